@@ -1,0 +1,13 @@
+#include "app/StartUp.h"
+#include "core/Err.h"
+#include "platform/Application.h"
+
+int main(int argc, char** argv) {
+    kavrol::KApplication app(argc, argv);
+    kavrol::KApplication::setApplicationName(QStringLiteral("Kavrol"));
+    kavrol::installErrorReporting();
+    if (!kavrol::Start_Program(kavrol::StartOptions::fromArguments(app.arguments()))) return 1;
+    const int rc = app.exec();
+    kavrol::Shut_Down();
+    return rc;
+}

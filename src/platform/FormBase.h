@@ -1,0 +1,84 @@
+#pragma once
+// What every screen shares: its caption, showing as a child of the main window or modally,
+// key preview (the form sees a key before the control that has the focus), Enter as "next field",
+// F4 and Esc closing, and text boxes that refuse the apostrophe.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/RuntimeError.h"
+
+class QMdiArea;
+class QKeyEvent;
+class QEventLoop;
+
+namespace kavrol {
+
+// The main window's document area; forms shown with Show() become its children.
+void setMdiArea(QMdiArea* area);
+QMdiArea* mdiArea();
+
+// Modal showing goes through one place so that tests can take the form over instead of blocking.
+using ModalHandler = std::function<void(QWidget* form)>;
+ModalHandler setModalHandler(ModalHandler handler);
+// Shows the widget modally and returns once it is closed (or the handler has run).
+void showModal(QWidget* form);
+
+// Moves the focus on as the Tab key does, then selects the text of the field that got it.
+void focusNextField(QWidget* from);
+void selectFieldText(QWidget* field);
+
+class KForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit KForm(const QString& formName, QWidget* parent = nullptr);
+    ~KForm() override;
+
+    QString formName() const { return objectName(); }
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    void Show();       // a child window of the main window, or a top-level window when there is none
+    void ShowModal();  // modal; returns when the form is unloaded
+    bool isShownModal() const { return shownModal_; }
+
+    // Asks "Are you sure to Exit ?" first when confirm is set; returns whether the form was unloaded.
+    bool terminate(bool confirm);
+    void Unload();
+    bool isUnloaded() const { return unloaded_; }
+
+    // Switches of the shared key handling (screens that want otherwise turn them off).
+    void setEnterMovesNext(bool on) { enterMovesNext_ = on; }
+    void setEscapeAsksExit(bool on) { escapeAsksExit_ = on; }
+    void setF4Closes(bool on) { f4Closes_ = on; }
+
+    // Runs a handler of this form; a failure is reported under the form's name and the procedure's name.
+    void handle(const char* procedure, const std::function<void()>& body);
+
+signals:
+    void unloaded();
+
+protected:
+    // Sees every key pressed in the form before its control does; return true to swallow it.
+    virtual bool Form_KeyDown(QKeyEvent* event);
+    // Asked when the user closes the window with its close box; return false to keep it open.
+    virtual bool Form_QueryUnload() { return true; }
+    virtual void Form_Unload() {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class KApplication;
+    bool previewKey(QObject* target, QKeyEvent* key);
+    void finishUnload();
+
+    bool enterMovesNext_ = true;
+    bool escapeAsksExit_ = true;
+    bool f4Closes_ = true;
+    bool shownModal_ = false;
+    bool unloaded_ = false;
+    bool unloading_ = false;
+    QPointer<QEventLoop> modalLoop_;
+};
+
+}  // namespace kavrol

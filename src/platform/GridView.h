@@ -1,0 +1,21 @@
+#pragma once
+// Shows a GridModel: column widths from the model (a width of 0 hides the column), the fixed row as
+// headings, and the clicked cell as the model's current cell.
+#include <QTableView>
+
+#include "platform/GridModel.h"
+
+namespace kavrol {
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(GridModel* model, QWidget* parent = nullptr);
+    GridModel* grid() const { return grid_; }
+
+private:
+    void applyWidths();
+    GridModel* grid_;
+};
+
+}  // namespace kavrol
