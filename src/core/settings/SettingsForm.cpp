@@ -1,0 +1,155 @@
+#include "core/settings/SettingsForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "core/NumText.h"
+#include "core/Public_Dec.h"
+#include "core/Settings.h"
+#include "core/modGenCoding.h"
+#include "platform/MsgBox.h"
+
+namespace kavrol {
+
+SettingsForm::SettingsForm(const QString& formName, const QString& caption, const QString& rightsFormName,
+                           QWidget* parent)
+    : KForm(formName, parent), rightsFormName_(rightsFormName) {
+    setCaption(caption);
+}
+
+QStringList SettingsForm::boundColumns() const {
+    QStringList columns;
+    for (const Binding& b : bindings_) columns << b.column;
+    return columns;
+}
+
+void SettingsForm::bindCheck(QCheckBox* box, const QString& column) {
+    bindings_.push_back({column, [box](const Field& f) { box->setChecked(f.toInt() == 1); },
+                         [box] { box->setChecked(false); }, [box] { return QVariant(box->isChecked() ? 1 : 0); }});
+}
+
+void SettingsForm::bindText(QLineEdit* box, const QString& column) {
+    bindings_.push_back({column, [box](const Field& f) { box->setText(f.text()); }, [box] { box->clear(); },
+                         [box] { return QVariant(box->text().trimmed()); }});
+}
+
+void SettingsForm::bindText(QTextEdit* box, const QString& column) {
+    bindings_.push_back({column, [box](const Field& f) { box->setPlainText(f.text()); }, [box] { box->clear(); },
+                         [box] { return QVariant(box->toPlainText().trimmed()); }});
+}
+
+void SettingsForm::bindNumber(QLineEdit* box, const QString& column, bool wholeNumber) {
+    bindings_.push_back({column, [box](const Field& f) { box->setText(f.isNull() ? QString() : f.text()); },
+                         [box] { box->setText(QStringLiteral("0")); },
+                         [box, wholeNumber] {
+                             const double v = Val(box->text());
+                             return wholeNumber ? QVariant(int(Round(v))) : QVariant(v);
+                         }});
+}
+
+void SettingsForm::bindComboText(QComboBox* box, const QString& column) {
+    bindings_.push_back({column, [box](const Field& f) { box->setCurrentText(f.text()); },
+                         [box] { box->setCurrentText(QString()); },
+                         [box] { return QVariant(box->currentText().trimmed()); }});
+}
+
+void SettingsForm::bindOptions(const QString& column, const std::vector<std::pair<QRadioButton*, int>>& options,
+                               bool selectFirstByDefault) {
+    auto clear = [options, selectFirstByDefault] {
+        for (const auto& [button, value] : options) {
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+        if (selectFirstByDefault && !options.empty()) options.front().first->setChecked(true);
+    };
+    bindings_.push_back({column,
+                         [options, clear](const Field& f) {
+                             const int v = f.toInt();
+                             bool found = false;
+                             for (const auto& [button, value] : options)
+                                 if (value == v) {
+                                     button->setChecked(true);
+                                     found = true;
+                                 }
+                             if (!found) clear();
+                         },
+                         clear,
+                         [options] {
+                             for (const auto& [button, value] : options)
+                                 if (button->isChecked()) return QVariant(value);
+                             return QVariant(0);
+                         }});
+}
+
+void SettingsForm::bindCustom(const QString& column, std::function<void(const Field&)> load,
+                              std::function<QVariant()> save) {
+    bindings_.push_back({column, load, [load, column] { load(Field(column, QVariant())); }, save});
+}
+
+void SettingsForm::Load_Settings() {
+    handle("Form_Load", [&] {
+        const QStringList columns = boundColumns();
+        if (columns.isEmpty()) return;
+        const Recordset rs =
+            gConnection.OpenRecordset(QStringLiteral("SELECT %1 FROM CONTROLS").arg(columns.join(QStringLiteral(", "))));
+        for (size_t i = 0; i < bindings_.size(); ++i) {
+            const Binding& b = bindings_[i];
+            try {
+                if (rs.eof()) {
+                    b.clear();
+                    continue;
+                }
+                const Field f = rs.Fields(int(i));
+                if (f.isNull()) b.clear();
+                else b.load(f);
+            } catch (const RuntimeError&) {
+                // An unreadable value loads as the default; the rest of the row still loads.
+                b.clear();
+            }
+        }
+        afterLoad();
+    });
+}
+
+bool SettingsForm::Update_Settings() {
+    bool written = false;
+    handle("btnUpdate_Click", [&] {
+        if (!rightsFormName_.isEmpty() && !Check_UserRights(rightsFormName_, kRightUpdate)) {
+            MsgBox(QStringLiteral("Access Denied"), vbCritical, Caption());
+            return;
+        }
+        if (!validate()) return;
+        QStringList assignments;
+        Binds values;
+        for (const Binding& b : bindings_) {
+            assignments << b.column + QStringLiteral(" = ?");
+            values << b.save();
+        }
+        const int rows =
+            gConnection.Execute(QStringLiteral("UPDATE CONTROLS SET %1").arg(assignments.join(QStringLiteral(", "))), values);
+        if (rows < 1) {
+            MsgBox(QStringLiteral("The settings could not be saved: the data file has no settings row."), vbCritical,
+                   Caption());
+            return;
+        }
+        written = true;
+        MsgBox(QStringLiteral("Sucessfully Updated"), vbInformation, Caption());
+        Initial_Settings();
+    });
+    return written;
+}
+
+bool SettingsForm::Form_KeyDown(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && f10Updates_) {
+        Update_Settings();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kavrol
