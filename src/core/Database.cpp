@@ -266,6 +266,10 @@ bool Connection::isOpen() const { return added_ && db().isOpen(); }
 
 QString Connection::driverName() const { return added_ ? db().driverName() : QString(); }
 
+bool Connection::isSQLite() const { return driverName() == QLatin1String("QSQLITE"); }
+
+QString Connection::forUpdate() const { return isSQLite() ? QString() : QStringLiteral(" FOR UPDATE"); }
+
 void Connection::requireOpen() const {
     if (!isOpen())
         throw DbError(3704, QStringLiteral("Kavrol.Connection"),
@@ -304,7 +308,14 @@ int Connection::Execute(const QString& sql, const Binds& binds) const {
 void Connection::BeginTrans() {
     requireOpen();
     if (transactionDepth_ == 0) {
-        if (!db().transaction()) raiseSqlError(db().lastError());
+        if (isSQLite()) {
+            // Take the write lock at the start: a transaction that first reads and later writes could
+            // otherwise fail when another counter writes in between.
+            QSqlQuery q(db());
+            if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) raiseSqlError(q.lastError());
+        } else if (!db().transaction()) {
+            raiseSqlError(db().lastError());
+        }
         rollbackOnly_ = false;
     }
     ++transactionDepth_;

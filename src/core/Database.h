@@ -95,6 +95,10 @@ public:
     bool isOpen() const;
     const QString& name() const { return name_; }
     QString driverName() const;
+    bool isSQLite() const;
+    // What a SELECT inside a transaction appends to lock the rows it reads (the SQLite transaction
+    // already holds the write lock).
+    QString forUpdate() const;
 
     Recordset OpenRecordset(const QString& sql, const Binds& binds = {}) const;
     // Runs one statement that returns no rows; returns the number of rows it touched.
