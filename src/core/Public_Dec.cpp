@@ -28,6 +28,9 @@ void Reset_RunTimeGlobals() {
                        &gCoPhone1, &gCoPhone2, &gCoGST, &gCoCST, &gCoRange})
         s->clear();
     gSearchSQL.clear();
+    gSearchBinds.clear();
+    gSearchConditionBinds.clear();
+    gLocationCode = 0;
     gSearchActive = false;
     gSearchActive2 = false;
     gLookupCode = 0;
@@ -41,7 +44,7 @@ void Reset_RunTimeGlobals() {
     gNewMasterCode = 0;
     gNewRefName.clear();
     gNewCode = 0;
-    gDocNo.clear();
+    gDocNo = 0;
     gPassPromptTarget = 0;
     gItemCode = gSuppCode = gSalesManCode = gItemGroupCode = gStateCode = gDoctorCode = gAcCode = 0;
     gSubQuantity = 0;
