@@ -10,4 +10,11 @@ namespace kavrol {
 // "Sales" series is zero-padded, to CODINGTRANS.SalesFormatDigits digits.
 QString Gen_Code(const QString& series, const QString& table, bool writeBack);
 
+// The next sales bill number of the family the settings choose (1 common, 2 per counter, 3 per sales
+// type), of the first or the second series; with update the series advances. Leaves the next sort
+// number of SALES in gDocNo. The sales type family also sets the invoice heading of the type.
+QString Add_SalesNumber(bool update, int salesTypeCode, bool secondSeries);
+// The same for the series of one billing counter.
+QString Gen_CounterSalesNo(bool update, int counterCode, bool secondSeries);
+
 }  // namespace kavrol
