@@ -19,7 +19,6 @@ if ((${#missing[@]})); then
 fi
 
 build="$root/build"
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${KAVROL_BUILD_TYPE:-Debug}"
-fi
+# Configuring every time is quick and picks up new source files and their generated code.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${KAVROL_BUILD_TYPE:-Debug}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
