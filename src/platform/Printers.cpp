@@ -19,7 +19,6 @@ constexpr long kErrPrinter = 482;
 
 class SystemPrinterDriver : public PrinterDriver {
 public:
-    QStringList printerNames() override { return QPrinterInfo::availablePrinterNames(); }
     QString defaultPrinterName() override { return QPrinterInfo::defaultPrinterName(); }
 
     QString choosePrinter(QWidget* parent, const QString& current) override {
@@ -71,26 +70,20 @@ private:
 
 SystemPrinterDriver gSystemDriver;
 PrinterDriver* gDriver = &gSystemDriver;
-QString gCurrent;
-bool gChosen = false;
 
 }  // namespace
 
-PrinterDriver* setPrinterDriver(PrinterDriver* driver) {
-    PrinterDriver* previous = gDriver;
-    gDriver = driver ? driver : &gSystemDriver;
-    return previous == &gSystemDriver ? nullptr : previous;
+void setPrinterDriver(PrinterDriver* driver) { gDriver = driver ? driver : &gSystemDriver; }
+
+QString currentPrinterDeviceName() {
+    const QString chosen = currentPrinterName();
+    return chosen.isEmpty() ? gDriver->defaultPrinterName() : chosen;
 }
 
-QStringList installedPrinters() { return gDriver->printerNames(); }
-
-QString currentPrinter() { return gChosen ? gCurrent : gDriver->defaultPrinterName(); }
-
 bool selectPrinter(const QString& deviceName) {
-    for (const QString& name : gDriver->printerNames()) {
+    for (const QString& name : installedPrinterNames()) {
         if (name == deviceName) {
-            gCurrent = name;
-            gChosen = true;
+            setCurrentPrinterName(name);
             return true;
         }
     }
@@ -98,20 +91,14 @@ bool selectPrinter(const QString& deviceName) {
 }
 
 bool showPrintDialog(QWidget* parent) {
-    const QString chosen = gDriver->choosePrinter(parent, currentPrinter());
+    const QString chosen = gDriver->choosePrinter(parent, currentPrinterDeviceName());
     if (chosen.isEmpty()) return false;
-    gCurrent = chosen;
-    gChosen = true;
+    setCurrentPrinterName(chosen);
     return true;
 }
 
-void printLines(const QStringList& lines) { gDriver->printLines(currentPrinter(), lines); }
+void printLines(const QStringList& lines) { gDriver->printLines(currentPrinterDeviceName(), lines); }
 
-void printRaw(const QByteArray& data) { gDriver->printRaw(currentPrinter(), data); }
-
-void resetCurrentPrinter() {
-    gCurrent.clear();
-    gChosen = false;
-}
+void printRaw(const QByteArray& data) { gDriver->printRaw(currentPrinterDeviceName(), data); }
 
 }  // namespace kavrol

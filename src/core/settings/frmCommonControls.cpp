@@ -91,9 +91,7 @@ frmCommonControls::frmCommonControls(QWidget* parent)
     Load_Settings();
 }
 
-QCheckBox* frmCommonControls::check(const char* name) const {
-    return findChild<QCheckBox*>(QString::fromLatin1(name));
-}
+QCheckBox* frmCommonControls::check(const char* name) const { return findChild<QCheckBox*>(QString::fromLatin1(name)); }
 
 void frmCommonControls::buildScreen() {
     QFont verdana(QStringLiteral("Verdana"));
@@ -122,8 +120,7 @@ void frmCommonControls::buildScreen() {
     for (const CheckRow& row : kRightColumn) right->addWidget(newCheck(fraCommonControls, row));
 
     const QString maroonCaption = QStringLiteral("QGroupBox { color: #800000; }");
-    fraPrinterName =
-        named(new QGroupBox(QStringLiteral("Printer Configuration"), fraCommonControls), "fraPrinterName");
+    fraPrinterName = named(new QGroupBox(QStringLiteral("Printer Configuration"), fraCommonControls), "fraPrinterName");
     fraPrinterName->setStyleSheet(maroonCaption);
     auto* printerGrid = new QGridLayout(fraPrinterName);
     txtFootNoteMessage = named(new QLineEdit(fraPrinterName), "txtFootNoteMessage");
@@ -153,8 +150,8 @@ void frmCommonControls::buildScreen() {
     right->addWidget(fraCashDrawer);
 
     // Never shown in this system; its column still passes through loading and Update.
-    fraKOTPrinter = named(new QGroupBox(QStringLiteral("&KOT Printer Configuration"), fraCommonControls),
-                          "fraKOTPrinter");
+    fraKOTPrinter =
+        named(new QGroupBox(QStringLiteral("&KOT Printer Configuration"), fraCommonControls), "fraKOTPrinter");
     auto* kotGrid = new QGridLayout(fraKOTPrinter);
     txtSoftAddMessage = named(new QLineEdit(fraKOTPrinter), "txtSoftAddMessage");
     cmdKOTPrinterTest = named(new QPushButton(QStringLiteral("Print Test Page"), fraKOTPrinter), "cmdKOTPrinterTest");
@@ -248,7 +245,7 @@ void frmCommonControls::cmdBarCodePrinterTest_Click() {
 void frmCommonControls::printTestPage(QLineEdit* nameBox, const QString& lastLine) {
     // Cancelling the dialog prints on the printer that was current before.
     showPrintDialog(this);
-    const QString chosen = currentPrinter();
+    const QString chosen = currentPrinterDeviceName();
     nameBox->setText(chosen);
     if (nameBox == txtFootNoteMessage) gDefaultPrinter = chosen;
     selectPrinter(nameBox->text().trimmed());

@@ -208,8 +208,7 @@ void frmSalesEntryControls::buildScreen() {
     billScreenOptions->addWidget(optBillEntryNormalMode);
     right->addWidget(fraSalesBillEntryScreen);
 
-    fraSalesNumberGeneration =
-        newFrame(fraSalesEntryControls, "fraSalesNumberGeneration", "Sales Number Generation");
+    fraSalesNumberGeneration = newFrame(fraSalesEntryControls, "fraSalesNumberGeneration", "Sales Number Generation");
     auto* numberOptions = new QHBoxLayout(fraSalesNumberGeneration);
     optCommonNumber = newOption(fraSalesNumberGeneration, "optCommonNumber", "Common Number");
     optCounterWise = newOption(fraSalesNumberGeneration, "optCounterWise", "Counter wise");
@@ -350,8 +349,10 @@ bool frmSalesEntryControls::Form_KeyDown(QKeyEvent* event) {
         if (gUserType == 1) {
             gPassPromptTarget = 3;
             QWidget* prompt = newForm(gNewPassPrompt, "frmPassPrompt");
-            if (auto* form = qobject_cast<KForm*>(prompt)) form->Show();
-            else prompt->show();
+            if (auto* form = qobject_cast<KForm*>(prompt))
+                form->Show();
+            else
+                prompt->show();
         } else {
             MsgBox(QStringLiteral(" Access Denied"), vbCritical, QStringLiteral("Warning"));
         }

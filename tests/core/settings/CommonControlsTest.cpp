@@ -5,10 +5,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "SettingsScreens.h"
 #include "core/Settings.h"
 #include "core/settings/frmCommonControls.h"
 #include "platform/CurrentPrinter.h"
-#include "settings/SettingsScreens.h"
 
 namespace kavrol::test {
 namespace {
@@ -40,8 +40,14 @@ const std::pair<const char*, const char*> kBoxes[] = {
 const QStringList kColumns = [] {
     QStringList columns;
     for (const auto& [box, column] : kBoxes) columns << QString::fromLatin1(column);
-    columns << "PriceLookUpYN" << "GodownRequired" << "ChequeAlertsYN" << "ProcessType" << "DMPYN"
-            << "SoftAddMessage" << "FootNoteMessage" << "InvoiceHeading";
+    columns << "PriceLookUpYN"
+            << "GodownRequired"
+            << "ChequeAlertsYN"
+            << "ProcessType"
+            << "DMPYN"
+            << "SoftAddMessage"
+            << "FootNoteMessage"
+            << "InvoiceHeading";
     return columns;
 }();
 
@@ -93,18 +99,21 @@ TEST_F(CommonControlsTest, ScreenShowsItsCaptionsAndTips) {
     EXPECT_FALSE(child<QGroupBox>(f, "fraProcessType")->isEnabled());
 }
 
+// Over the rounds, box i shows the bits of i + 1, a pattern no other box shares.
 TEST_F(CommonControlsTest, LoadShowsEachColumnInItsBox) {
-    for (int half = 0; half < 2; ++half) {
-        SCOPED_TRACE(half);
+    for (int bit = 0; bit < 5; ++bit) {
+        SCOPED_TRACE(bit);
+        const int half = bit % 2;
         int i = 0;
         for (const auto& [name, column] : kBoxes)
-            exec(QStringLiteral("UPDATE CONTROLS SET %1 = ?").arg(column), {(i++ % 2 == half) ? 1 : 0});
-        exec("UPDATE CONTROLS SET PriceLookUpYN = ?, DMPYN = ?, ProcessType = ?, FootNoteMessage = ?, "
-             "SoftAddMessage = ?, InvoiceHeading = ?",
-             {half, half, half ? 2 : 1, "Laser 'A'", "KOT-2", "27,112"});
+            exec(QStringLiteral("UPDATE CONTROLS SET %1 = ?").arg(column), {((++i >> bit) & 1) ? 1 : 0});
+        exec(
+            "UPDATE CONTROLS SET PriceLookUpYN = ?, DMPYN = ?, ProcessType = ?, FootNoteMessage = ?, "
+            "SoftAddMessage = ?, InvoiceHeading = ?",
+            {half, half, half ? 2 : 1, "Laser 'A'", "KOT-2", "27,112"});
         auto* f = open();
         i = 0;
-        for (const auto& [name, column] : kBoxes) EXPECT_EQ(box(f, name)->isChecked(), i++ % 2 == half) << name;
+        for (const auto& [name, column] : kBoxes) EXPECT_EQ(box(f, name)->isChecked(), ((++i >> bit) & 1) == 1) << name;
         EXPECT_EQ(box(f, "chkPriceLookUpRequired")->isChecked(), half == 1);
         EXPECT_FALSE(box(f, "chkPriceLookUpRequired")->isEnabled());
         EXPECT_TRUE(option(f, half ? "optDMP" : "optOthers")->isChecked());
@@ -118,8 +127,9 @@ TEST_F(CommonControlsTest, LoadShowsEachColumnInItsBox) {
 }
 
 TEST_F(CommonControlsTest, UpdateWritesExactlyItsColumns) {
-    exec("UPDATE CONTROLS SET GodownRequired = 1, ChequeAlertsYN = 1, ProcessType = 2, DMPYN = 1, "
-         "FootNoteMessage = 'EPSON', SoftAddMessage = 'KOT', InvoiceHeading = 'x'");
+    exec(
+        "UPDATE CONTROLS SET GodownRequired = 1, ChequeAlertsYN = 1, ProcessType = 2, DMPYN = 1, "
+        "FootNoteMessage = 'EPSON', SoftAddMessage = 'KOT', InvoiceHeading = 'x'");
     const Row before = controlsRow();
     auto* f = open();
     EXPECT_FALSE(box(f, "chkGodownRequired")->isChecked());

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "SettingsScreens.h"
 #include "core/FormHooks.h"
 #include "core/Settings.h"
 #include "core/settings/frmSalesEntryControls.h"
-#include "settings/SettingsScreens.h"
 
 namespace kavrol::test {
 namespace {
@@ -48,7 +48,10 @@ const std::pair<const char*, const char*> kBoxes[] = {
 const QStringList kColumns = [] {
     QStringList columns;
     for (const auto& [box, column] : kBoxes) columns << QString::fromLatin1(column);
-    columns << "BillEntryQuickMode" << "SalesManBillwiseYN" << "SalesNumberGeneration" << "SalesSMSMessage";
+    columns << "BillEntryQuickMode"
+            << "SalesManBillwiseYN"
+            << "SalesNumberGeneration"
+            << "SalesSMSMessage";
     return columns;
 }();
 
@@ -87,16 +90,16 @@ TEST_F(SalesEntryControlsTest, ScreenShowsItsCaptionsAndTips) {
     EXPECT_EQ(child<QLabel>(f, "lblSalesSMSMessage")->text(), "Sales SMS Message");
 }
 
-// Each box shows its own column: every other column on, then the other half on.
+// Each box shows its own column: over the rounds, box i shows the bits of i + 1, a pattern no other box
+// shares.
 TEST_F(SalesEntryControlsTest, LoadShowsEachColumnInItsBox) {
-    for (int half = 0; half < 2; ++half) {
-        SCOPED_TRACE(half);
+    for (int bit = 0; bit < 5; ++bit) {
+        SCOPED_TRACE(bit);
         int i = 0;
-        for (const auto& [name, column] : kBoxes) setColumn(column, (i++ % 2 == half) ? 1 : 0);
+        for (const auto& [name, column] : kBoxes) setColumn(column, ((++i >> bit) & 1) ? 1 : 0);
         auto* f = open();
         i = 0;
-        for (const auto& [name, column] : kBoxes)
-            EXPECT_EQ(box(f, name)->isChecked(), i++ % 2 == half) << name;
+        for (const auto& [name, column] : kBoxes) EXPECT_EQ(box(f, name)->isChecked(), ((++i >> bit) & 1) == 1) << name;
         f->Unload();
     }
 }
@@ -135,8 +138,9 @@ TEST_F(SalesEntryControlsTest, LoadSelectsTheStoredOptionsAndSmsText) {
 
 // Every control changed on screen: the Update writes those 32 columns and no other.
 TEST_F(SalesEntryControlsTest, UpdateWritesExactlyItsColumns) {
-    exec("UPDATE CONTROLS SET SalesSMSRequired = 1, BatchNumberYN = 1, BillEntryQuickMode = 1, "
-         "SalesManBillwiseYN = 1, SalesNumberGeneration = 1, SalesSMSMessage = 'old'");
+    exec(
+        "UPDATE CONTROLS SET SalesSMSRequired = 1, BatchNumberYN = 1, BillEntryQuickMode = 1, "
+        "SalesManBillwiseYN = 1, SalesNumberGeneration = 1, SalesSMSMessage = 'old'");
     const Row before = controlsRow();
     auto* f = open();
     for (const auto& [name, column] : kBoxes) {
@@ -331,8 +335,9 @@ TEST_F(SalesEntryControlsTest, SmsBoxTakesLinesButNoApostropheAnd160Characters) 
 TEST_F(SalesEntryControlsTest, NullsLeaveTheOtherFieldsLoaded) {
     int i = 0;
     for (const auto& [name, column] : kBoxes) setColumn(column, (i++ % 3 == 0) ? QVariant() : QVariant(1));
-    exec("UPDATE CONTROLS SET SalesNumberGeneration = NULL, BillEntryQuickMode = 1, SalesManBillwiseYN = NULL, "
-         "SalesSMSMessage = NULL");
+    exec(
+        "UPDATE CONTROLS SET SalesNumberGeneration = NULL, BillEntryQuickMode = 1, SalesManBillwiseYN = NULL, "
+        "SalesSMSMessage = NULL");
     auto* f = open();
     i = 0;
     for (const auto& [name, column] : kBoxes) EXPECT_EQ(box(f, name)->isChecked(), i++ % 3 != 0) << name;
