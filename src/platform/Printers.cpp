@@ -31,21 +31,7 @@ public:
     void printLines(const QString& name, const QStringList& lines) override {
         const QPrinterInfo info = requirePrinter(name);
         QPrinter printer(info, QPrinter::HighResolution);
-        QPainter painter;
-        if (!painter.begin(&printer)) printerError(QStringLiteral("Printer error"));
-        painter.setFont(QFont(QStringLiteral("Courier New"), 10));
-        const int lineHeight = painter.fontMetrics().lineSpacing();
-        const int pageHeight = painter.viewport().height();
-        int y = lineHeight;
-        for (const QString& line : lines) {
-            if (y > pageHeight) {
-                printer.newPage();
-                y = lineHeight;
-            }
-            painter.drawText(0, y, line);
-            y += lineHeight;
-        }
-        if (!painter.end()) printerError(QStringLiteral("Printer error"));
+        printTextDocument(printer, lines);
     }
 
     void printRaw(const QString& name, const QByteArray& data) override {
@@ -100,5 +86,23 @@ bool showPrintDialog(QWidget* parent) {
 void printLines(const QStringList& lines) { gDriver->printLines(currentPrinterDeviceName(), lines); }
 
 void printRaw(const QByteArray& data) { gDriver->printRaw(currentPrinterDeviceName(), data); }
+
+void printTextDocument(QPrinter& printer, const QStringList& lines) {
+    QPainter painter;
+    if (!painter.begin(&printer)) printerError(QStringLiteral("Printer error"));
+    painter.setFont(QFont(QStringLiteral("Courier New"), 10));
+    const int lineHeight = painter.fontMetrics().lineSpacing();
+    const int pageHeight = painter.viewport().height();
+    int y = lineHeight;
+    for (const QString& line : lines) {
+        if (y > pageHeight) {
+            if (!printer.newPage()) printerError(QStringLiteral("Printer error"));
+            y = lineHeight;
+        }
+        painter.drawText(0, y, line);
+        y += lineHeight;
+    }
+    if (!painter.end()) printerError(QStringLiteral("Printer error"));
+}
 
 }  // namespace kavrol

@@ -8,6 +8,7 @@
 
 #include "platform/CurrentPrinter.h"
 
+class QPrinter;
 class QWidget;
 
 namespace kavrol {
@@ -40,5 +41,9 @@ bool showPrintDialog(QWidget* parent);
 // Print on the current printer; a failure (no printer, a refused job) raises a RuntimeError.
 void printLines(const QStringList& lines);
 void printRaw(const QByteArray& data);
+
+// Prints the lines, one under the other in a fixed-pitch font, as one document on the given printer
+// (a system printer, or a PDF file), starting a new page when one is full. Raises when it cannot.
+void printTextDocument(QPrinter& printer, const QStringList& lines);
 
 }  // namespace kavrol

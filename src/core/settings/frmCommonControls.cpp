@@ -129,6 +129,9 @@ void frmCommonControls::buildScreen() {
     txtBarCodePrinter = named(new QLineEdit(fraPrinterName), "txtBarCodePrinter");
     cmdBarCodePrinterTest =
         named(new QPushButton(QStringLiteral("Print Test Page"), fraPrinterName), "cmdBarCodePrinterTest");
+    const int nameWidth = txtFootNoteMessage->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('X')));
+    txtFootNoteMessage->setMinimumWidth(nameWidth);
+    txtBarCodePrinter->setMinimumWidth(nameWidth);
     printerGrid->addWidget(new QLabel(QStringLiteral("Default Printer Name"), fraPrinterName), 0, 0);
     printerGrid->addWidget(txtFootNoteMessage, 0, 1);
     printerGrid->addWidget(cmdDefaultPrinterTest, 0, 2);

@@ -157,8 +157,9 @@ void frmSalesEntryControls::buildScreen() {
     // Left column.
     auto* left = new QVBoxLayout;
     for (const CheckRow& row : kLeftColumn) left->addWidget(newCheck(fraSalesEntryControls, row));
-    check("chkStockCheckingYN")
-        ->setStyleSheet(QStringLiteral("QCheckBox { color: #FFFFC0; background-color: #FF0000; }"));
+    QCheckBox* stockChecking = check("chkStockCheckingYN");
+    stockChecking->setStyleSheet(QStringLiteral("QCheckBox { color: #FFFFC0; background-color: #FF0000; }"));
+    stockChecking->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     chkRetrieveDCYN = check("chkRetrieveDCYN");
     setBold(chkRetrieveDCYN);
     auto* rewardRow = new QHBoxLayout;
