@@ -12,7 +12,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "core/FormHooks.h"
+#include "core/FormFactory.h"
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
 #include "core/modGenRoutines.h"
@@ -107,6 +107,15 @@ QCheckBox* newCheck(QWidget* parent, const CheckRow& row) {
     box->setObjectName(QString::fromLatin1(row.name));
     if (row.tip) box->setToolTip(QString::fromUtf8(row.tip));
     return box;
+}
+
+// A screen built elsewhere; its absence from this build is a failure of the handler that wanted it.
+KForm* openForm(const char* formName) {
+    KForm* form = createForm(QString::fromLatin1(formName));
+    if (!form)
+        raiseError(91, QStringLiteral("Kavrol"),
+                   QStringLiteral("The screen %1 is not available").arg(QString::fromLatin1(formName)));
+    return form;
 }
 
 QRadioButton* newOption(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
@@ -322,7 +331,7 @@ void frmSalesEntryControls::chkSoftAddPrint_Click() { cmdRewardEntry->setVisible
 
 void frmSalesEntryControls::cmdRewardEntry_Click() {
     if (!chkSoftAddPrint->isChecked()) return;
-    showModal(newForm(gNewRewardPoints, "frmRewardPoints"));
+    openForm("frmRewardPoints")->ShowModal();
 }
 
 void frmSalesEntryControls::btnCancel_Click() { Terminate(true, this); }
@@ -349,11 +358,7 @@ bool frmSalesEntryControls::Form_KeyDown(QKeyEvent* event) {
     if (event->key() == Qt::Key_T && (event->modifiers() & Qt::ControlModifier)) {
         if (gUserType == 1) {
             gPassPromptTarget = 3;
-            QWidget* prompt = newForm(gNewPassPrompt, "frmPassPrompt");
-            if (auto* form = qobject_cast<KForm*>(prompt))
-                form->Show();
-            else
-                prompt->show();
+            openForm("frmPassPrompt")->Show();
         } else {
             MsgBox(QStringLiteral(" Access Denied"), vbCritical, QStringLiteral("Warning"));
         }

@@ -7,7 +7,7 @@
 #include <QTextEdit>
 
 #include "SettingsScreens.h"
-#include "core/FormHooks.h"
+#include "core/FormFactory.h"
 #include "core/Settings.h"
 #include "core/settings/frmSalesEntryControls.h"
 
@@ -348,46 +348,46 @@ TEST_F(SalesEntryControlsTest, NullsLeaveTheOtherFieldsLoaded) {
 }
 
 TEST_F(SalesEntryControlsTest, CtrlTOpensThePasswordPromptForAnAdministratorOnly) {
-    int built = 0;
-    gNewPassPrompt = [&]() -> QWidget* {
-        ++built;
-        auto* prompt = new QWidget;
-        prompt->setObjectName("frmPassPrompt");
-        return prompt;
-    };
+    QStringList built;
+    setFormFactory([&](const QString& name) {
+        built << name;
+        return new KForm(name);
+    });
     auto* f = open();
     gUserType = 2;
     messages.expect(" Access Denied");
     QTest::keyClick(box(f, "chkAutoRateYN"), Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(messages.shown().back().title, "Warning");
     EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
-    EXPECT_EQ(built, 0);
+    EXPECT_TRUE(built.isEmpty());
     EXPECT_EQ(gPassPromptTarget, 0);
 
     gUserType = 1;
     QTest::keyClick(box(f, "chkAutoRateYN"), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(built, 1);
+    EXPECT_EQ(built, QStringList{"frmPassPrompt"});
     EXPECT_EQ(gPassPromptTarget, 3);
+    KForm* prompt = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmPassPrompt") prompt = qobject_cast<KForm*>(w);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_FALSE(prompt->isShownModal());
     EXPECT_FALSE(f->isUnloaded());
-    gNewPassPrompt = nullptr;
+    setFormFactory(nullptr);
 }
 
 TEST_F(SalesEntryControlsTest, RewardButtonOpensTheRewardMasterModally) {
-    gNewRewardPoints = [] {
-        auto* w = new QWidget;
-        w->setObjectName("frmRewardPoints");
-        return w;
-    };
+    setFormFactory([](const QString& name) { return new KForm(name); });
     setColumn("SoftAddPrint", 1);
     auto* f = open();
     QString shown;
     onModal([&](QWidget* form) {
         shown = form->objectName();
-        form->close();
+        static_cast<KForm*>(form)->Unload();
     });
     QTest::mouseClick(child<QPushButton>(f, "cmdRewardEntry"), Qt::LeftButton);
     EXPECT_EQ(shown, "frmRewardPoints");
-    gNewRewardPoints = nullptr;
+    setFormFactory(nullptr);
 }
 
 TEST_F(SalesEntryControlsTest, WithoutASettingsRowNothingIsWritten) {
