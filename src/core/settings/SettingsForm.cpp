@@ -32,9 +32,9 @@ void SettingsForm::bindCheck(QCheckBox* box, const QString& column) {
                          [box] { box->setChecked(false); }, [box] { return QVariant(box->isChecked() ? 1 : 0); }});
 }
 
-void SettingsForm::bindText(QLineEdit* box, const QString& column, const QString& nullText) {
+void SettingsForm::bindText(QLineEdit* box, const QString& column, const QString& textWhenNull) {
     bindings_.push_back({column, [box](const Field& f) { box->setText(f.text()); },
-                         [box, nullText] { box->setText(nullText); },
+                         [box, textWhenNull] { box->setText(textWhenNull); },
                          [box] { return QVariant(box->text().trimmed()); }});
 }
 

@@ -36,8 +36,8 @@ protected:
     // Bindings of controls to columns. Check boxes store 1 or 0; text boxes their text trimmed of
     // blanks; number boxes the number at the start of their text (whole numbers when told so).
     void bindCheck(QCheckBox* box, const QString& column);
-    // nullText: what the box shows for a Null (and when the value cannot be read).
-    void bindText(QLineEdit* box, const QString& column, const QString& nullText = QString());
+    // textWhenNull: what the box shows for a Null (and when the value cannot be read).
+    void bindText(QLineEdit* box, const QString& column, const QString& textWhenNull = QString());
     // trimmed false: the text is stored exactly as typed, blanks and line breaks included.
     void bindText(QTextEdit* box, const QString& column, bool trimmed = true);
     void bindNumber(QLineEdit* box, const QString& column, bool wholeNumber = false);
