@@ -4,7 +4,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/SearchForm.h"
 #include "core/settings/frmCompany.h"
 #include "support/Fixture.h"
 
@@ -35,15 +34,6 @@ class frmCompanyTest : public KavrolTest {
         exec("INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES (2, 'TAMIL NADU  ', 'TN')");
         exec("INSERT INTO AREAMASTER (AreaCode, AreaName, AreaID) VALUES (10, 'ERNAKULAM', 'EKM')");
         exec("INSERT INTO AREAMASTER (AreaCode, AreaName, AreaID) VALUES (11, 'THRISSUR', 'TCR')");
-        previousFactory_ = setSearchFormFactory([] {
-            auto* w = new QWidget;
-            w->setObjectName("frmSearch");
-            return w;
-        });
-    }
-    void TearDown() override {
-        setSearchFormFactory(previousFactory_);
-        KavrolTest::TearDown();
     }
 
     // A company that has been set up once: state KL, area EKM, the hidden columns filled.
@@ -82,9 +72,6 @@ class frmCompanyTest : public KavrolTest {
         });
     }
     QString askedSql;
-
-  private:
-    SearchFormFactory previousFactory_;
 };
 
 TEST_F(frmCompanyTest, LoadShowsTheStoredRow) {
