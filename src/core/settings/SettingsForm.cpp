@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "core/NumText.h"
@@ -27,19 +29,42 @@ QStringList SettingsForm::boundColumns() const {
     return columns;
 }
 
-void SettingsForm::bindCheck(QCheckBox* box, const QString& column) {
-    bindings_.push_back({column, [box](const Field& f) { box->setChecked(f.toInt() == 1); },
-                         [box] { box->setChecked(false); }, [box] { return QVariant(box->isChecked() ? 1 : 0); }});
+QString SettingsForm::trimBlanks(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
 }
 
-void SettingsForm::bindText(QLineEdit* box, const QString& column) {
-    bindings_.push_back({column, [box](const Field& f) { box->setText(f.text()); }, [box] { box->clear(); },
-                         [box] { return QVariant(box->text().trimmed()); }});
+void SettingsForm::limitLength(QTextEdit* box, int maxLength) {
+    QObject::connect(box, &QTextEdit::textChanged, box, [box, maxLength] {
+        const QString text = box->toPlainText();
+        if (text.size() <= maxLength) return;
+        QTextCursor cursor = box->textCursor();
+        const int position = qMin(cursor.position(), maxLength);
+        const QSignalBlocker block(box);
+        box->setPlainText(text.left(maxLength));
+        cursor = box->textCursor();
+        cursor.setPosition(position);
+        box->setTextCursor(cursor);
+    });
+}
+
+void SettingsForm::bindCheck(QCheckBox* box, const QString& column, bool checkedWhenNull) {
+    bindings_.push_back({column, [box](const Field& f) { box->setChecked(f.toInt() == 1); },
+                         [box, checkedWhenNull] { box->setChecked(checkedWhenNull); },
+                         [box] { return QVariant(box->isChecked() ? 1 : 0); }});
+}
+
+void SettingsForm::bindText(QLineEdit* box, const QString& column, const QString& textWhenNull) {
+    bindings_.push_back({column, [box](const Field& f) { box->setText(f.text()); },
+                         [box, textWhenNull] { box->setText(textWhenNull); },
+                         [box] { return QVariant(trimBlanks(box->text())); }});
 }
 
 void SettingsForm::bindText(QTextEdit* box, const QString& column) {
     bindings_.push_back({column, [box](const Field& f) { box->setPlainText(f.text()); }, [box] { box->clear(); },
-                         [box] { return QVariant(box->toPlainText().trimmed()); }});
+                         [box] { return QVariant(trimBlanks(box->toPlainText())); }});
 }
 
 void SettingsForm::bindNumber(QLineEdit* box, const QString& column, bool wholeNumber) {
@@ -91,6 +116,10 @@ void SettingsForm::bindCustom(const QString& column, std::function<void(const Fi
     bindings_.push_back({column, load, [load, column] { load(Field(column, QVariant())); }, save});
 }
 
+void SettingsForm::bindLoadOnly(const QString& column, std::function<void(const Field&)> load) {
+    bindings_.push_back({column, load, [load, column] { load(Field(column, QVariant())); }, nullptr});
+}
+
 void SettingsForm::Load_Settings() {
     handle("Form_Load", [&] {
         const QStringList columns = boundColumns();
@@ -127,6 +156,7 @@ bool SettingsForm::Update_Settings() {
         QStringList assignments;
         Binds values;
         for (const Binding& b : bindings_) {
+            if (!b.save) continue;
             assignments << b.column + QStringLiteral(" = ?");
             values << b.save();
         }
