@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include "core/Settings.h"
+
 namespace kavrol {
 
 void Reset_RunTimeGlobals() {
@@ -50,6 +52,7 @@ void Reset_RunTimeGlobals() {
     gQtyFormat.clear();
     gReportWidth = 0;
     gLoopIndex = 0;
+    Reset_Settings();
 }
 
 QString dataFolder() {
