@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -37,7 +38,8 @@ QString SettingsForm::trimBlanks(const QString& text) {
 }
 
 void SettingsForm::limitLength(QTextEdit* box, int maxLength) {
-    QObject::connect(box, &QTextEdit::textChanged, box, [box, maxLength] {
+    QObject::connect(box, &QTextEdit::textChanged, box, [this, box, maxLength] {
+        if (loading_) return;
         const QString text = box->toPlainText();
         if (text.size() <= maxLength) return;
         QTextCursor cursor = box->textCursor();
@@ -124,6 +126,8 @@ void SettingsForm::Load_Settings() {
     handle("Form_Load", [&] {
         const QStringList columns = boundColumns();
         if (columns.isEmpty()) return;
+        loading_ = true;
+        const auto loaded = qScopeGuard([this] { loading_ = false; });
         const Recordset rs =
             gConnection.OpenRecordset(QStringLiteral("SELECT %1 FROM CONTROLS").arg(columns.join(QStringLiteral(", "))));
         for (size_t i = 0; i < bindings_.size(); ++i) {

@@ -51,8 +51,9 @@ protected:
     // handed Null fields too.
     void bindLoadOnly(const QString& column, std::function<void(const Field&)> load);
 
-    // Multi-line boxes have no length limit of their own; this keeps one to the column's width.
-    static void limitLength(QTextEdit* box, int maxLength);
+    // Multi-line boxes have no length limit of their own; this keeps what the user types to the column's
+    // width (a loaded value shows whole).
+    void limitLength(QTextEdit* box, int maxLength);
     // Stored texts lose their leading and trailing blanks only; tabs and line breaks stay.
     static QString trimBlanks(const QString& text);
 
@@ -77,6 +78,7 @@ private:
     std::vector<Binding> bindings_;
     QString rightsFormName_;
     bool f10Updates_ = true;
+    bool loading_ = false;
 };
 
 }  // namespace kavrol

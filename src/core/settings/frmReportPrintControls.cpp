@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/modGenRoutines.h"
+#include "platform/TypingLimit.h"
 
 namespace kavrol {
 
@@ -72,7 +73,7 @@ frmReportPrintControls::frmReportPrintControls(QWidget* parent)
         label->setObjectName(QLatin1String(n.labelName));
         auto* box = new QLineEdit(QStringLiteral("0"), frame);
         box->setObjectName(QLatin1String(n.name));
-        box->setMaxLength(2);
+        setTypingLimit(box, 2);
         box->setToolTip(QLatin1String(n.tip));
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row++, 1);

@@ -14,6 +14,7 @@
 
 #include "core/modGenRoutines.h"
 #include "platform/MsgBox.h"
+#include "platform/TypingLimit.h"
 
 namespace kavrol {
 namespace {
@@ -106,7 +107,7 @@ QCheckBox* frmSalesPrintControls::addCheck(QWidget* parent, const char* name, co
 QLineEdit* frmSalesPrintControls::addNumberBox(QWidget* parent, const char* name, const QString& tip) {
     auto* box = new QLineEdit(QStringLiteral("0"), parent);
     box->setObjectName(QLatin1String(name));
-    box->setMaxLength(2);
+    setTypingLimit(box, 2);
     box->setAlignment(Qt::AlignRight);
     if (!tip.isEmpty()) box->setToolTip(tip);
     return box;
@@ -198,7 +199,7 @@ void frmSalesPrintControls::buildScreen() {
     chkInvoiceHeadingYN->setToolTip(QStringLiteral("Sales (Bill/Invoice) Heading in the text right side required"));
     txtInvoiceHeading = new QLineEdit(fraFormat);
     txtInvoiceHeading->setObjectName(QStringLiteral("txtInvoiceHeading"));
-    txtInvoiceHeading->setMaxLength(50);
+    setTypingLimit(txtInvoiceHeading, 50);
     txtInvoiceHeading->setEnabled(false);
     headingRow->addWidget(chkInvoiceHeadingYN);
     headingRow->addWidget(txtInvoiceHeading);
@@ -227,7 +228,7 @@ void frmSalesPrintControls::buildScreen() {
     new QVBoxLayout(fraFootNote);
     auto* txtFootNoteMessage = new QLineEdit(fraFootNote);
     txtFootNoteMessage->setObjectName(QStringLiteral("txtFootNoteMessage"));
-    txtFootNoteMessage->setMaxLength(150);
+    setTypingLimit(txtFootNoteMessage, 150);
     txtFootNoteMessage->setToolTip(
         QStringLiteral("Foot Note Message in Bill like (Seasons Greeting Messae) on bottom of the Running Bill"));
     fraFootNote->layout()->addWidget(txtFootNoteMessage);
@@ -239,7 +240,7 @@ void frmSalesPrintControls::buildScreen() {
     addCheck(fraCompanyAdd, "chkCompanyAdd", QStringLiteral("Devloped by Add"), QString());
     auto* txtCompanyAddMessage = new QLineEdit(fraCompanyAdd);
     txtCompanyAddMessage->setObjectName(QStringLiteral("txtCompanyAddMessage"));
-    txtCompanyAddMessage->setMaxLength(50);
+    setTypingLimit(txtCompanyAddMessage, 50);
     fraCompanyAdd->layout()->addWidget(txtCompanyAddMessage);
     fraCompanyAdd->setVisible(false);
     middle->addWidget(fraCompanyAdd);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/modGenRoutines.h"
+#include "platform/TypingLimit.h"
 
 namespace kavrol {
 namespace {
@@ -52,7 +53,7 @@ const QString kFormulaTip =
 QLineEdit* lineBox(QWidget* parent, const QString& name, int maxLength) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setMaxLength(maxLength);
+    setTypingLimit(box, maxLength);
     return box;
 }
 
@@ -253,19 +254,11 @@ bool frmTaxControls::eventFilter(QObject* watched, QEvent* event) {
     if (!mouse || mouse->button() != Qt::LeftButton) return false;
     const QString procedure = QString::fromLatin1(kSerialNames[serial]) +
                               (serial == 8 ? QStringLiteral("_Click") : QStringLiteral("_DblClick"));
-    if (serial == 8) {
-        // "8" answers a single click; the second half of a double click is not a click of its own.
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            swallowNextRelease_ = true;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            if (swallowNextRelease_)
-                swallowNextRelease_ = false;
-            else
-                handle(procedure.toLatin1().constData(), [&] { Insert_Heading(serial); });
-        }
-    } else if (event->type() == QEvent::MouseButtonDblClick) {
-        handle(procedure.toLatin1().constData(), [&] { Insert_Heading(serial); });
-    }
+    // "8" answers a single click (on the press, so that the second half of a double click, which comes
+    // as a double-click event, adds nothing); the others answer a double click.
+    const bool act =
+        serial == 8 ? event->type() == QEvent::MouseButtonPress : event->type() == QEvent::MouseButtonDblClick;
+    if (act) handle(procedure.toLatin1().constData(), [&] { Insert_Heading(serial); });
     return false;
 }
 

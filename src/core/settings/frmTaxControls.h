@@ -53,7 +53,6 @@ private:
     std::array<Slot, kSlots> slots_;
     std::array<QLabel*, 12> serialLabels_{};  // serial numbers 0 to 11
     QList<QLineEdit*> numericBoxes_;
-    bool swallowNextRelease_ = false;
 };
 
 }  // namespace kavrol
