@@ -1,6 +1,8 @@
 #include "platform/TypingLimit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QValidator>
 
 namespace kavrol {
@@ -25,6 +27,31 @@ void setTypingLimit(QLineEdit* box, int maxLength) { box->setValidator(new Lengt
 int typingLimit(const QLineEdit* box) {
     const auto* validator = dynamic_cast<const LengthValidator*>(box->validator());
     return validator ? validator->maxLength() : 0;
+}
+
+MultiLineBox::MultiLineBox(int maxLength, QWidget* parent) : QTextEdit(parent), maxLength_(maxLength) {
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+}
+
+qsizetype MultiLineBox::room() const {
+    return maxLength_ - (toPlainText().size() - textCursor().selectedText().size());
+}
+
+void MultiLineBox::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool inserts = !typed.isEmpty() && (typed.at(0).isPrint() || typed == QLatin1String("\r"));
+    if (inserts && !event->matches(QKeySequence::Paste) && room() < 1) {
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void MultiLineBox::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText()) return;
+    const qsizetype space = room();
+    if (space > 0) insertPlainText(source->text().left(space));
 }
 
 }  // namespace kavrol

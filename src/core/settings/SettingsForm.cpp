@@ -5,9 +5,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScopeGuard>
-#include <QSignalBlocker>
-#include <QTextCursor>
 #include <QTextEdit>
 
 #include "core/NumText.h"
@@ -30,43 +27,19 @@ QStringList SettingsForm::boundColumns() const {
     return columns;
 }
 
-QString SettingsForm::trimBlanks(const QString& text) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
-    return text.mid(first, last - first);
-}
-
-void SettingsForm::limitLength(QTextEdit* box, int maxLength) {
-    QObject::connect(box, &QTextEdit::textChanged, box, [this, box, maxLength] {
-        if (loading_) return;
-        const QString text = box->toPlainText();
-        if (text.size() <= maxLength) return;
-        QTextCursor cursor = box->textCursor();
-        const int position = qMin(cursor.position(), maxLength);
-        const QSignalBlocker block(box);
-        box->setPlainText(text.left(maxLength));
-        cursor = box->textCursor();
-        cursor.setPosition(position);
-        box->setTextCursor(cursor);
-    });
-}
-
-void SettingsForm::bindCheck(QCheckBox* box, const QString& column, bool checkedWhenNull) {
+void SettingsForm::bindCheck(QCheckBox* box, const QString& column) {
     bindings_.push_back({column, [box](const Field& f) { box->setChecked(f.toInt() == 1); },
-                         [box, checkedWhenNull] { box->setChecked(checkedWhenNull); },
-                         [box] { return QVariant(box->isChecked() ? 1 : 0); }});
+                         [box] { box->setChecked(false); }, [box] { return QVariant(box->isChecked() ? 1 : 0); }});
 }
 
-void SettingsForm::bindText(QLineEdit* box, const QString& column, const QString& textWhenNull) {
-    bindings_.push_back({column, [box](const Field& f) { box->setText(f.text()); },
-                         [box, textWhenNull] { box->setText(textWhenNull); },
-                         [box] { return QVariant(trimBlanks(box->text())); }});
+void SettingsForm::bindText(QLineEdit* box, const QString& column) {
+    bindings_.push_back({column, [box](const Field& f) { box->setText(f.text()); }, [box] { box->clear(); },
+                         [box] { return QVariant(box->text().trimmed()); }});
 }
 
 void SettingsForm::bindText(QTextEdit* box, const QString& column) {
     bindings_.push_back({column, [box](const Field& f) { box->setPlainText(f.text()); }, [box] { box->clear(); },
-                         [box] { return QVariant(trimBlanks(box->toPlainText())); }});
+                         [box] { return QVariant(box->toPlainText().trimmed()); }});
 }
 
 void SettingsForm::bindNumber(QLineEdit* box, const QString& column, bool wholeNumber) {
@@ -122,12 +95,23 @@ void SettingsForm::bindLoadOnly(const QString& column, std::function<void(const 
     bindings_.push_back({column, load, [load, column] { load(Field(column, QVariant())); }, nullptr});
 }
 
+void SettingsForm::bindMultiLine(QTextEdit* box, const QString& column) {
+    bindCustom(
+        column, [box](const Field& f) { box->setPlainText(f.text()); },
+        [box] { return QVariant(trimBlanks(box->toPlainText())); });
+}
+
+QString SettingsForm::trimBlanks(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
 void SettingsForm::Load_Settings() {
     handle("Form_Load", [&] {
         const QStringList columns = boundColumns();
         if (columns.isEmpty()) return;
-        loading_ = true;
-        const auto loaded = qScopeGuard([this] { loading_ = false; });
         const Recordset rs =
             gConnection.OpenRecordset(QStringLiteral("SELECT %1 FROM CONTROLS").arg(columns.join(QStringLiteral(", "))));
         for (size_t i = 0; i < bindings_.size(); ++i) {
@@ -160,7 +144,7 @@ bool SettingsForm::Update_Settings() {
         QStringList assignments;
         Binds values;
         for (const Binding& b : bindings_) {
-            if (!b.save) continue;
+            if (!b.save) continue;  // a column the screen only reads
             assignments << b.column + QStringLiteral(" = ?");
             values << b.save();
         }

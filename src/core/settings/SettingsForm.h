@@ -34,9 +34,8 @@ public:
 protected:
     // Bindings of controls to columns. Check boxes store 1 or 0; text boxes their text trimmed of
     // blanks; number boxes the number at the start of their text (whole numbers when told so).
-    // A Null (or no row) loads as the given state: unticked, empty text, unless the screen says otherwise.
-    void bindCheck(QCheckBox* box, const QString& column, bool checkedWhenNull = false);
-    void bindText(QLineEdit* box, const QString& column, const QString& textWhenNull = QString());
+    void bindCheck(QCheckBox* box, const QString& column);
+    void bindText(QLineEdit* box, const QString& column);
     void bindText(QTextEdit* box, const QString& column);
     void bindNumber(QLineEdit* box, const QString& column, bool wholeNumber = false);
     void bindComboText(QComboBox* box, const QString& column);
@@ -47,13 +46,11 @@ protected:
     // Anything else: load from the column's field (never called with a Null when nullLoadsDefault is
     // false... the loader is handed the field as read) and save as a value.
     void bindCustom(const QString& column, std::function<void(const Field&)> load, std::function<QVariant()> save);
-    // A column the screen only reads (the SELECT takes it, the UPDATE leaves it alone). The loader is
-    // handed Null fields too.
+    // A column the screen only reads: the SELECT takes it, the UPDATE leaves it alone. The loader is handed
+    // Null fields too.
     void bindLoadOnly(const QString& column, std::function<void(const Field&)> load);
-
-    // Multi-line boxes have no length limit of their own; this keeps what the user types to the column's
-    // width (a loaded value shows whole).
-    void limitLength(QTextEdit* box, int maxLength);
+    // A multi-line box whose text keeps its tabs and line breaks, even at the ends; only blanks are trimmed.
+    void bindMultiLine(QTextEdit* box, const QString& column);
     // Stored texts lose their leading and trailing blanks only; tabs and line breaks stay.
     static QString trimBlanks(const QString& text);
 
@@ -78,7 +75,6 @@ private:
     std::vector<Binding> bindings_;
     QString rightsFormName_;
     bool f10Updates_ = true;
-    bool loading_ = false;
 };
 
 }  // namespace kavrol

@@ -86,14 +86,11 @@ frmReportPrintControls::frmReportPrintControls(QWidget* parent)
     bold.setBold(true);
     Label10->setFont(bold);
     grid->addWidget(Label10, row++, 0, 1, 2);
-    auto* txtReminderLetterText = new QTextEdit(frame);
+    auto* txtReminderLetterText = new MultiLineBox(500, frame);
     txtReminderLetterText->setObjectName(QStringLiteral("txtReminderLetterText"));
-    txtReminderLetterText->setAcceptRichText(false);
-    txtReminderLetterText->setTabChangesFocus(true);
     txtReminderLetterText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    limitLength(txtReminderLetterText, 500);
     grid->addWidget(txtReminderLetterText, row++, 0, 1, 2);
-    bindText(txtReminderLetterText, QStringLiteral("ReminderLetterText"));
+    bindMultiLine(txtReminderLetterText, QStringLiteral("ReminderLetterText"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

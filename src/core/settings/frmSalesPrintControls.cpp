@@ -249,12 +249,9 @@ void frmSalesPrintControls::buildScreen() {
     // Under the left and middle columns.
     auto* fraTerms = frameBox(main, "fraTerms", QStringLiteral("Terms && Conditions"));
     new QVBoxLayout(fraTerms);
-    txtTermsAndConditions = new QTextEdit(fraTerms);
+    txtTermsAndConditions = new MultiLineBox(468, fraTerms);
     txtTermsAndConditions->setObjectName(QStringLiteral("txtTermsAndConditions"));
-    txtTermsAndConditions->setAcceptRichText(false);
-    txtTermsAndConditions->setTabChangesFocus(true);
     txtTermsAndConditions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    limitLength(txtTermsAndConditions, 468);
     fraTerms->layout()->addWidget(txtTermsAndConditions);
     grid->addWidget(fraTerms, 1, 0, 1, 2);
 
@@ -345,9 +342,9 @@ void frmSalesPrintControls::bindColumns() {
     bindCheck(chk("chkHeading"), QStringLiteral("Heading"));
     bindCheck(chk("chkHeadingOnInvoiceYN"), QStringLiteral("HeadingOnInvoiceYN"));
     bindCheck(chk("chkEstimation"), QStringLiteral("Estimation"));
-    bindCheck(chk("chkPrintVerticalLinesYN"), QStringLiteral("PrintVerticalLinesYN"), true);
-    bindCheck(chk("chkInvoicePrintCompressedYN"), QStringLiteral("InvoicePrintCompressedYN"), true);
-    bindCheck(chk("chkFootNoteMessageYN"), QStringLiteral("FootNoteMessageYN"), true);
+    bindCheck(chk("chkPrintVerticalLinesYN"), QStringLiteral("PrintVerticalLinesYN"));
+    bindCheck(chk("chkInvoicePrintCompressedYN"), QStringLiteral("InvoicePrintCompressedYN"));
+    bindCheck(chk("chkFootNoteMessageYN"), QStringLiteral("FootNoteMessageYN"));
     bindCheck(chk("chkItemLineGapYN"), QStringLiteral("ItemLineGapYN"));
     bindCheck(chk("chkOutStandingOnBillYN"), QStringLiteral("OutStandingOnBillYN"));
 
@@ -355,7 +352,7 @@ void frmSalesPrintControls::bindColumns() {
     bindNumber(box("txtLinesBetweenBills"), QStringLiteral("LinesBetweenBills"), true);
     bindNumber(box("txtInvoicePageLength"), QStringLiteral("InvoicePageLength"));
     bindNumber(box("txtInvoiceEjectLength"), QStringLiteral("InvoiceEjectLength"));
-    bindText(txtTermsAndConditions, QStringLiteral("TermsAndConditions"));
+    bindMultiLine(txtTermsAndConditions, QStringLiteral("TermsAndConditions"));
     bindCheck(chkInvoiceHeadingYN, QStringLiteral("InvoiceHeadingYN"));
     bindText(txtInvoiceHeading, QStringLiteral("InvoiceHeading"));
 
@@ -372,7 +369,7 @@ void frmSalesPrintControls::bindColumns() {
 
     auto bindItemColumn = [&](const char* checkName) {
         const ItemColumnSpec& spec = itemSpec(checkName);
-        bindCheck(chk(spec.checkName), QLatin1String(spec.checkColumn), true);
+        bindCheck(chk(spec.checkName), QLatin1String(spec.checkColumn));
         bindNumber(box(spec.widthName), QLatin1String(spec.widthColumn));
     };
     for (const char* name :

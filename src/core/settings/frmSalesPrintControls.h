@@ -14,6 +14,8 @@ class QTextEdit;
 
 namespace kavrol {
 
+class MultiLineBox;
+
 class frmSalesPrintControls : public SettingsForm {
     Q_OBJECT
 public:
@@ -48,7 +50,7 @@ private:
     QCheckBox* chkInvoiceHeadingYN = nullptr;
     QLineEdit* txtInvoiceHeading = nullptr;
     QCheckBox* chkTermsConditionsWordYN = nullptr;
-    QTextEdit* txtTermsAndConditions = nullptr;
+    MultiLineBox* txtTermsAndConditions = nullptr;
     QCheckBox* chkBatchNumberPrint = nullptr;
     QLineEdit* txtBatchNoColWidth = nullptr;
     QCheckBox* chkExpiryDatePrint = nullptr;

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -13,7 +14,7 @@ const QStringList kReportPrintColumns = {
     "PageLength", "EjectLength",  "ColumnSpace",       "ReminderLetterText"};
 
 class ReportPrintControlsTest : public SettingsScreenTest {
-  protected:
+protected:
     frmReportPrintControls* form = nullptr;
     void openForm() { form = open<frmReportPrintControls>(); }
     QLineEdit* box(const char* name) { return control<QLineEdit>(form, name); }
@@ -112,10 +113,24 @@ TEST_F(ReportPrintControlsTest, OnlyCloseAsksAndNoKeysOfItsOwn) {
     EXPECT_TRUE(form->isUnloaded());
 }
 
-TEST_F(ReportPrintControlsTest, ReminderTextKeepsToFiveHundredCharacters) {
+TEST_F(ReportPrintControlsTest, ReminderTextTakesFiveHundredCharacters) {
+    // A longer stored text shows whole; typing and pasting stop at the limit.
+    store("ReminderLetterText", QString(510, QLatin1Char('s')));
     openForm();
-    letter()->setPlainText(QString(600, QLatin1Char('x')));
-    EXPECT_EQ(letter()->toPlainText().size(), 500);
+    QTextEdit* box = letter();
+    EXPECT_EQ(box->toPlainText().size(), 510);
+    box->setPlainText(QString(497, QLatin1Char('x')));
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    box->paste();
+    QTest::keyClicks(box, "abc");
+    EXPECT_EQ(box->toPlainText(), QString(497, QLatin1Char('x')) + "12a");
+    // Replacing a selection makes room.
+    box->moveCursor(QTextCursor::End);
+    box->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+    QTest::keyClicks(box, "Z");
+    EXPECT_EQ(box->toPlainText().right(3), "12Z");
 }
 
 }  // namespace

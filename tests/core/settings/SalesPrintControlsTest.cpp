@@ -77,7 +77,7 @@ const char* const kLayoutFrames[] = {"fraPrintType", "fraPrefromated", "fraPageS
                                      "fraFormat",    "fraFootNote",    "fraColumnSpace"};
 
 class SalesPrintControlsTest : public SettingsScreenTest {
-  protected:
+protected:
     frmSalesPrintControls* form = nullptr;
     void openForm() { form = open<frmSalesPrintControls>(); }
     QLineEdit* box(const char* name) { return control<QLineEdit>(form, name); }
@@ -347,21 +347,14 @@ TEST_F(SalesPrintControlsTest, KeysOfTheForm) {
     EXPECT_TRUE(form->isUnloaded());
 }
 
-TEST_F(SalesPrintControlsTest, FreshScreenWithoutASettingsRow) {
+TEST_F(SalesPrintControlsTest, UpdateWithoutASettingsRowSaysItCouldNotSave) {
     exec("DELETE FROM CONTROLS");
     openForm();
-    // Every control keeps its first state.
-    EXPECT_TRUE(option("optBillEntry")->isChecked());
-    EXPECT_TRUE(check("chkInvoicePrintCompressedYN")->isChecked());
-    EXPECT_TRUE(check("chkPrintVerticalLinesYN")->isChecked());
-    EXPECT_TRUE(check("chkFootNoteMessageYN")->isChecked());
-    EXPECT_TRUE(check("chkQuantityPrint")->isChecked());
-    EXPECT_FALSE(check("chkHeading")->isChecked());
-    EXPECT_EQ(box("txtQuantityColWidth")->text(), "0");
-    // Update cannot save and says so.
     messages.expect("could not be saved");
     control<QPushButton>(form, "btnUpdate")->click();
+    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CONTROLS").toInt(), 0);
+    EXPECT_FALSE(form->isUnloaded());
 }
 
 }  // namespace
