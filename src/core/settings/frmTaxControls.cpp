@@ -243,9 +243,9 @@ bool frmTaxControls::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && numericBoxes_.contains(watched)) {
         // Percentages take digits and the point only (Backspace and the other editing keys pass).
         const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (!typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isDigit() && typed.at(0) != QLatin1Char('.'))
-            return true;
-        return false;
+        if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
+        const QChar c = typed.at(0);
+        return !((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'));
     }
     const auto it = std::find(serialLabels_.begin(), serialLabels_.end(), watched);
     if (it == serialLabels_.end()) return SettingsForm::eventFilter(watched, event);
