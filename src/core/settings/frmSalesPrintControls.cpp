@@ -32,7 +32,7 @@ void deselect(QRadioButton* option) {
     option->setAutoExclusive(true);
 }
 
-struct ItemColumnSpec {
+struct PrintedColumn {
     const char* checkName;
     const char* checkColumn;
     const char* widthName;
@@ -44,7 +44,7 @@ struct ItemColumnSpec {
 };
 
 // Screen order, top to bottom.
-const ItemColumnSpec kItemColumns[] = {
+const PrintedColumn kItemColumns[] = {
     {"chkSpaceBetweenColumnsPrint", "SpaceBetweenColumnsPrint", "txtSpaceBetweenColumns", "SpaceBetweenColumns",
      "Space Between Column", 2, "Column space between one to another", "Space Between two Columns"},
     {"chkSerialNumberPrint", "SerialNumberPrint", "txtSlNoColWidth", "SlNoColWidth", "Serial Number", 4,
@@ -78,9 +78,9 @@ const ItemColumnSpec kItemColumns[] = {
      "Location Reference", 6, "Item Location column required on print", "Width of column Location Reference"},
 };
 
-const ItemColumnSpec& itemSpec(const char* checkName) {
-    for (const ItemColumnSpec& spec : kItemColumns)
-        if (qstrcmp(spec.checkName, checkName) == 0) return spec;
+const PrintedColumn& printedColumn(const char* checkName) {
+    for (const PrintedColumn& printed : kItemColumns)
+        if (qstrcmp(printed.checkName, checkName) == 0) return printed;
     Q_UNREACHABLE();
 }
 
@@ -259,13 +259,13 @@ void frmSalesPrintControls::buildScreen() {
     auto* fraColumnSpace = frameBox(main, "fraColumnSpace", QStringLiteral("Column width for Bill / Invoice"));
     auto* columnGrid = new QGridLayout(fraColumnSpace);
     r = 0;
-    for (const ItemColumnSpec& spec : kItemColumns) {
+    for (const PrintedColumn& printed : kItemColumns) {
         ItemColumn column;
-        column.chk =
-            addCheck(fraColumnSpace, spec.checkName, QLatin1String(spec.caption), QLatin1String(spec.checkTip), true);
-        column.txtWidth =
-            addNumberBox(fraColumnSpace, spec.widthName, spec.widthTip ? QLatin1String(spec.widthTip) : QString());
-        column.defaultWidth = spec.defaultWidth;
+        column.chk = addCheck(fraColumnSpace, printed.checkName, QLatin1String(printed.caption),
+                              QLatin1String(printed.checkTip), true);
+        column.txtWidth = addNumberBox(fraColumnSpace, printed.widthName,
+                                       printed.widthTip ? QLatin1String(printed.widthTip) : QString());
+        column.defaultWidth = printed.defaultWidth;
         columnGrid->addWidget(column.chk, r, 0);
         columnGrid->addWidget(column.txtWidth, r, 1);
         itemColumns_.push_back(column);
@@ -368,9 +368,9 @@ void frmSalesPrintControls::bindColumns() {
     bindText(box("txtFootNoteMessage"), QStringLiteral("FootNoteMessage"));
 
     auto bindItemColumn = [&](const char* checkName) {
-        const ItemColumnSpec& spec = itemSpec(checkName);
-        bindCheck(chk(spec.checkName), QLatin1String(spec.checkColumn));
-        bindNumber(box(spec.widthName), QLatin1String(spec.widthColumn));
+        const PrintedColumn& printed = printedColumn(checkName);
+        bindCheck(chk(printed.checkName), QLatin1String(printed.checkColumn));
+        bindNumber(box(printed.widthName), QLatin1String(printed.widthColumn));
     };
     for (const char* name :
          {"chkSpaceBetweenColumnsPrint", "chkSerialNumberPrint", "chkItemReferencePrint", "chkItemNamePrint",
