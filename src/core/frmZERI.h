@@ -14,7 +14,6 @@ class GridModel;
 class GridView;
 
 class frmZERI : public KForm {
-    Q_OBJECT
 public:
     explicit frmZERI(QWidget* parent = nullptr);
 
