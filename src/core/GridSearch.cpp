@@ -173,14 +173,21 @@ void Grd_Search(GridView& view, const QString& kind, const QString& field, const
             raiseError(kErrInvalidProcedureCall, QStringLiteral("modGenCoding"),
                        QStringLiteral("Command text was not set for the command object."));
 
+        auto select = [&grid](int row, int rowSel) {
+            grid.setRow(row);
+            grid.setCol(0);
+            grid.setRowSel(rowSel);
+            grid.setColSel(grid.Cols() - 1);
+        };
         Recordset rs = gConnection.OpenRecordset(sql, binds);
         if (rs.RecordCount() > 0) {
             const int count = rs.RecordCount();
             grid.setRows(count);
-            Select_GridRow(grid, 0, 0, count - 1, grid.Cols() - 1);
+            // One fill of the whole block rather than cell by cell: this runs on every keystroke.
+            select(0, count - 1);
             grid.setClip(rs.GetString());
             grid.setTopRow(0);
-            Select_GridRow(grid, 0, 0, 0, grid.Cols() - 1);
+            select(0, 0);
         }
         if (grid.Rows() == 0) return;
         const int best = bestRow(grid, byName, typed);
@@ -189,7 +196,7 @@ void Grd_Search(GridView& view, const QString& kind, const QString& field, const
             return;
         }
         grid.setTopRow(best);
-        Select_GridRow(grid, best, 0, best, grid.Cols() - 1);
+        select(best, best);
     });
 }
 

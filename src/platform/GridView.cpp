@@ -28,7 +28,11 @@ void GridView::showCurrentRow(int row) {
     const int viewRow = row - grid_->FixedRows();
     if (viewRow < 0 || viewRow >= grid_->rowCount()) return;
     const QModelIndex at = grid_->index(viewRow, std::clamp(grid_->Col(), 0, grid_->Cols() - 1));
+    // As on the flex grid, moving the current row highlights it; only TopRow scrolls.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
     selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    setAutoScroll(scrolls);
 }
 
 void GridView::scrollToTopRow(int row) {

@@ -1,4 +1,5 @@
 #include <QStringList>
+#include <QWidget>
 
 #include "core/GridSearch.h"
 #include "platform/GridView.h"
@@ -11,7 +12,9 @@ class GridSearchTest : public KavrolTest {
 protected:
     void SetUp() override {
         KavrolTest::SetUp();
-        view = createIdSearchGrid(nullptr);
+        // The list lives on its screen, as on every calling form.
+        host = new QWidget;
+        view = createIdSearchGrid(host);
         grid = view->grid();
         for (const auto& [code, ref, name] :
              std::initializer_list<std::tuple<int, const char*, const char*>>{{1, "AB10", "Rice Bran"},
@@ -39,7 +42,7 @@ protected:
         exec("INSERT INTO GODOWNMASTER (GodownCode, GodownID, GodownName) VALUES (1, 'G1', 'BACK ROOM')");
     }
     void TearDown() override {
-        delete view;
+        delete host;
         KavrolTest::TearDown();
     }
 
@@ -60,6 +63,7 @@ protected:
         return out;
     }
 
+    QWidget* host = nullptr;
     GridView* view = nullptr;
     GridModel* grid = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QScrollBar>
 
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
@@ -33,11 +34,16 @@ TEST(GridModelClip, TopRowScrollsTheViewAndStaysInsideTheGrid) {
     GridModel grid(nullptr, 0, 3);
     grid.setFixedRows(0);
     GridView view(&grid);
+    view.resize(200, 120);
+    view.show();
     grid.setRows(50);
+    // Moving the current row highlights it without scrolling; TopRow scrolls.
     grid.setRow(40);
     EXPECT_EQ(view.currentIndex().row(), 40);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
     grid.setTopRow(40);
     EXPECT_EQ(grid.TopRow(), 40);
+    EXPECT_EQ(view.rowAt(0), 40);
     EXPECT_THROW(grid.setTopRow(50), RuntimeError);
     grid.setRows(10);
     EXPECT_EQ(grid.TopRow(), 9);
