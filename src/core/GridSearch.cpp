@@ -1,5 +1,8 @@
 #include "core/GridSearch.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+
 #include "core/GridRows.h"
 #include "core/Public_Dec.h"
 #include "platform/GridView.h"
@@ -223,6 +226,11 @@ GridView* createIdSearchGrid(QWidget* parent) {
     grid->setParent(view);
     view->setObjectName(QStringLiteral("grdIdSearch"));
     view->setFocusPolicy(Qt::NoFocus);
+    // Wide enough for the reference and name columns, about eight rows high; screens may resize it.
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * view->frameWidth();
+    view->resize((1900 + 5500) / kTwipsPerPixel + view->verticalScrollBar()->sizeHint().width() + frame,
+                 8 * view->verticalHeader()->defaultSectionSize() + frame);
     view->hide();
     return view;
 }
