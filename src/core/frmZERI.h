@@ -1,5 +1,5 @@
 #pragma once
-// "ZERI": a look-up window for the counter. The operator types part of a generic (drug) name, of a make
+// "ZERI": a look-up window for the counter. The operator types some letters of a generic (drug) name, of a make
 // and of a product name, and the grid lists the matching items with their pack quantity and pack unit.
 // It only shows; nothing is picked or handed back.
 #include "core/Database.h"

@@ -69,7 +69,7 @@ TEST_F(frmZERITest, TheListFollowsEveryKeystrokeInTheThreeBoxes) {
     EXPECT_TRUE(f->grdZERIView->isColumnHidden(0));
     EXPECT_EQ(f->grdZERI->ColWidth(4), 600);
 
-    // Part of a generic name in any case lists every item of it, with its make, pack quantity and unit.
+    // A few letters of a generic name, in any case, lists every item of it, with its make, pack quantity and unit.
     QTest::keyClicks(f->txtGenericName, "pARa");
     EXPECT_EQ(rows(f),
               (QStringList{"Paracetamol|CIPLA|CALPOL 500|10|STRIP", "Paracetamol|SUN PHARMA|DOLO 650|15|STRIP"}));
