@@ -142,6 +142,21 @@ void Recordset::setAbsolutePosition(int position) {
     pos_ = position - 1;
 }
 
+QString Recordset::GetString() {
+    if (!open_)
+        throw RuntimeError(3704, kRecordsetSource,
+                           QStringLiteral("Operation is not allowed when the object is closed."));
+    QString out;
+    for (; pos_ >= 0 && pos_ < rows_.size(); ++pos_) {
+        for (int i = 0; i < names_.size(); ++i) {
+            if (i > 0) out += QLatin1Char('\t');
+            out += Field(names_[i], rows_[pos_][i]).text();
+        }
+        out += QLatin1Char('\r');
+    }
+    return out;
+}
+
 QString Recordset::FieldName(int i) const {
     if (i < 0 || i >= names_.size())
         throw RuntimeError(3265, kRecordsetSource,

@@ -63,6 +63,10 @@ public:
     Field operator[](const QString& name) const { return Fields(name); }
     Field operator[](const char* name) const { return Fields(QString::fromLatin1(name)); }
 
+    // The rows from the current one to the end as clipboard text (a tab between columns, a carriage
+    // return after each row, Null as empty text); leaves the recordset at its end.
+    QString GetString();
+
 private:
     void requireRow() const;
     bool open_ = false;
