@@ -155,6 +155,24 @@ TEST_F(PrintLinesTest, PrintLineGoesToTheFileInTextModeElseToThePrinter) {
     EXPECT_EQ(loggedProcedure(), "PrintLine");
 }
 
+TEST_F(PrintLinesTest, TextLinesGoStraightToThePortNamedInTheInstallationSettings) {
+    const QString device = folder() + "/lp0";
+    QFile ini(folder() + "/Kavrol.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[Ports]\nLPT1=" + device + "\n").toUtf8());
+    ini.close();
+    Assign_memVariables();
+
+    const int n = FreeFile();
+    OpenForOutput(n, "LPT1");
+    PrintLine(true, n, "Bill No : 12");
+    CloseFile(n);
+    QFile out(device);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), QByteArray("Bill No : 12\r\n"));
+    setPortDevice("LPT1", QString());
+}
+
 TEST_F(PrintLinesTest, PrintLineFramesTheTextWithTheMargins) {
     gPrintLeftMargin = 1;
     gPrintRightMargin = 1;
