@@ -69,14 +69,13 @@ void Assign_memVariables() {
         // Installation settings kept outside the data file: a database server instead of the file,
         // and the user and password the server wants. The environment wins over the file.
         QSettings ini(QDir(gAppPath).filePath(QStringLiteral("Kavrol.ini")), QSettings::IniFormat);
-        gDbUser = qEnvironmentVariable("KAVROL_DB_USER",
-                                       ini.value(QStringLiteral("Database/User"), QStringLiteral("admin")).toString());
-        gDbPassword =
-            qEnvironmentVariable("KAVROL_DB_PASSWORD", ini.value(QStringLiteral("Database/Password")).toString());
+        gDbUser = qEnvironmentVariable("KAVROL_DB_USER", ini.value(QStringLiteral("Database/User"),
+                                                                   QStringLiteral("admin")).toString());
+        gDbPassword = qEnvironmentVariable("KAVROL_DB_PASSWORD",
+                                           ini.value(QStringLiteral("Database/Password")).toString());
         const QString configured = ini.value(QStringLiteral("Database/ConnectionString")).toString();
-        gConnectionString = configured.isEmpty()
-                                ? ConnectionSpec{QStringLiteral("QSQLITE"), gDataFile, {}, 0, {}}.toString()
-                                : configured;
+        gConnectionString =
+            configured.isEmpty() ? ConnectionSpec{QStringLiteral("QSQLITE"), gDataFile, {}, 0, {}}.toString() : configured;
         // Printer ports ("LPT1=/dev/usb/lp0") that text printing writes to straight.
         ini.beginGroup(QStringLiteral("Ports"));
         for (const QString& port : ini.childKeys()) setPortDevice(port, ini.value(port).toString());
