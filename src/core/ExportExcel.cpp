@@ -14,20 +14,6 @@ constexpr double kSheetFontSize = 10;
 constexpr int kColorIndexNone = -4142;
 constexpr int kColorIndexAutomatic = -4105;
 
-// Shows the bar while an export runs and hides it however the export ends.
-class ProgressScope {
-  public:
-    explicit ProgressScope(ProgressBar& bar) : bar_(bar) {
-        bar_.setMax(10);
-        bar_.setValueClamped(0);
-        bar_.show();
-    }
-    ~ProgressScope() { bar_.hide(); }
-
-  private:
-    ProgressBar& bar_;
-};
-
 // A cell's text as the sheet holds it. A plain decimal number (no leading zeros, no grouping, at most
 // 15 digits) is stored as a number that keeps the decimals it was shown with; anything else, codes with
 // leading zeros and dates included, stays text.
@@ -71,7 +57,7 @@ int fillColorOf(short colorIndex) {
 bool ExportToExcel(const QString& fileName, const QString& companyName, const QString& title, const GridModel& grid,
                    ProgressBar& progress) {
     return guarded("modGenRoutines", "ExportToExcel", false, [&] {
-        ProgressScope shown(progress);
+        ProgressShown shown(progress, 10);
         Workbook book;
         progress.addValue(2);
         Worksheet& sheet = book.addSheet(QStringLiteral("Sheet1"));
@@ -106,7 +92,7 @@ bool ExportToExcel(const QString& fileName, const QString& companyName, const QS
 bool ExportToExcelForLvw(const QString& fileName, const QString& /*companyName*/, const QString& title,
                          const ListModel& list, ProgressBar& progress) {
     return guarded("modGenRoutines", "ExportToExcelForLvw", false, [&] {
-        ProgressScope shown(progress);
+        ProgressShown shown(progress, 10);
         Workbook book;
         progress.addValue(2);
         Worksheet& sheet = book.addSheet(QStringLiteral("Sheet1"));

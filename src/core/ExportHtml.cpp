@@ -70,19 +70,6 @@ void writeFooter(int fileNumber) {
     put(fileNumber, QStringLiteral("</HTML>"));
 }
 
-class ProgressScope {
-  public:
-    explicit ProgressScope(ProgressBar& bar) : bar_(bar) {
-        bar_.setMax(10);
-        bar_.setValueClamped(0);
-        bar_.show();
-    }
-    ~ProgressScope() { bar_.hide(); }
-
-  private:
-    ProgressBar& bar_;
-};
-
 // The page's file: closed on every path; a failure to save what was written is raised by close().
 class PageFile {
   public:
@@ -171,7 +158,7 @@ bool LvwDataToHTML(int fileNumber, const ListModel& list) {
 
 bool ExportToHTML(const QString& fileName, const QString& title, const GridModel& grid, ProgressBar& progress) {
     return guarded("modGenRoutines", "ExportToHTML", false, [&] {
-        ProgressScope shown(progress);
+        ProgressShown shown(progress, 10);
         progress.addValue(2);
         PageFile page(fileName);
         put(page.number(), QStringLiteral("<HTML>"));
@@ -193,7 +180,7 @@ bool ExportToHTML(const QString& fileName, const QString& title, const GridModel
 
 bool ExportToHTMLForLvw(const QString& fileName, const QString& title, const ListModel& list, ProgressBar& progress) {
     return guarded("modGenRoutines", "ExportToHTMLForLvw", false, [&] {
-        ProgressScope shown(progress);
+        ProgressShown shown(progress, 10);
         progress.addValue(2);
         PageFile page(fileName);
         put(page.number(), QStringLiteral("<HTML>"));

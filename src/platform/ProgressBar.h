@@ -25,4 +25,20 @@ class ProgressBar : public QProgressBar {
     bool shown_ = false;
 };
 
+// Shows the bar from 0 of the given Max while a routine runs, and hides it however the routine ends.
+class ProgressShown {
+  public:
+    ProgressShown(ProgressBar& bar, int max) : bar_(bar) {
+        bar_.setMax(max);
+        bar_.setValueClamped(0);
+        bar_.show();
+    }
+    ~ProgressShown() { bar_.hide(); }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+
+  private:
+    ProgressBar& bar_;
+};
+
 }  // namespace kavrol
