@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "core/Settings.h"
+#include "platform/TextFiles.h"
 
 namespace kavrol {
 
@@ -78,6 +79,10 @@ void Assign_memVariables() {
         const QString configured = ini.value(QStringLiteral("Database/ConnectionString")).toString();
         gConnectionString =
             configured.isEmpty() ? ConnectionSpec{QStringLiteral("QSQLITE"), gDataFile, {}, 0, {}}.toString() : configured;
+        // Printer ports ("LPT1=/dev/usb/lp0") that text printing writes to straight.
+        ini.beginGroup(QStringLiteral("Ports"));
+        for (const QString& port : ini.childKeys()) setPortDevice(port, ini.value(port).toString());
+        ini.endGroup();
         gWorkingDate = QDate::currentDate();
         gUserCode = kBuiltInUserCode;
         BuiltInUserCode = kBuiltInUserCode;

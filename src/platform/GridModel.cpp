@@ -212,6 +212,11 @@ qint64 GridModel::cellBackColorAt(int row, int col) const {
     return cells_[row][col].back;
 }
 
+bool GridModel::cellFontBoldAt(int row, int col) const {
+    checkCell(row, col);
+    return cells_[row][col].bold;
+}
+
 int GridModel::ColWidth(int col) const {
     if (col < 0 || col >= cols_) raiseError(kErrInvalidColValue, kGridSource, QStringLiteral("Invalid Col value"));
     return colWidth_[col];

@@ -56,6 +56,7 @@ public:
     bool CellFontBold() const;
     void setCellFontBold(bool bold);
     qint64 cellBackColorAt(int row, int col) const;
+    bool cellFontBoldAt(int row, int col) const;
 
     // Widths are in twips (15 per pixel); 0 hides the column.
     int ColWidth(int col) const;
