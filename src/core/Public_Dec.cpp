@@ -98,6 +98,12 @@ Recordset lookUp(const QString& table, const QString& field, int number, const Q
     static const QRegularExpression identifier(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
     if (!identifier.match(t).hasMatch() || !identifier.match(f).hasMatch() || !gConnection.hasColumn(t, f))
         raiseDbError(QStringLiteral("No column %1 in table %2.").arg(field, table), -3265);
+    // A text that is no number matches no row of a numeric key (some servers refuse the comparison).
+    if (number == 0 && gConnection.isNumericColumn(t, f)) {
+        bool isNumber = false;
+        text.trimmed().toDouble(&isNumber);
+        if (!isNumber) return Recordset();
+    }
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(t, f);
     return gConnection.OpenRecordset(sql, {number != 0 ? QVariant(number) : QVariant(text)});
 }
