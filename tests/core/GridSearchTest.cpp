@@ -223,6 +223,7 @@ TEST_F(GridSearchTest, UpAndDownMoveTheHighlightRoundTheList) {
 }
 
 TEST_F(GridSearchTest, ReferencePrefixesAreServedByAnIndex) {
+    if (onServer()) GTEST_SKIP() << "reads the embedded file's query plans";
     const SearchCase cases[] = {
         {"ITEM", "ItemRefNo", "ab12", 0, {"ix_item_upper_itemrefno"}},
         {"ITEM", "NAME", "rice", 0, {"ix_item_upper_itemname"}},

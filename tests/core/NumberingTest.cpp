@@ -60,11 +60,11 @@ TEST_F(NumberingTest, GenCodeFailuresReturnWhatWasBuilt) {
 
 TEST_F(NumberingTest, TwoCountersTakingNumbersAtOnceNeverGetTheSameOne) {
     exec("UPDATE CODINGTRANS SET Purchase = 0");
-    const QString connection = gConnectionString;
+    const QString connection = gConnectionString, user = gDbUser, password = gDbPassword;
     std::vector<qint64> taken[2];
     auto worker = [&](int which) {
         Connection c;
-        c.Open(connection, {}, {});
+        c.Open(connection, user, password);
         for (int i = 0; i < 500; ++i)
             taken[which].push_back(*nextCounter(c, {"CODINGTRANS", "Purchase", {}, {}, true}, true));
         c.Close();
@@ -127,13 +127,13 @@ TEST_F(NumberInitializeTest, LoadsAndSavesTheSeries) {
     EXPECT_EQ(f->box("txtPONumber")->text(), "0");
     EXPECT_FALSE(f->fraDummy->isVisible());
     f->box("txtSales")->setText("100");
-    f->box("txtPONumber")->setText("12.5.3");
+    f->box("txtPONumber")->setText("12x5");
     f->box("txtDSalesPrefix")->setText("");  // an empty prefix: a series without one
     messages.expect("Updated Successfully");
     f->btnUpdate_Click();
     Recordset rs = query("SELECT Sales, PONumber, CashBill, Shortage, DSalesPrefix, SalesPrefix FROM CODINGTRANS");
     EXPECT_EQ(rs["Sales"].toInt(), 100);
-    EXPECT_DOUBLE_EQ(rs["PONumber"].toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(rs["PONumber"].toDouble(), 12);
     EXPECT_EQ(rs["CashBill"].toInt(), 0);
     EXPECT_EQ(rs["Shortage"].toInt(), 4);  // carried through unchanged
     EXPECT_EQ(rs["DSalesPrefix"].toString(), "");

@@ -6,23 +6,15 @@
 
 #include "core/settings/frmCompany.h"
 #include "support/Fixture.h"
+#include "support/Rows.h"
 
 namespace kavrol::test {
 namespace {
 
-// The whole row of a table, column by column.
-QMap<QString, QVariant> rowOf(const Recordset& rs) {
-    QMap<QString, QVariant> row;
-    for (int i = 0; i < rs.FieldCount(); ++i) row[rs.FieldName(i)] = rs.Fields(i).Value();
-    return row;
-}
-
-// The columns whose values differ between two rows.
-QStringList changed(const QMap<QString, QVariant>& before, const QMap<QString, QVariant>& after) {
-    QStringList columns;
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (it.value() != after.value(it.key()) || it.value().isNull() != after.value(it.key()).isNull())
-            columns << it.key();
+// The columns whose values differ between two rows, sorted.
+QStringList changed(const Row& before, const Row& after) {
+    QStringList columns = changedColumns(before, after).values();
+    columns.sort();
     return columns;
 }
 
@@ -56,10 +48,8 @@ class frmCompanyTest : public KavrolTest {
         return f;
     }
 
-    QMap<QString, QVariant> company() { return rowOf(query("SELECT * FROM COMPANY")); }
-    QMap<QString, QVariant> customer(int code) {
-        return rowOf(query("SELECT * FROM CUSTOMER WHERE CustCode = ?", {code}));
-    }
+    Row company() { return tableRow("COMPANY"); }
+    Row customer(int code) { return tableRow("CUSTOMER", "CustCode = ?", {code}); }
 
     // Answers the next pick-list with the code (0: cancelled), noting what it was asked.
     void pickListChooses(int code) {
