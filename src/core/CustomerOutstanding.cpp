@@ -30,8 +30,9 @@ double Customer_Outstanding(int customerCode, short series) {
         // Credits against returns are matched with "a return exists for the bill", so that a bill returned
         // twice does not count each credit twice.
         const QString returnedBill =
-            oneSeries ? QStringLiteral("EXISTS (SELECT 1 FROM SALESRETURN R INNER JOIN SALES RS ON RS.SalesNo = "
-                                       "R.SalesNo WHERE R.SalesNo = T.RefNo AND RS.SalesType = ?)")
+            oneSeries ? QStringLiteral(
+                            "EXISTS (SELECT 1 FROM SALESRETURN R INNER JOIN SALES RS ON RS.SalesNo = "
+                            "R.SalesNo WHERE R.SalesNo = T.RefNo AND RS.SalesType = ?)")
                       : QStringLiteral("EXISTS (SELECT 1 FROM SALESRETURN R WHERE R.SalesNo = T.RefNo)");
         Binds binds;
         QString sql = QStringLiteral(
@@ -39,15 +40,17 @@ double Customer_Outstanding(int customerCode, short series) {
             "(SELECT COALESCE(SUM(T.Amount), 0) FROM ACCTRANS T WHERE T.CrCode = C.CustCode "
             "AND T.VoucherType = 'AR' AND T.RefNo = '0') AS GeneralPaymentAmount, ");
 
-        sql += QStringLiteral("(SELECT COALESCE(SUM(S.NetAmount), 0) FROM SALES S WHERE S.Customer = C.CustCode "
-                              "AND S.SalesDate <= ?%1) AS SalesAmount, ")
+        sql += QStringLiteral(
+                   "(SELECT COALESCE(SUM(S.NetAmount), 0) FROM SALES S WHERE S.Customer = C.CustCode "
+                   "AND S.SalesDate <= ?%1) AS SalesAmount, ")
                    .arg(oneSeries ? QStringLiteral(" AND S.SalesType = ?") : QString());
         binds << asOn;
         if (oneSeries) binds << seriesValue;
 
-        sql += QStringLiteral("(SELECT COALESCE(SUM(T.Amount), 0) FROM ACCTRANS T INNER JOIN SALES S "
-                              "ON S.SalesNo = T.RefNo WHERE T.CrCode = C.CustCode AND T.VoucherType = 'AR' "
-                              "AND T.VoucherDate <= ?%1) AS RecdAmount, ")
+        sql += QStringLiteral(
+                   "(SELECT COALESCE(SUM(T.Amount), 0) FROM ACCTRANS T INNER JOIN SALES S "
+                   "ON S.SalesNo = T.RefNo WHERE T.CrCode = C.CustCode AND T.VoucherType = 'AR' "
+                   "AND T.VoucherDate <= ?%1) AS RecdAmount, ")
                    .arg(oneSeries ? QStringLiteral(" AND S.SalesType = ?") : QString());
         binds << asOn;
         if (oneSeries) binds << seriesValue;
@@ -57,14 +60,16 @@ double Customer_Outstanding(int customerCode, short series) {
             "WHERE T.CrCode = C.CustCode AND T.VoucherType = 'AR' AND T.VoucherDate <= ?) AS AdvanceRecdAmount, ");
         binds << asOn;
 
-        sql += QStringLiteral("(SELECT COALESCE(SUM(T.Amount), 0) FROM ACCTRANS T WHERE T.CrCode = C.CustCode "
-                              "AND T.VoucherType = 'AJ' AND T.VoucherDate <= ? AND %1) AS RetndAmount, ")
+        sql += QStringLiteral(
+                   "(SELECT COALESCE(SUM(T.Amount), 0) FROM ACCTRANS T WHERE T.CrCode = C.CustCode "
+                   "AND T.VoucherType = 'AJ' AND T.VoucherDate <= ? AND %1) AS RetndAmount, ")
                    .arg(returnedBill);
         binds << asOn;
         if (oneSeries) binds << seriesValue;
 
-        sql += QStringLiteral("(SELECT COALESCE(SUM(T.Amount), 0) FROM ACCTRANS T WHERE T.DrCode = C.CustCode "
-                              "AND T.VoucherType = 'AP' AND %1) AS PaidAmount ")
+        sql += QStringLiteral(
+                   "(SELECT COALESCE(SUM(T.Amount), 0) FROM ACCTRANS T WHERE T.DrCode = C.CustCode "
+                   "AND T.VoucherType = 'AP' AND %1) AS PaidAmount ")
                    .arg(returnedBill);
         if (oneSeries) binds << seriesValue;
 

@@ -15,7 +15,7 @@ double Customer_Outstanding_Mano(int accountCode, short series);
 
 // The open-bill list of the receipts and payments screens, as the outstanding view uses it.
 class OpenBillList {
-public:
+  public:
     virtual ~OpenBillList() = default;
     // Fills the bill-by-bill list (party kind 1 = customer, any other = supplier; series 0 = both).
     virtual void ShowMe(int accountCode, short partyKind, short series) = 0;

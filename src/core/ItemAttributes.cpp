@@ -10,8 +10,8 @@ namespace {
 
 // True only when the item exists and the column holds 1.
 bool itemFlag(int itemCode, const char* column) {
-    Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT %1 FROM ITEM WHERE ItemCode = ?").arg(QLatin1String(column)),
-                                             {itemCode});
+    Recordset rs = gConnection.OpenRecordset(
+        QStringLiteral("SELECT %1 FROM ITEM WHERE ItemCode = ?").arg(QLatin1String(column)), {itemCode});
     if (rs.eof() || rs.Fields(0).isNull()) return false;
     return rs.Fields(0).toDouble() == 1.0;
 }
@@ -45,7 +45,8 @@ bool IsBatchNoExists(int itemCode, const QString& batchNo) {
 bool IsScheduledPharmaItem(int itemCode) {
     return guarded("Public_Dec", "IsScheduledPharmaItem", false, [&] {
         Recordset rs = gConnection.OpenRecordset(
-            QStringLiteral("SELECT BatchNoRequired, PharmaItem, SheduledItem FROM ITEM WHERE ItemCode = ?"), {itemCode});
+            QStringLiteral("SELECT BatchNoRequired, PharmaItem, SheduledItem FROM ITEM WHERE ItemCode = ?"),
+            {itemCode});
         if (rs.eof()) return false;
         return isOne(rs["BatchNoRequired"]) && isOne(rs["PharmaItem"]) && isOne(rs["SheduledItem"]);
     });
@@ -121,8 +122,9 @@ QString Get_RegionalFontName() {
 double Last_SaleRate(int customerCode, int itemCode, short series) {
     return guarded("Public_Dec", "Last_SaleRate", 0.0, [&] {
         Recordset bought = gConnection.OpenRecordset(
-            QStringLiteral("SELECT SALES.SalesNo FROM SALES INNER JOIN SALESITEMS ON SALESITEMS.SalesNo = SALES.SalesNo "
-                           "WHERE SALES.Customer = ? AND SALESITEMS.ItemCode = ? LIMIT 1"),
+            QStringLiteral(
+                "SELECT SALES.SalesNo FROM SALES INNER JOIN SALESITEMS ON SALESITEMS.SalesNo = SALES.SalesNo "
+                "WHERE SALES.Customer = ? AND SALESITEMS.ItemCode = ? LIMIT 1"),
             {customerCode, itemCode});
         if (bought.eof()) return 0.0;
 

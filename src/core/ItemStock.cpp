@@ -49,15 +49,17 @@ StockQuery stockQuery(int itemCode, const QString* batchNo, bool filtered, short
     if (batchNo) q.binds << *batchNo;
     for (const Movement& m : kMovements) {
         if (filtered) {
-            sql += QStringLiteral(", (SELECT COALESCE(SUM(L.ItemQuantity), 0) FROM %1 L INNER JOIN %2 H "
-                                  "ON H.%3 = L.%3 WHERE L.ItemCode = I.ItemCode%4 AND H.%5 = ?) AS %6")
+            sql += QStringLiteral(
+                       ", (SELECT COALESCE(SUM(L.ItemQuantity), 0) FROM %1 L INNER JOIN %2 H "
+                       "ON H.%3 = L.%3 WHERE L.ItemCode = I.ItemCode%4 AND H.%5 = ?) AS %6")
                        .arg(QLatin1String(m.lines), QLatin1String(m.header), QLatin1String(m.docNo), batchOnLine,
                             QLatin1String(m.seriesColumn), QLatin1String(m.alias));
             if (batchNo) q.binds << *batchNo;
             q.binds << int(series);
         } else {
-            sql += QStringLiteral(", (SELECT COALESCE(SUM(L.ItemQuantity), 0) FROM %1 L "
-                                  "WHERE L.ItemCode = I.ItemCode%2) AS %3")
+            sql += QStringLiteral(
+                       ", (SELECT COALESCE(SUM(L.ItemQuantity), 0) FROM %1 L "
+                       "WHERE L.ItemCode = I.ItemCode%2) AS %3")
                        .arg(QLatin1String(m.lines), batchOnLine, QLatin1String(m.alias));
             if (batchNo) q.binds << *batchNo;
         }

@@ -16,8 +16,7 @@ double Get_Stock(int itemCode, short series);
 // The stock of one batch; its opening rows count in both series, the item's own opening in neither.
 double Find_StockBatch(int itemCode, const QString& batchNo, short series);
 // The figure a document line needs: per batch, per sale rate (price look-up) or for the whole item.
-double Find_Stock(int itemCode, short series, bool wholeStock, double saleRate, bool batchItem,
-                  const QString& batchNo);
+double Find_Stock(int itemCode, short series, bool wholeStock, double saleRate, bool batchItem, const QString& batchNo);
 
 // Adds to (add) or takes from the item's CurrentStock in one relative update; when the result is exactly 0
 // it plays "LotEmpty.Wav" and warns "Stock Over".

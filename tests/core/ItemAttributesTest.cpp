@@ -20,19 +20,20 @@ TEST(QuantityFormats, MakeDigitsPutZeroAndTheNumericKeyFilter) {
     struct Key {
         short key;
         short result;
-    } keys[] = {{'0', '0'}, {'7', '7'}, {'9', '9'}, {'.', '.'}, {8, 8},  {'-', 0}, {'a', 0},
+    } keys[] = {{'0', '0'}, {'7', '7'}, {'9', '9'}, {'.', '.'}, {8, 8},   {'-', 0}, {'a', 0},
                 {' ', 0},   {13, 0},    {'/', 0},   {':', 0},   {'+', 0}, {',', 0}};
     for (const Key& k : keys) EXPECT_EQ(Check_Numeric(k.key), k.result) << k.key;
 }
 
 class ItemAttributesTest : public KavrolTest {
-protected:
+  protected:
     void addItem(int code, QVariantList flags, QVariant subQuantity = 1, QVariant digits = 2) {
         // flags: BatchNoRequired, ExpDateRequired, StockRequired, PharmaItem, SheduledItem
-        exec("INSERT INTO ITEM (ItemCode, ItemRefNo, ItemName, BatchNoRequired, ExpDateRequired, StockRequired, "
-             "PharmaItem, SheduledItem, SubQuantity, FormatDigits) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-             QVariantList{code, QString("I%1").arg(code), QString("ITEM %1").arg(code)} + flags +
-                 QVariantList{subQuantity, digits});
+        exec(
+            "INSERT INTO ITEM (ItemCode, ItemRefNo, ItemName, BatchNoRequired, ExpDateRequired, StockRequired, "
+            "PharmaItem, SheduledItem, SubQuantity, FormatDigits) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            QVariantList{code, QString("I%1").arg(code), QString("ITEM %1").arg(code)} + flags +
+                QVariantList{subQuantity, digits});
     }
     void setCurrentItemGlobals(short sub, bool yn, short digits, const QString& format) {
         gSubQuantity = sub;
@@ -66,13 +67,14 @@ TEST_F(ItemAttributesTest, FlagsAreOnOnlyWhenTheColumnHoldsOne) {
 }
 
 TEST_F(ItemAttributesTest, BatchExistsWhenAnOpeningRowCarriesIt) {
-    exec("INSERT INTO ITEMOPENING (ItemCode, Batchno, ItemQuantity) VALUES (1, 'ONE', 1), (1, 'TWO', 1), "
-         "(1, 'TWO', 2), (2, 'OTHER', 1)");
+    exec(
+        "INSERT INTO ITEMOPENING (ItemCode, Batchno, ItemQuantity) VALUES (1, 'ONE', 1), (1, 'TWO', 1), "
+        "(1, 'TWO', 2), (2, 'OTHER', 1)");
     struct Case {
         int item;
         const char* batch;
         bool exists;
-    } cases[] = {{1, "ONE", true},  {1, "TWO", true},   {1, "  ONE ", true}, {1, "one", false},
+    } cases[] = {{1, "ONE", true},   {1, "TWO", true},  {1, "  ONE ", true}, {1, "one", false},
                  {1, "NONE", false}, {2, "ONE", false}, {1, "", false}};
     for (const Case& c : cases) EXPECT_EQ(IsBatchNoExists(c.item, c.batch), c.exists) << c.item << c.batch;
 }
@@ -89,9 +91,9 @@ TEST_F(ItemAttributesTest, IsSubQtyMakesTheItemCurrent) {
         bool yn;
         short digits;
         const char* format;
-    } cases[] = {{1, true, 12, true, 2, "0.00"},     {QString("1"), true, 12, true, 2, "0.00"},
-                 {2, false, 1, false, 3, "0.000"},   {3, false, 1, false, 0, "0"},
-                 {4, false, 1, false, 1, "0.0"},     {99, false, 1, false, 0, "0"}};
+    } cases[] = {{1, true, 12, true, 2, "0.00"},   {QString("1"), true, 12, true, 2, "0.00"},
+                 {2, false, 1, false, 3, "0.000"}, {3, false, 1, false, 0, "0"},
+                 {4, false, 1, false, 1, "0.0"},   {99, false, 1, false, 0, "0"}};
     for (const Case& c : cases) {
         setCurrentItemGlobals(7, !c.yn, 9, "x");
         EXPECT_EQ(Is_SubQty(c.code), c.result) << c.code.toString().toStdString();
@@ -119,9 +121,8 @@ TEST_F(ItemAttributesTest, IsSubQtyStopsAtANullDecimalsColumnKeepingTheRest) {
     EXPECT_FALSE(Is_SubQty(6));
     EXPECT_EQ(gSubQuantity, 4);
     EXPECT_TRUE(gSubQtyYN);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'Public_Dec' AND ModuleName = 'Is_SubQty'")
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'Public_Dec' AND ModuleName = 'Is_SubQty'").toInt(), 1);
     EXPECT_EQ(Get_FormatDigits(6), 0);
 }
 
@@ -131,8 +132,9 @@ TEST_F(ItemAttributesTest, RegionalNameAndFont) {
     EXPECT_EQ(Get_RegionalName(2), "");
     EXPECT_EQ(Get_RegionalName(3), "");
 
-    exec("INSERT INTO STATEMASTER (StateCode, StateName, RegionalFontName) VALUES (32, 'KERALA', 'Kartika'), "
-         "(33, 'TAMIL NADU', NULL), (34, 'KARNATAKA', '   ')");
+    exec(
+        "INSERT INTO STATEMASTER (StateCode, StateName, RegionalFontName) VALUES (32, 'KERALA', 'Kartika'), "
+        "(33, 'TAMIL NADU', NULL), (34, 'KARNATAKA', '   ')");
     struct Case {
         QVariant state;
         const char* font;
@@ -146,7 +148,7 @@ TEST_F(ItemAttributesTest, RegionalNameAndFont) {
 // Customer 500 bought item 7 on bills with sort numbers 4 (later date) and 9 (earlier date); a series-2
 // bill with sort number 12 holds it too; customer 501 bought it only in series 2.
 class LastSaleRateTest : public KavrolTest {
-protected:
+  protected:
     void SetUp() override {
         KavrolTest::SetUp();
         exec("INSERT INTO ITEM (ItemCode, RateTaxIncluded, EffectOnSales, EffectOnPurchase) VALUES (7, 0, 1, 1)");
@@ -160,9 +162,10 @@ protected:
               double discount, double rateBeforeTax) {
         exec("INSERT INTO SALES (SalesNo, Customer, SalesType, SortSalesNo, SalesDate) VALUES (?, ?, ?, ?, ?)",
              {no, customer, series, sortNo, date});
-        exec("INSERT INTO SALESITEMS (SalesNo, ItemCode, ItemRate, DiscountPercent, ItemRateBeforeTax) "
-             "VALUES (?, ?, ?, ?, ?)",
-             {no, item, rate, discount, rateBeforeTax});
+        exec(
+            "INSERT INTO SALESITEMS (SalesNo, ItemCode, ItemRate, DiscountPercent, ItemRateBeforeTax) "
+            "VALUES (?, ?, ?, ?, ?)",
+            {no, item, rate, discount, rateBeforeTax});
     }
 };
 
@@ -174,9 +177,9 @@ TEST_F(LastSaleRateTest, TakesTheBillWithTheHighestSortNumber) {
         double rate, discount;
     } cases[] = {
         {500, 1, false, 110, 5},  // sort number 9 wins over the later-dated 4
-        {500, 2, false, 120, 0},  {500, 0, false, 120, 0}, {500, -1, false, 120, 0},
-        {500, 1, true, 100, 5},   // rates include tax on the sales side: the rate before tax
-        {501, 1, false, 0, 0},    // bought only in the other series
+        {500, 2, false, 120, 0},  {500, 0, false, 120, 0},
+        {500, -1, false, 120, 0}, {500, 1, true, 100, 5},  // rates include tax on the sales side: the rate before tax
+        {501, 1, false, 0, 0},                             // bought only in the other series
         {501, 2, false, 50, 1},
     };
     for (const Case& c : cases) {

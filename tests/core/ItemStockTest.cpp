@@ -11,13 +11,14 @@ namespace {
 // Item 101 (two decimals): opening 10 in the first series, opening batches B1 = 3 and B2 = 2, and lines of
 // both series in every line table. Item 102 shares the documents so that sums must keep to their item.
 class ItemStockTest : public KavrolTest {
-protected:
+  protected:
     void SetUp() override {
         KavrolTest::SetUp();
         addItem(101, "ITM101", 10, 2);
         addItem(102, "ITM102", 50, 2);
-        exec("INSERT INTO ITEMOPENING (ItemCode, Batchno, ItemQuantity) VALUES (101, 'B1', 3), (101, 'B2', 2), "
-             "(102, 'B1', 40)");
+        exec(
+            "INSERT INTO ITEMOPENING (ItemCode, Batchno, ItemQuantity) VALUES (101, 'B1', 3), (101, 'B2', 2), "
+            "(102, 'B1', 40)");
 
         header("PURCHASE", "PurchaseNo", "PurchaseType", "P1", 1);
         header("PURCHASE", "PurchaseNo", "PurchaseType", "DP1", 2);
@@ -46,24 +47,21 @@ protected:
         ASSERT_EQ(gQtyFormat, "0.00");
     }
     void addItem(int code, const QString& ref, double opening, int digits) {
-        exec("INSERT INTO ITEM (ItemCode, ItemRefNo, ItemName, ItemOpStockNo, FormatDigits, SubQuantity) "
-             "VALUES (?, ?, ?, ?, ?, 1)",
-             {code, ref, ref, opening, digits});
+        exec(
+            "INSERT INTO ITEM (ItemCode, ItemRefNo, ItemName, ItemOpStockNo, FormatDigits, SubQuantity) "
+            "VALUES (?, ?, ?, ?, ?, 1)",
+            {code, ref, ref, opening, digits});
     }
-    void header(const QString& table, const QString& key, const QString& seriesColumn, const QString& no,
-                int series) {
+    void header(const QString& table, const QString& key, const QString& seriesColumn, const QString& no, int series) {
         exec(QString("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(table, key, seriesColumn), {no, series});
     }
-    void line(const QString& table, const QString& key, const QString& no, int item, const QString& batch,
-              double qty) {
+    void line(const QString& table, const QString& key, const QString& no, int item, const QString& batch, double qty) {
         static int serial = 0;
         exec(QString("INSERT INTO %1 (%2, ItemCode, BatchNo, ItemQuantity, SerialNo) VALUES (?, ?, ?, ?, ?)")
                  .arg(table, key),
              {no, item, batch, qty, ++serial});
     }
-    void setFlag(const char* column, bool on) {
-        exec(QString("UPDATE CONTROLS SET %1 = ?").arg(column), {on ? 1 : 0});
-    }
+    void setFlag(const char* column, bool on) { exec(QString("UPDATE CONTROLS SET %1 = ?").arg(column), {on ? 1 : 0}); }
     int errorRows(const QString& procedure) {
         return scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'Public_Dec' AND ModuleName = ?", {procedure})
             .toInt();
@@ -104,10 +102,14 @@ TEST_F(ItemStockTest, BatchStockCountsItsOpeningInBothSeries) {
         short series;
         double stock;
     } cases[] = {
-        {false, "B1", 1, 3 + 8 + 1 - 5},        {false, "B1", 2, 3 + 6 + 0.5 - 2 - 1},
-        {false, "B1", 0, 3 + 14 + 1.5 - 7 - 1}, {false, "B2", 1, 2 + 4 - 1.5 - 0.25},
-        {false, "B2", 2, 2},                    {true, "B1", 2, 10.5},
-        {true, "B2", 1, 4.25},                  {false, "  B1 ", 1, 7},
+        {false, "B1", 1, 3 + 8 + 1 - 5},
+        {false, "B1", 2, 3 + 6 + 0.5 - 2 - 1},
+        {false, "B1", 0, 3 + 14 + 1.5 - 7 - 1},
+        {false, "B2", 1, 2 + 4 - 1.5 - 0.25},
+        {false, "B2", 2, 2},
+        {true, "B1", 2, 10.5},
+        {true, "B2", 1, 4.25},
+        {false, "  B1 ", 1, 7},
         {false, "B9", 1, 0},
     };
     for (const Case& c : cases) {
