@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include "core/Settings.h"
+
 namespace kavrol {
 
 void Reset_RunTimeGlobals() {
@@ -51,6 +53,7 @@ void Reset_RunTimeGlobals() {
     gLastDiscountPercent = 0;
     gReportWidth = 0;
     gLoopIndex = 0;
+    Reset_Settings();
 }
 
 QString dataFolder() {
