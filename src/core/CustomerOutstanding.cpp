@@ -1,7 +1,7 @@
 #include "core/CustomerOutstanding.h"
 
 #include "core/Public_Dec.h"
-#include "core/SettingsFlags.h"
+#include "core/Settings.h"
 
 namespace kavrol {
 
@@ -77,7 +77,7 @@ double Customer_Outstanding(int customerCode, short series) {
         binds << customerCode;
 
         Recordset rs = gConnection.OpenRecordset(sql, binds);
-        const bool billToBill = controlsFlag("BillToBillYN");
+        const bool billToBill = CONTROLS.BillToBillYN;
         double outstanding = 0;
         for (; !rs.eof(); rs.MoveNext()) {
             const double opening = amount(rs, "OpeningBalanceAmount");
@@ -129,7 +129,7 @@ void Restore_OutStandingDetails(int accountCode, int partyKind, short series) {
             raiseError(kErrInvalidProcedureCall, QStringLiteral("Kavrol"),
                        QStringLiteral("The list of bills is not available"));
         std::unique_ptr<OpenBillList> list = gOpenBillListFactory();
-        if (controlsFlag("BillToBillYN"))
+        if (CONTROLS.BillToBillYN)
             list->ShowMe(accountCode, short(kind), series);
         else
             list->ShowMe1(accountCode, kind, series, gWorkingDate);

@@ -1,14 +1,14 @@
 #include "core/DayOver.h"
 
 #include "core/Public_Dec.h"
-#include "core/SettingsFlags.h"
+#include "core/Settings.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
 
 bool ChkDayOver(const QDate& date) {
     return guarded("Public_Dec", "ChkDayOver", false, [&] {
-        if (!controlsFlag("DayOverProcessYN")) return true;
+        if (!CONTROLS.DayOverProcessYN) return true;
         Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT DayOver FROM CODINGTRANS"));
         // No row or no closing date yet: no date compares with it, and nothing is said.
         if (rs.eof() || rs["DayOver"].text().trimmed().isEmpty()) return false;

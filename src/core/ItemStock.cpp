@@ -4,7 +4,7 @@
 
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
-#include "core/SettingsFlags.h"
+#include "core/Settings.h"
 #include "platform/MsgBox.h"
 #include "platform/Sound.h"
 
@@ -88,7 +88,7 @@ void setRateStockFunction(RateStockFunction function) { gRateStock = std::move(f
 
 double Get_Stock(int itemCode, short series) {
     return guarded("Public_Dec", "Get_Stock", 0.0, [&] {
-        const bool shared = controlsFlag("DCRequiredYN");
+        const bool shared = CONTROLS.DCRequiredYN;
         const StockQuery q = stockQuery(itemCode, nullptr, !shared && series != 0, series);
         Recordset rs = gConnection.OpenRecordset(q.sql, q.binds);
         if (rs.eof()) return 0.0;
@@ -102,7 +102,7 @@ double Get_Stock(int itemCode, short series) {
 double Find_StockBatch(int itemCode, const QString& batchNo, short series) {
     return guarded("Public_Dec", "Find_StockBatch", 0.0, [&] {
         const QString batch = batchNo.trimmed();
-        const bool shared = controlsFlag("DCRequiredYN");
+        const bool shared = CONTROLS.DCRequiredYN;
         const StockQuery q = stockQuery(itemCode, &batch, !shared && series != 0, series);
         Recordset rs = gConnection.OpenRecordset(q.sql, q.binds);
         if (rs.eof()) return 0.0;
@@ -125,8 +125,8 @@ double Get_RateStock(int itemCode, double saleRate) {
 
 double Find_Stock(int itemCode, short series, bool wholeStock, double saleRate, bool batchItem,
                   const QString& batchNo) {
-    const bool priceLookUp = guarded("Public_Dec", "Find_Stock", false, [] { return controlsFlag("PriceLookUpYN"); });
-    const bool batchNumbers = guarded("Public_Dec", "Find_Stock", false, [] { return controlsFlag("BatchNumberYN"); });
+    const bool priceLookUp = CONTROLS.PriceLookUpYN;
+    const bool batchNumbers = CONTROLS.BatchNumberYN;
     if (batchNumbers && batchItem && !batchNo.trimmed().isEmpty()) return Find_StockBatch(itemCode, batchNo, series);
     if (priceLookUp && !wholeStock) {
         // A batch item without a batch number still counts as a whole when batch numbers are in use.

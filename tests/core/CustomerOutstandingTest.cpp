@@ -1,4 +1,5 @@
 #include "core/CustomerOutstanding.h"
+#include "core/Settings.h"
 #include "support/Fixture.h"
 
 namespace kavrol::test {
@@ -32,7 +33,7 @@ class CustomerOutstandingTest : public KavrolTest {
     void salesReturn(const QString& no, const QString& salesNo) {
         exec("INSERT INTO SALESRETURN (SalesReturnNo, SalesNo) VALUES (?, ?)", {no, salesNo});
     }
-    void setBillToBill(bool on) { exec("UPDATE CONTROLS SET BillToBillYN = ?", {on ? 1 : 0}); }
+    void setBillToBill(bool on) { CONTROLS.BillToBillYN = on; }
     int errors() { return scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(); }
 };
 

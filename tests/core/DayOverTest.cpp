@@ -1,4 +1,5 @@
 #include "core/DayOver.h"
+#include "core/Settings.h"
 #include "support/Fixture.h"
 
 namespace kavrol::test {
@@ -6,7 +7,7 @@ namespace {
 
 class DayOverTest : public KavrolTest {
   protected:
-    void setGuard(bool on) { exec("UPDATE CONTROLS SET DayOverProcessYN = ?", {on ? 1 : 0}); }
+    void setGuard(bool on) { CONTROLS.DayOverProcessYN = on; }
 };
 
 TEST_F(DayOverTest, OnlyTheDayAfterTheClosedDayIsOpen) {

@@ -2,6 +2,7 @@
 
 #include "core/ItemAttributes.h"
 #include "core/ItemStock.h"
+#include "core/Settings.h"
 #include "platform/Sound.h"
 #include "support/Fixture.h"
 
@@ -61,7 +62,6 @@ class ItemStockTest : public KavrolTest {
                  .arg(table, key),
              {no, item, batch, qty, ++serial});
     }
-    void setFlag(const char* column, bool on) { exec(QString("UPDATE CONTROLS SET %1 = ?").arg(column), {on ? 1 : 0}); }
     int errorRows(const QString& procedure) {
         return scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'Public_Dec' AND ModuleName = ?", {procedure})
             .toInt();
@@ -86,10 +86,10 @@ TEST_F(ItemStockTest, ItemStockFollowsTheSeriesAndTheSharedStockSwitch) {
         {true, 0, 24.75},
     };
     for (const Case& c : cases) {
-        setFlag("DCRequiredYN", c.shared);
+        CONTROLS.DCRequiredYN = c.shared;
         EXPECT_DOUBLE_EQ(Get_Stock(101, c.series), c.stock) << "shared " << c.shared << " series " << c.series;
     }
-    setFlag("DCRequiredYN", false);
+    CONTROLS.DCRequiredYN = false;
     EXPECT_DOUBLE_EQ(Get_Stock(102, 1), 50 + 40 + 100 - 30);
     EXPECT_DOUBLE_EQ(Get_Stock(999, 1), 0);
     EXPECT_EQ(errorRows("Get_Stock"), 0);
@@ -113,7 +113,7 @@ TEST_F(ItemStockTest, BatchStockCountsItsOpeningInBothSeries) {
         {false, "B9", 1, 0},
     };
     for (const Case& c : cases) {
-        setFlag("DCRequiredYN", c.shared);
+        CONTROLS.DCRequiredYN = c.shared;
         EXPECT_DOUBLE_EQ(Find_StockBatch(101, c.batch, c.series), c.stock)
             << "shared " << c.shared << " batch " << c.batch << " series " << c.series;
     }
@@ -162,8 +162,8 @@ TEST_F(ItemStockTest, FindStockPicksTheFigureTheLineNeeds) {
         {true, true, true, "", false, whole},     {true, true, true, "B1", true, batch},
     };
     for (const Case& c : cases) {
-        setFlag("PriceLookUpYN", c.priceLookUp);
-        setFlag("BatchNumberYN", c.batchNumbers);
+        CONTROLS.PriceLookUpYN = c.priceLookUp;
+        CONTROLS.BatchNumberYN = c.batchNumbers;
         EXPECT_DOUBLE_EQ(Find_Stock(101, 1, c.wholeStock, 12.5, c.batchItem, c.batchNo), c.result)
             << c.priceLookUp << c.batchNumbers << c.batchItem << " '" << c.batchNo << "' " << c.wholeStock;
     }
@@ -172,8 +172,8 @@ TEST_F(ItemStockTest, FindStockPicksTheFigureTheLineNeeds) {
 
     // Without the stock queries installed the rate figure is a logged failure, never a made-up number.
     setRateStockFunction(nullptr);
-    setFlag("PriceLookUpYN", true);
-    setFlag("BatchNumberYN", false);
+    CONTROLS.PriceLookUpYN = true;
+    CONTROLS.BatchNumberYN = false;
     EXPECT_DOUBLE_EQ(Find_Stock(101, 1, false, 12.5, false, ""), 0);
     EXPECT_EQ(errorRows("Get_RateStock"), 1);
 }
