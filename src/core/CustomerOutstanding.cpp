@@ -30,10 +30,10 @@ double Customer_Outstanding(int customerCode, short series) {
         // Credits against returns are matched with "a return exists for the bill", so that a bill returned
         // twice does not count each credit twice.
         const QString returnedBill =
-            oneSeries ? QStringLiteral(
-                            "EXISTS (SELECT 1 FROM SALESRETURN R INNER JOIN SALES RS ON RS.SalesNo = "
-                            "R.SalesNo WHERE R.SalesNo = T.RefNo AND RS.SalesType = ?)")
-                      : QStringLiteral("EXISTS (SELECT 1 FROM SALESRETURN R WHERE R.SalesNo = T.RefNo)");
+            QStringLiteral("EXISTS (SELECT 1 FROM SALESRETURN R WHERE R.SalesNo = T.RefNo)") +
+            (oneSeries ? QStringLiteral(" AND EXISTS (SELECT 1 FROM SALES RS WHERE RS.SalesNo = T.RefNo AND "
+                                        "RS.SalesType = ?)")
+                       : QString());
         Binds binds;
         QString sql = QStringLiteral(
             "SELECT CASE WHEN A.AcOpBl > 0 THEN COALESCE(A.NaOpBl, 0) ELSE 0 END AS OpeningBalanceAmount, "
