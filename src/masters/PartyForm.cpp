@@ -1,0 +1,442 @@
+#include "masters/PartyForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/FormFactory.h"
+#include "core/Public_Dec.h"
+#include "core/TaxLookups.h"
+#include "core/modGenRoutines.h"
+#include "core/picklists/PickList.h"
+#include "platform/MsgBox.h"
+#include "platform/TypingLimit.h"
+
+namespace kavrol {
+
+namespace {
+
+// Leaving a box for another control counts; the window losing activation (a message box, a pick-list,
+// another program) does not.
+bool leftForAnotherControl(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+PartyForm::PartyForm(const PartySetup& setup, QWidget* parent)
+    : KForm(QString::fromLatin1(setup.formName), parent), setup_(setup) {
+    setCaption(QString::fromLatin1(setup.caption));
+
+    txtRefName = newBox("txtRefName", 15);
+    txtName = newBox("txtName", 50);
+    txtAdd1 = newBox("txtAdd1", 50);
+    txtAdd2 = newBox("txtAdd2", 50);
+    txtAdd3 = newBox("txtAdd3", 50);
+    txtAdd4 = newBox("txtAdd4", 50);
+    txtAreaID = newBox("txtAreaID", setup.areaIdLength);
+    txtAreaName = newBox("txtAreaName", setup.areaNameLength);
+    txtStateID = newBox("txtStateID", setup.stateIdLength);
+    txtStateName = newBox("txtStateName", setup.stateNameLength);
+    btnAddArea = newPicture("btnAddArea", QStyle::SP_FileDialogNewFolder, nullptr);
+    btnSearchArea = newPicture("btnSearchArea", QStyle::SP_FileDialogContentsView, nullptr);
+    btnAreaID = newPicture("btnAreaID", QStyle::SP_DialogResetButton, "Clear ID & Name");
+    btnAddState = newPicture("btnAddState", QStyle::SP_FileDialogNewFolder, nullptr);
+    btnSearchState = newPicture("btnSearchState", QStyle::SP_FileDialogContentsView, nullptr);
+    btnStateID = newPicture("btnStateID", QStyle::SP_DialogResetButton, "Clear ID & Name");
+    searchParty_ = newPicture(setup.searchButton, QStyle::SP_FileDialogContentsView, nullptr);
+    clearParty_ = newPicture(setup.clearButton, QStyle::SP_DialogResetButton, "Clear ID & Name");
+    txtPhone = newBox("txtPhone", 15);
+    txtMobile = newBox("txtMobile", 15);
+    txtFax = newBox("txtFax", 15);
+    txtEMail = newBox("txtEMail", 50);
+    txtWebPage = newBox("txtWebPage", 50);
+    txtGST = newBox("txtGST", 50);
+    txtCST = newBox("txtCST", 50);
+    txtRange = newBox("txtRange", 15);
+    txtKindAttn = newBox("txtKindAttn", 50);
+    txtDesgn = newBox("txtDesgn", 50);
+
+    optDebit = new QRadioButton(QStringLiteral("De&bit"), this);
+    optDebit->setObjectName(QStringLiteral("optDebit"));
+    optCredit = new QRadioButton(QStringLiteral("&Credit"), this);
+    optCredit->setObjectName(QStringLiteral("optCredit"));
+    optDebit->setChecked(true);
+    dtpOpeningAsOn = new QDateEdit(this);
+    dtpOpeningAsOn->setObjectName(QStringLiteral("dtpOpeningAsOn"));
+    dtpOpeningAsOn->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpOpeningAsOn->setCalendarPopup(true);
+
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    btnSave = button("btnSave", "&Save");
+    btnNew = button("btnNew", "&New");
+    btnRemove = button("btnRemove", "&Delete");
+    btnExit = button("btnExit", "&Close");
+    btnRemove->setEnabled(false);
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setVisible(false);
+
+    for (QLineEdit* b : {txtRefName, txtStateID, txtAreaID, txtAdd1, txtAdd2, txtAdd3, txtAdd4})
+        b->installEventFilter(this);
+    for (QLineEdit* b : {txtName}) b->installEventFilter(this);
+
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
+    connect(btnNew, &QPushButton::clicked, this, [this] { btnNew_Click(); });
+    connect(btnRemove, &QPushButton::clicked, this, [this] { btnRemove_Click(); });
+    connect(btnExit, &QPushButton::clicked, this, [this] { btnExit_Click(); });
+    const QByteArray searchProc = QByteArray(setup.searchButton) + "_Click";
+    const QByteArray clearProc = QByteArray(setup.clearButton) + "_Click";
+    connect(searchParty_, &QToolButton::clicked, this,
+            [this, searchProc] { handle(searchProc.constData(), [&] { Party_Search(true); }); });
+    connect(clearParty_, &QToolButton::clicked, this,
+            [this, clearProc] { handle(clearProc.constData(), [&] { Party_Clear(); }); });
+    connect(btnSearchState, &QToolButton::clicked, this,
+            [this] { handle("btnSearchState_Click", [&] { Search_Master(Master::State); }); });
+    connect(btnSearchArea, &QToolButton::clicked, this,
+            [this] { handle("btnSearchArea_Click", [&] { Search_Master(Master::Area); }); });
+    connect(btnStateID, &QToolButton::clicked, this,
+            [this] { handle("btnStateID_Click", [&] { Clear_Master(Master::State); }); });
+    connect(btnAreaID, &QToolButton::clicked, this,
+            [this] { handle("btnAreaID_Click", [&] { Clear_Master(Master::Area); }); });
+    connect(btnAddState, &QToolButton::clicked, this,
+            [this] { handle("btnAddState_Click", [&] { Add_Master(Master::State, true); }); });
+    connect(btnAddArea, &QToolButton::clicked, this,
+            [this] { handle("btnAddArea_Click", [&] { Add_Master(Master::Area, true); }); });
+}
+
+QLineEdit* PartyForm::newBox(const char* name, int limit, QWidget* parent) {
+    auto* b = new QLineEdit(parent ? parent : this);
+    b->setObjectName(QString::fromLatin1(name));
+    if (limit > 0) setTypingLimit(b, limit);
+    return b;
+}
+
+QCheckBox* PartyForm::newCheck(const char* name, const char* caption, QWidget* parent) {
+    auto* c = new QCheckBox(QString::fromLatin1(caption), parent ? parent : this);
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+}
+
+QLabel* PartyForm::newLabel(const char* text, QWidget* parent) {
+    return new QLabel(QString::fromLatin1(text), parent ? parent : this);
+}
+
+QToolButton* PartyForm::newPicture(const char* name, int standardIcon, const char* toolTip) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(style()->standardIcon(QStyle::StandardPixmap(standardIcon)));
+    if (toolTip) b->setToolTip(QString::fromLatin1(toolTip));
+    // Tab passes the picture buttons by on the screens that say so; a click still takes the focus, so
+    // the box left behind runs its look-up first.
+    b->setFocusPolicy(setup_.smallButtonsInTabOrder ? Qt::StrongFocus : Qt::ClickFocus);
+    return b;
+}
+
+QStatusBar* PartyForm::newStatusBar() {
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setSizeGripEnabled(false);
+    for (const char* panel : {"F1 - Help", "F2 - Search", "F3 - New", "F4 - Exit", "F10 - Save"})
+        status->addWidget(new QLabel(QString::fromLatin1(panel), status), 1);
+    auto* clock = new QLabel(status);
+    status->addPermanentWidget(clock);
+    auto* timer = new QTimer(status);
+    auto tick = [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("h:mm AP"))); };
+    connect(timer, &QTimer::timeout, clock, tick);
+    tick();
+    timer->start(1000);
+    return status;
+}
+
+void PartyForm::setTabChain(const QList<QWidget*>& chain) {
+    tabChain_ = chain;
+    for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+    for (QLineEdit* b : selectOnFocus_) b->installEventFilter(this);
+}
+
+void PartyForm::btnExit_Click() {
+    handle("btnExit_Click", [&] { Terminate(true, this); });
+}
+
+// ---- The party ID --------------------------------------------------------------------------------------
+
+void PartyForm::Party_Search(bool fromButton) {
+    const QString sql = QString::fromLatin1(setup_.pickSql);
+    if (ShowSearch(sql, {}, gSearchActive) == 0) {
+        if (fromButton && !setup_.searchButtonBackToId)
+            txtName->setFocus();
+        else if (fromButton)
+            txtRefName->setFocus();
+        return;
+    }
+    const int chosen = gLookupCode;
+    partyCode() = chosen;
+    // Still marked open while the focus moves, so that leaving the ID box does not look it up again.
+    gSearchActive = true;
+    (fromButton && setup_.searchButtonBackToId ? txtRefName : txtName)->setFocus();
+    gSearchActive = false;
+    if (GetData(QString::fromLatin1(setup_.table), QString::fromLatin1(setup_.codeField), chosen, QString())) {
+        partyFound();
+    } else {
+        txtRefName->clear();
+        txtName->clear();
+        partyCode() = 0;
+    }
+}
+
+void PartyForm::Party_LostFocus() {
+    const QString id = txtRefName->text().trimmed();
+    if (gSearchActive || id.isEmpty()) return;
+    // An ID that no party has is the ID of the party being entered: no message.
+    if (GetData(QString::fromLatin1(setup_.table), QString::fromLatin1(setup_.refField), 0, id)) partyFound();
+}
+
+void PartyForm::partyFound() {
+    txtRefName->setText(gLookupRef.trimmed());
+    txtName->setText(gLookupName.trimmed());
+    partyCode() = gLookupCode;
+    if (!loadParty()) return;
+    btnSave->setText(QStringLiteral("&Update"));
+    btnRemove->setEnabled(true);
+    FormMode = QStringLiteral("C");
+}
+
+void PartyForm::Party_Clear() {
+    txtRefName->clear();
+    txtName->clear();
+    partyCode() = 0;
+    btnNew_Click();
+    txtRefName->setFocus();
+}
+
+bool PartyForm::Party_LookupBeforeSave() {
+    if (QApplication::focusWidget() != txtRefName) return false;
+    const int codeBefore = partyCode();
+    const QString modeBefore = FormMode;
+    Party_LostFocus();
+    return partyCode() != codeBefore || FormMode != modeBefore;
+}
+
+// ---- State and area ------------------------------------------------------------------------------------
+
+PartyForm::MasterBoxes PartyForm::boxes(Master which) const {
+    if (which == Master::State)
+        return {txtStateID,    txtStateName,
+                "StateMASTER", "StateCode",
+                "StateID",     "Select StateCode,StateName,StateID from StateMASTER Order By StateName",
+                "StateMaster", "frmStateMaster"};
+    return {txtAreaID,    txtAreaName,    "AreaMASTER",
+            "AreaCode",   "AreaID",       "Select AreaCode,AreaName,AreaID from AreaMASTER Order By AreaName",
+            "AreaMaster", "frmAreaMaster"};
+}
+
+int& PartyForm::code(Master which) { return which == Master::State ? stateCode() : CurrentAreaCode; }
+
+void PartyForm::Show_CompanyState() {
+    stateCode() = Get_CoStateCode();
+    if (stateCode() != 0 &&
+        GetData(QStringLiteral("STATEMASTER"), QStringLiteral("StateCode"), stateCode(), QString())) {
+        txtStateID->setText(gLookupRef);
+        txtStateName->setText(gLookupName);
+    }
+}
+
+void PartyForm::Search_Master(Master which) {
+    const MasterBoxes b = boxes(which);
+    if (ShowSearch(QString::fromLatin1(b.searchSql), {}, gSearchActive) == 0) {
+        b.id->setFocus();
+        return;
+    }
+    code(which) = gLookupCode;
+    gSearchActive = true;
+    (which == Master::Area && !setup_.areaPickMovesToName ? b.id : b.name)->setFocus();
+    gSearchActive = false;
+    if (GetData(QString::fromLatin1(b.table), QString::fromLatin1(b.codeField), code(which), QString())) {
+        b.id->setText(gLookupRef.trimmed());
+        b.name->setText(gLookupName.trimmed());
+        code(which) = gLookupCode;
+    } else {
+        b.id->clear();
+        b.name->clear();
+        code(which) = 0;
+    }
+}
+
+void PartyForm::Clear_Master(Master which) {
+    const MasterBoxes b = boxes(which);
+    b.id->clear();
+    b.name->clear();
+    code(which) = 0;
+    b.id->setFocus();
+}
+
+void PartyForm::Add_Master(Master which, bool fromButton) {
+    const MasterBoxes b = boxes(which);
+    KForm* master = createForm(QString::fromLatin1(b.masterForm));
+    if (!master) return;
+    // The state master sets the shared state code while it is open; the boxes here still show this
+    // screen's state, so its code is kept apart.
+    const int heldState = stateCode();
+    bool notGuarded = false;
+    AddMasterRecord(master, fromButton ? gSearchActive : notGuarded, false);
+    stateCode() = heldState;
+    if (fromButton) b.id->setFocus();
+}
+
+void PartyForm::LostFocus_MasterID(Master which) {
+    if (gSearchActive || boxes(which).id->text().trimmed().isEmpty()) return;
+    Find_MasterID(which);
+}
+
+bool PartyForm::Find_MasterID(Master which) {
+    const MasterBoxes b = boxes(which);
+    if (GetData(QString::fromLatin1(b.table), QString::fromLatin1(b.idField), 0, b.id->text().trimmed())) {
+        b.id->setText(gLookupRef.trimmed());
+        b.name->setText(gLookupName.trimmed());
+        code(which) = gLookupCode;
+        return true;
+    }
+    code(which) = 0;
+    const QString master = QString::fromLatin1(b.masterName);
+    MsgBox(QStringLiteral(" ID Not Available in %1 ! ").arg(master) + QStringLiteral("\r") +
+               QStringLiteral("Please Insert the ID Info in %1 ").arg(master),
+           vbCritical, QStringLiteral("Warning"));
+    // Back into the box once the focus change that brought us here has finished, the wrong ID selected.
+    QTimer::singleShot(0, b.id, [box = b.id] {
+        box->setFocus();
+        selectFieldText(box);
+    });
+    return false;
+}
+
+bool PartyForm::Confirm_Master(Master which) {
+    const MasterBoxes b = boxes(which);
+    const QString id = b.id->text().trimmed();
+    if (id.isEmpty()) {
+        // Only the area may be left out (the state's boxes are checked before): no area shown, none stored.
+        code(which) = 0;
+        return true;
+    }
+    if (code(which) > 0 &&
+        GetData(QString::fromLatin1(b.table), QString::fromLatin1(b.codeField), code(which), QString()) &&
+        gLookupRef.trimmed().compare(id, Qt::CaseInsensitive) == 0)
+        return true;
+    return Find_MasterID(which);
+}
+
+bool PartyForm::Confirm_Masters() { return Confirm_Master(Master::State) && Confirm_Master(Master::Area); }
+
+// ---- Keys ----------------------------------------------------------------------------------------------
+
+void PartyForm::moveOn(QWidget* from, bool selectText) {
+    const int at = tabChain_.indexOf(from);
+    if (at < 0) {
+        focusNextField(from);
+        return;
+    }
+    for (int step = 1; step < tabChain_.size(); ++step) {
+        QWidget* next = tabChain_[(at + step) % tabChain_.size()];
+        if (!next->isEnabled() || !next->isVisibleTo(this) || !(next->focusPolicy() & Qt::TabFocus)) continue;
+        next->setFocus(Qt::TabFocusReason);
+        if (selectText) selectFieldText(next);
+        return;
+    }
+}
+
+bool PartyForm::Form_KeyDown(QKeyEvent* event) {
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) return false;
+    QWidget* target = QApplication::focusWidget();
+    switch (event->key()) {
+        case Qt::Key_F3:
+            // New works also when a caller disabled the New button.
+            btnNew_Click();
+            return true;
+        case Qt::Key_F10:
+            btnSave_Click();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            if (!target || !tabChain_.contains(target) || qobject_cast<QPushButton*>(target)) return false;
+            // The Debit and Credit options move on without selecting anything.
+            moveOn(target, !qobject_cast<QRadioButton*>(target));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool PartyForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box) return false;
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        if (box == txtRefName && plain && key->key() == Qt::Key_F2) {
+            handle("txtRefName_KeyDown", [&] { Party_Search(false); });
+            return true;
+        }
+        if (box == txtRefName && plain && key->key() == Qt::Key_Down && setup_.downArrowLeavesId) {
+            moveOn(txtRefName, false);
+            return true;
+        }
+        if ((box == txtStateID || box == txtAreaID) && plain &&
+            (key->key() == Qt::Key_F2 || key->key() == Qt::Key_Insert)) {
+            const Master which = box == txtStateID ? Master::State : Master::Area;
+            handle(which == Master::State ? "txtStateID_KeyDown" : "txtAreaID_KeyDown", [&] {
+                if (key->key() == Qt::Key_F2)
+                    Search_Master(which);
+                else
+                    Add_Master(which, false);
+            });
+            return true;
+        }
+        if (box == txtRefName || box == txtName || box == txtStateID || box == txtAreaID) {
+            const QString typed = key->text();
+            if (typed == QLatin1String("\"")) return true;
+            if (!typed.isEmpty() && typed.at(0).isPrint() && typed != typed.toUpper()) {
+                box->insert(typed.toUpper());
+                return true;
+            }
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn && selectOnFocus_.contains(box)) {
+        QTimer::singleShot(0, box, [box] {
+            if (box->hasFocus()) selectFieldText(box);
+        });
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && leftForAnotherControl(static_cast<QFocusEvent*>(event))) {
+        if (box == txtAdd1 || box == txtAdd2 || box == txtAdd3 || box == txtAdd4) {
+            if (!box->text().isEmpty()) box->setText(box->text().toUpper());
+        } else if (box == txtRefName) {
+            handle("txtRefName_LostFocus", [&] { Party_LostFocus(); });
+        } else if (box == txtStateID) {
+            handle("txtStateID_LostFocus", [&] { LostFocus_MasterID(Master::State); });
+        } else if (box == txtAreaID) {
+            handle("txtAreaID_LostFocus", [&] { LostFocus_MasterID(Master::Area); });
+        }
+    }
+    return false;
+}
+
+}  // namespace kavrol

@@ -1,0 +1,56 @@
+#pragma once
+// The customer master "Customer Information": a customer's details, its credit terms, dealer pricing and
+// message switches, kept in CUSTOMER together with the customer's ledger account in ACCMASTER under the
+// same code. Shown modally; an opener that disables New and Delete gets the screen back hidden after an
+// add, with the new customer in the hand-back globals and in the ID and name boxes.
+#include "masters/PartyForm.h"
+
+namespace kavrol {
+
+class frmCustomer : public PartyForm {
+    Q_OBJECT
+  public:
+    explicit frmCustomer(QWidget* parent = nullptr);
+
+    // The fixed customers: the cash customer (also the cash account) and the default customer.
+    static constexpr int kCashAcCode = 20001;
+    static constexpr int kDefaultCustCode = 4000000;
+
+    QLineEdit *txtOpeningBalance, *txtCustCreditLimit, *txtCustCreditDays;
+    QCheckBox *chkDealer, *chkCustSTDDiscount;
+    QCheckBox *chkSendSMS, *chkSMSonSO, *chkSMSonSales, *chkSMSonDC, *chkSMSonReceipt, *chkSMSonReminder;
+    QCheckBox *chkSendEmail, *chkEmailonSO, *chkEmailOnSales, *chkEmailonDC, *chkEmailonReceipt, *chkEmailonReminder;
+    QLineEdit *txtCommRate, *txtCEDivision;         // "Date of Birth", "Wedding Date"
+    QLineEdit *txtPAN, *txtECC, *txtCEX, *txtDlNo;  // in the hidden panel
+    QToolButton *btnSearchCustomer, *btnCustomerID;
+
+    int CurrentCustCode = 0;
+
+    void Form_Load();
+    void btnSave_Click() override;
+    void btnNew_Click() override;
+    void btnRemove_Click() override;
+    void Clear_Fields();
+    // Writes the customer row and its account row in one transaction; adding takes the next code.
+    bool Value_Assign(bool& adding);
+    // The next customer code: the highest stored plus one, never below 4000001; 0 when it cannot be read.
+    int Customer_Add();
+    void Restore_Item();
+    // True, after saying so, when a bill, an order or a sales return names the customer (or when the
+    // count cannot be made).
+    bool Check_Exist(int custCode);
+
+  protected:
+    int& stateCode() override { return gStateCodeRef(); }
+    int& partyCode() override { return CurrentCustCode; }
+    bool loadParty() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    static int& gStateCodeRef();
+    void buildScreen();
+    bool clashesWithSupplier(const QString& id);
+    bool restored_ = false;
+};
+
+}  // namespace kavrol

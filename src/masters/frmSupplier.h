@@ -1,0 +1,48 @@
+#pragma once
+// The supplier master "Supplier": a supplier's details, kept in SUPPLIER together with the supplier's
+// ledger account in ACCMASTER under the same code. Shown modally from the menu and the add-supplier
+// buttons of the purchase documents; every save ends with a fresh screen for the next supplier.
+#include "masters/PartyForm.h"
+
+namespace kavrol {
+
+class frmSupplier : public PartyForm {
+    Q_OBJECT
+  public:
+    explicit frmSupplier(QWidget* parent = nullptr);
+
+    QLineEdit *txtOpeningBal, *txtCreditDays;
+    QCheckBox* chkSuppSTDDiscount;
+    // In the panel the screen never shows.
+    QLineEdit *txtPAN, *txtCEDivision, *txtECC, *txtCEX, *txtCommRate, *txtDlNo;
+    QToolButton *btnSearchSupplier, *btnSupplierID;
+
+    int CurrentSuppCode = 0;
+    int CurrentStateCode = 0;
+    int CountryCode = 0;
+
+    void Form_Load();
+    void btnSave_Click() override;
+    void btnNew_Click() override;
+    void btnRemove_Click() override;
+    void Clear_Fields();
+    // Writes the supplier row and its account row in one transaction; adding takes the next code.
+    bool Value_Assign(bool& adding);
+    // Loads the supplier CurrentSuppCode; without such a supplier the screen returns to adding.
+    void RestoreItem();
+    // True, after saying so, when a purchase bill or a purchase return names the supplier (or when the
+    // count cannot be made).
+    bool Check_Exist(int suppCode);
+
+  protected:
+    int& stateCode() override { return CurrentStateCode; }
+    int& partyCode() override { return CurrentSuppCode; }
+    bool loadParty() override;
+
+  private:
+    void buildScreen();
+    bool clashesWithCustomer(const QString& id);
+    bool restored_ = false;
+};
+
+}  // namespace kavrol
