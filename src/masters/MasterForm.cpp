@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTime>
 #include <QTimer>
@@ -34,12 +37,18 @@ bool leftForAnotherControl(const QFocusEvent* e) {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
-QPushButton* makeButton(QWidget* parent, const MasterSpec::Control& c) {
-    auto* b = new QPushButton(c.text, parent);
-    b->setObjectName(c.name);
-    b->setToolTip(c.toolTip);
+struct ButtonSpec {
+    QString name, text, toolTip;
+};
+
+QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec) {
+    auto* b = new QPushButton(spec.text, parent);
+    b->setObjectName(spec.name);
+    b->setToolTip(spec.toolTip);
     return b;
 }
+
+QString numberText(double value) { return QString::number(value, 'g', 15); }
 }  // namespace
 
 void MasterSpec::entryWording(const QString& noun, const QString& saveDenied, const QString& deleteDenied,
@@ -63,16 +72,17 @@ void MasterSpec::entryWording(const QString& noun, const QString& saveDenied, co
         {C::EmptyName, appMsg(noun + QStringLiteral("Name is Empty!!"), vbOKOnly), W::Always, F::Name, false});
     deleteSteps.push_back({C::Missing, appMsg(QStringLiteral("Nothing To Remove")), W::Always, F::Id});
     if (!adminFirst) deleteSteps.push_back({C::Admin, admin});
-    deleteSteps.push_back({C::InUse, {}});
-    duplicate = appMsg(noun + QStringLiteral(" Name Already Exist"));
-    added = appMsg(QStringLiteral("New ") + noun + QStringLiteral(" Name Added!"));
-    changed = appMsg(noun + QStringLiteral(" Details Modified!!"));
-    inUse =
+    deleteSteps.push_back({C::InUse});
+    texts.duplicate = appMsg(noun + QStringLiteral(" Name Already Exist"));
+    texts.added = appMsg(QStringLiteral("New ") + noun + QStringLiteral(" Name Added!"));
+    texts.changed = appMsg(noun + QStringLiteral(" Details Modified!!"));
+    texts.inUse =
         captionMsg(QStringLiteral("Cannot Remove This ") + noun + QStringLiteral(". Because it contains") + kOneOrMore);
-    confirmDelete =
+    texts.confirmDelete =
         appMsg(QStringLiteral("Are you sure to Remove this ") + noun + QStringLiteral("!!"), vbYesNo + vbQuestion);
-    declined = appMsg(QStringLiteral("Deletion Ignored!"));
-    deleted = appMsg(noun + QStringLiteral(" Removed!!"), vbCritical);
+    texts.declined = appMsg(QStringLiteral("Deletion Ignored!"));
+    texts.deleted = appMsg(noun + QStringLiteral(" Removed!!"), vbCritical);
+    options |= MasterOption::EnterInBoxesOnly | MasterOption::ClearsSearchFlag | MasterOption::CancelledPickForgetsCode;
 }
 
 void MasterSpec::categoryWording(const QString& noun) {
@@ -84,52 +94,54 @@ void MasterSpec::categoryWording(const QString& noun) {
          F::Id},
         {C::EmptyName, captionMsg(noun + QStringLiteral(" Name Should not be Empty")), W::Always, F::Name},
     };
-    deleteSteps = {{C::InUse, {}}};
-    duplicate = captionMsg(noun + QStringLiteral(" Name Already Exists.."), vbExclamation);
-    duplicateFocus = F::Id;
-    added = captionMsg(QStringLiteral("New ") + noun + QStringLiteral(" Added"));
-    changed = captionMsg(noun + QStringLiteral(" Name Updated !!"));
-    inUse =
+    deleteSteps = {{C::InUse}};
+    texts.duplicate = captionMsg(noun + QStringLiteral(" Name Already Exists.."), vbExclamation);
+    texts.added = captionMsg(QStringLiteral("New ") + noun + QStringLiteral(" Added"));
+    texts.changed = captionMsg(noun + QStringLiteral(" Name Updated !!"));
+    texts.inUse =
         captionMsg(QStringLiteral("Cannot Remove This ") + noun + QStringLiteral(". Because it contains") + kOneOrMore);
-    confirmDelete =
+    texts.confirmDelete =
         captionMsg(QStringLiteral("Are U Sure To Delete This Item ") + noun + QStringLiteral(" !!"), vbYesNo);
-    declined = captionMsg(noun + QStringLiteral(" Deletion Ignored"));
-    deleteIgnored = captionMsg(QStringLiteral(" Delete Ignored "), vbExclamation);
-    deleted = captionMsg(QStringLiteral(" ") + noun + QStringLiteral(" Deleted Successfully "));
-    selectsAddedRow = true;
-    handsBack = false;
-    userCodeColumn = false;
+    texts.declined = captionMsg(noun + QStringLiteral(" Deletion Ignored"));
+    texts.deleteIgnored = captionMsg(QStringLiteral(" Delete Ignored "), vbExclamation);
+    texts.deleted = captionMsg(QStringLiteral(" ") + noun + QStringLiteral(" Deleted Successfully "));
+    duplicateFocus = F::Id;
+    controls.btnDelete = QStringLiteral("btnDelete");
     trim = {true, true, false};
-    clearStartsNew = false;
-    pickFocusesName = false;
+    options |= MasterOption::SelectsAddedRow | MasterOption::NoHandBack | MasterOption::NoUserCode |
+               MasterOption::ClearKeepsMode | MasterOption::PickFocusesId;
 }
 
-MasterForm::MasterForm(MasterSpec spec, QWidget* parent) : KForm(spec.formName, parent), spec_(std::move(spec)) {
-    setCaption(spec_.caption);
-    if (spec_.enterOnlyInBoxes) setEnterMovesNext(false);
+MasterForm::MasterForm(MasterSpec spec, QWidget* parent) : KForm(spec.names.form, parent), spec_(std::move(spec)) {
+    const MasterSpec::Controls& c = spec_.controls;
+    const MasterSpec::ToolTips& tips = spec_.tips;
+    setCaption(spec_.names.caption);
+    if (spec_.has(MasterOption::EnterInBoxesOnly)) setEnterMovesNext(false);
 
-    lblTop = new QLabel(spec_.label.text, this);
-    lblTop->setObjectName(spec_.label.name);
+    lblTop = new QLabel(c.labelText, this);
+    lblTop->setObjectName(c.label);
     txtId = new QLineEdit(this);
-    txtId->setObjectName(spec_.idBox.name);
-    txtId->setToolTip(spec_.idBox.toolTip);
-    if (spec_.idMaxLength > 0) txtId->setMaxLength(spec_.idMaxLength);
+    txtId->setObjectName(c.id);
+    txtId->setToolTip(tips.id);
+    if (c.idMax > 0) txtId->setMaxLength(c.idMax);
     txtName = new QLineEdit(this);
-    txtName->setObjectName(spec_.nameBox.name);
-    txtName->setToolTip(spec_.nameBox.toolTip);
-    if (spec_.nameMaxLength > 0) txtName->setMaxLength(spec_.nameMaxLength);
-    btnSearch = makeButton(this, spec_.search);
-    btnClear = makeButton(this, spec_.clear);
-    btnNew = makeButton(this, spec_.btnNew);
-    btnDelete = makeButton(this, spec_.btnDelete);
-    btnSave = makeButton(this, spec_.btnSave);
-    btnClose = makeButton(this, spec_.btnClose);
+    txtName->setObjectName(c.name);
+    txtName->setToolTip(tips.name);
+    if (c.nameMax > 0) txtName->setMaxLength(c.nameMax);
+    btnSearch = makeButton(this, {c.search, QString(), tips.search});
+    btnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnClear = makeButton(this, {c.clear, QString(), tips.clear});
+    btnClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    btnNew = makeButton(this, {QStringLiteral("btnNew"), QStringLiteral("&New"), tips.btnNew});
+    btnDelete = makeButton(this, {c.btnDelete, QStringLiteral("&Delete"), tips.btnDelete});
+    btnSave = makeButton(this, {QStringLiteral("btnSave"), QStringLiteral("&Save"), tips.btnSave});
+    btnClose = makeButton(this, {c.btnClose, QStringLiteral("&Close"), tips.btnClose});
     for (QLineEdit* box : {txtId, txtName}) box->installEventFilter(this);
 
     lvwList = new ListModel(this);
     for (const auto& [heading, width] : spec_.columns) lvwList->addColumn(heading, width);
     lvwView = new QTableView(this);
-    lvwView->setObjectName(spec_.listName);
+    lvwView->setObjectName(c.list);
     lvwView->setModel(lvwList);
     lvwView->verticalHeader()->hide();
     lvwView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -155,7 +167,7 @@ MasterForm::MasterForm(MasterSpec spec, QWidget* parent) : KForm(spec.formName, 
     layout->addLayout(top);
     layout->addLayout(buttons);
     layout->addWidget(lvwView, 1);
-    if (spec_.statusBar) {
+    if (spec_.has(MasterOption::StatusBar)) {
         StatusBar1 = new QStatusBar(this);
         StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
         StatusBar1->setSizeGripEnabled(false);
@@ -189,22 +201,63 @@ QHBoxLayout* MasterForm::ownRow() {
     return row;
 }
 
-void MasterForm::finishSetup(const std::vector<QWidget*>& ownFields) {
-    std::vector<QWidget*> chain{txtId, txtName};
-    if (spec_.smallButtonsInTabOrder) {
-        chain.push_back(btnSearch);
-        chain.push_back(btnClear);
-    } else {
-        btnSearch->setFocusPolicy(Qt::ClickFocus);
-        btnClear->setFocusPolicy(Qt::ClickFocus);
+QLineEdit* MasterForm::addBox(MasterField::Kind kind, const QString& column, int listColumn, const QString& labelName,
+                              const QString& labelText, const QString& boxName, int maxLength) {
+    auto* label = new QLabel(labelText, this);
+    label->setObjectName(labelName);
+    auto* box = new QLineEdit(this);
+    box->setObjectName(boxName);
+    if (maxLength > 0) box->setMaxLength(maxLength);
+    if (kind == MasterField::Kind::Number) setKeyFilter(box, Check_Numeric);
+    QHBoxLayout* row = ownRow();
+    row->addWidget(label);
+    row->addWidget(box, 1);
+    row->addStretch(2);
+    fields_.push_back({kind, column, listColumn, box});
+    return box;
+}
+
+std::vector<QRadioButton*> MasterForm::addChoice(const QString& column, int listColumn, const QString& frameName,
+                                                 const QString& frameTitle, const std::vector<Option>& options) {
+    auto* frame = new QGroupBox(frameTitle, this);
+    frame->setObjectName(frameName);
+    auto* inside = new QHBoxLayout(frame);
+    MasterField f{MasterField::Kind::Choice, column, listColumn};
+    std::vector<QRadioButton*> buttons;
+    for (const Option& o : options) {
+        auto* b = new QRadioButton(o.caption, frame);
+        b->setObjectName(o.name);
+        inside->addWidget(b);
+        f.choices.push_back({b, {o.value, o.listText}});
+        buttons.push_back(b);
     }
-    chain.insert(chain.end(), ownFields.begin(), ownFields.end());
-    chain.push_back(btnSave);
-    for (QPushButton* b : {btnNew, btnDelete, btnClose}) {
-        if (spec_.buttonsInTabOrder)
+    if (!buttons.empty()) buttons.front()->setChecked(true);
+    QHBoxLayout* row = ownRow();
+    row->addWidget(frame);
+    row->addStretch();
+    fields_.push_back(f);
+    return buttons;
+}
+
+void MasterForm::finishSetup() {
+    const bool smallButtons = spec_.has(MasterOption::SmallButtonsInTabOrder);
+    std::vector<QWidget*> chain{txtId, txtName};
+    for (QPushButton* b : {btnSearch, btnClear}) {
+        if (smallButtons)
             chain.push_back(b);
         else
             b->setFocusPolicy(Qt::ClickFocus);
+    }
+    for (const MasterField& f : fields_) {
+        if (f.box) chain.push_back(f.box);
+        for (const auto& choice : f.choices) chain.push_back(choice.first);
+    }
+    chain.push_back(btnSave);
+    for (QPushButton* b : {btnNew, btnDelete, btnClose}) {
+        if (spec_.has(MasterOption::ButtonsOutOfTabOrder))
+            b->setFocusPolicy(Qt::ClickFocus);
+        else
+            chain.push_back(b);
     }
     chain.push_back(lvwView);
     for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
@@ -227,13 +280,97 @@ int MasterForm::showMsg(const MasterMsg& msg) {
     return MsgBox(msg.text, msg.style, title);
 }
 
+// Own fields: what they store, what the list shows, and how a list row or a found record fills them.
+
+QString MasterForm::fieldCell(const MasterField& f) const {
+    switch (f.kind) {
+        case MasterField::Kind::Text:
+            return f.box->text();
+        case MasterField::Kind::TrimmedText:
+            return f.box->text().trimmed();
+        case MasterField::Kind::Number:
+            return numberText(Val(f.box->text()));
+        case MasterField::Kind::Choice:
+            for (const auto& [button, stored] : f.choices)
+                if (button->isChecked()) return stored.second;
+            return f.choices.front().second.second;
+    }
+    return {};
+}
+
+QString MasterForm::fieldCellOf(const MasterField& f, const Field& stored) const {
+    if (f.kind == MasterField::Kind::TrimmedText) return stored.text().trimmed();
+    if (f.kind != MasterField::Kind::Choice) return stored.text();
+    for (const auto& choice : f.choices)
+        if (!stored.isNull() && Val(stored.text()) == choice.second.first) return choice.second.second;
+    return f.choices.back().second.second;
+}
+
+void MasterForm::writeFields(QStringList& columns, Binds& values) const {
+    for (const MasterField& f : fields_) {
+        columns << f.column;
+        switch (f.kind) {
+            case MasterField::Kind::Text:
+                values << f.box->text();
+                break;
+            case MasterField::Kind::TrimmedText:
+                values << f.box->text().trimmed();
+                break;
+            case MasterField::Kind::Number:
+                values << Val(f.box->text());
+                break;
+            case MasterField::Kind::Choice: {
+                int value = f.choices.front().second.first;
+                for (const auto& [button, stored] : f.choices)
+                    if (button->isChecked()) value = stored.first;
+                values << value;
+                break;
+            }
+        }
+    }
+}
+
+void MasterForm::clearFields(bool clearButton) {
+    for (MasterField& f : fields_) {
+        if (!f.box) continue;
+        if (!clearButton)
+            f.box->clear();
+        else if (!f.clearText.isNull())
+            f.box->setText(f.clearText);
+    }
+}
+
+void MasterForm::loadField(const MasterField& f, const QString& cell, bool clicked) {
+    switch (f.kind) {
+        case MasterField::Kind::Text:
+            f.box->setText(clicked ? cell.trimmed() : cell);
+            break;
+        case MasterField::Kind::TrimmedText:
+            f.box->setText(cell.trimmed());
+            break;
+        case MasterField::Kind::Number:
+            f.box->setText(clicked ? numberText(Val(cell)) : cell);
+            break;
+        case MasterField::Kind::Choice: {
+            const QString text = clicked ? cell.trimmed() : cell;
+            for (const auto& [button, stored] : f.choices)
+                if (stored.second == text) {
+                    button->setChecked(true);
+                    return;
+                }
+            if (!clicked) f.choices.front().first->setChecked(true);
+            break;
+        }
+    }
+}
+
 void MasterForm::Form_Load() {
     handle("Form_Load", [&] {
         FormMode = QStringLiteral("A");
         txtId->clear();
         txtName->clear();
-        clearOwnFields();
-        if (spec_.clearsSearchFlag) gSearchActive = false;
+        clearFields(false);
+        if (spec_.has(MasterOption::ClearsSearchFlag)) gSearchActive = false;
         btnSave->setText(QStringLiteral("&Save"));
         Load_ValuesInList();
         btnDelete->setEnabled(false);
@@ -242,25 +379,25 @@ void MasterForm::Form_Load() {
 }
 
 void MasterForm::Load_ValuesInList() {
-    const QByteArray object = spec_.formName.toLatin1();
+    const QByteArray object = spec_.names.form.toLatin1();
     guarded(object.constData(), "Load_ValuesInList", [&] {
-        requireIdentifier(spec_.table);
-        requireIdentifier(spec_.nameColumn);
-        Recordset rs = gConnection.OpenRecordset(
-            QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(spec_.table, spec_.nameColumn));
-        for (; !rs.eof(); rs.MoveNext()) {
-            addListRow(rs[spec_.codeColumn].toInt(), stored(rs[spec_.refColumn].text(), spec_.trim.list),
-                       stored(rs[spec_.nameColumn].text(), spec_.trim.list), ownListCellsOf(rs));
-        }
+        const MasterSpec::Names& n = spec_.names;
+        requireIdentifier(n.table);
+        requireIdentifier(n.name);
+        Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(n.table, n.name));
+        for (; !rs.eof(); rs.MoveNext())
+            addListRow(rs[n.code].toInt(), stored(rs[n.ref].text(), spec_.trim.list),
+                       stored(rs[n.name].text(), spec_.trim.list), &rs);
     });
 }
 
-int MasterForm::addListRow(int code, const QString& id, const QString& name, const QStringList& own) {
+int MasterForm::addListRow(int code, const QString& id, const QString& name, const Recordset* rs) {
     const int item = lvwList->Add(QString::number(lvwList->Count() + 1));
     lvwList->setSubItems(item, kCodeColumn, QString::number(code));
     lvwList->setSubItems(item, kIdColumn, id);
     lvwList->setSubItems(item, kNameColumn, name);
-    for (int i = 0; i < own.size(); ++i) lvwList->setSubItems(item, kNameColumn + 1 + i, own[i]);
+    for (const MasterField& f : fields_)
+        lvwList->setSubItems(item, f.listColumn, rs ? fieldCellOf(f, (*rs)[f.column]) : fieldCell(f));
     lvwList->Sort();
     return listItemOf(code);
 }
@@ -280,36 +417,36 @@ void MasterForm::selectListItem(int item) {
 }
 
 void MasterForm::btnNew_Click() {
-    handle(procedure(spec_.btnNew.name, "Click").constData(), [&] {
+    handle("btnNew_Click", [&] {
         FormMode = QStringLiteral("A");
-        if (!spec_.newKeepsCode) code() = 0;
+        if (!spec_.has(MasterOption::NewKeepsCode)) code() = 0;
         txtId->clear();
         txtName->clear();
-        clearOwnFields();
+        clearFields(false);
         btnSave->setText(QStringLiteral("&Save"));
         btnDelete->setEnabled(false);
-        if (spec_.clearsSearchFlag) gSearchActive = false;
+        if (spec_.has(MasterOption::ClearsSearchFlag)) gSearchActive = false;
         txtId->setFocus();
     });
 }
 
 void MasterForm::btnClear_Click() {
-    handle(procedure(spec_.clear.name, "Click").constData(), [&] {
+    handle(procedure(spec_.controls.clear, "Click").constData(), [&] {
         txtId->clear();
         txtName->clear();
         code() = 0;
-        clearButtonOwn();
-        if (spec_.clearStartsNew) btnNew_Click();
+        clearFields(true);
+        if (!spec_.has(MasterOption::ClearKeepsMode)) btnNew_Click();
         txtId->setFocus();
     });
 }
 
 void MasterForm::btnClose_Click() {
-    handle(procedure(spec_.btnClose.name, "Click").constData(), [&] { Terminate(true, this); });
+    handle(procedure(spec_.controls.btnClose, "Click").constData(), [&] { Terminate(true, this); });
 }
 
 void MasterForm::btnSearch_Click() {
-    handle(procedure(spec_.search.name, "Click").constData(), [&] {
+    handle(procedure(spec_.controls.search, "Click").constData(), [&] {
         if (spec_.searchFocus == MasterSpec::SearchFocus::IdBefore) txtId->setFocus();
         txtId_Search();
         if (spec_.searchFocus == MasterSpec::SearchFocus::IdAfter) txtId->setFocus();
@@ -317,10 +454,10 @@ void MasterForm::btnSearch_Click() {
 }
 
 void MasterForm::txtId_Search() {
-    handle(procedure(spec_.idBox.name, "KeyDown").constData(), [&] {
-        const int chosen = ShowSearch(masterQuery(spec_.table), {}, gSearchActive);
+    handle(procedure(spec_.controls.id, "KeyDown").constData(), [&] {
+        const int chosen = ShowSearch(masterQuery(spec_.names.table), {}, gSearchActive);
         if (chosen == 0) {
-            if (spec_.cancelledPickForgetsCode) code() = 0;
+            if (spec_.has(MasterOption::CancelledPickForgetsCode)) code() = 0;
             return;
         }
         picking_ = true;
@@ -328,8 +465,8 @@ void MasterForm::txtId_Search() {
             bool& flag;
             ~Done() { flag = false; }
         } done{picking_};
-        (spec_.pickFocusesName ? txtName : txtId)->setFocus();
-        if (GetData(spec_.table, spec_.codeColumn, chosen, QString())) {
+        (spec_.has(MasterOption::PickFocusesId) ? txtId : txtName)->setFocus();
+        if (GetData(spec_.names.table, spec_.names.code, chosen, QString())) {
             showFound();
         } else {
             txtId->clear();
@@ -340,11 +477,11 @@ void MasterForm::txtId_Search() {
 }
 
 void MasterForm::txtId_LostFocus() {
-    handle(procedure(spec_.idBox.name, "LostFocus").constData(), [&] {
+    handle(procedure(spec_.controls.id, "LostFocus").constData(), [&] {
         if (picking_ || gSearchActive) return;
         const QString id = txtId->text().trimmed();
         if (id.isEmpty()) return;
-        if (GetData(spec_.table, spec_.refColumn, 0, id)) showFound();
+        if (GetData(spec_.names.table, spec_.names.ref, 0, id)) showFound();
     });
 }
 
@@ -357,25 +494,35 @@ void MasterForm::showFound() {
     btnDelete->setEnabled(!forCaller_);
     const int item = listItemOf(code());
     if (item > 0) selectListItem(item);
-    loadOwnFound(code(), item);
+    for (const MasterField& f : fields_) {
+        if (f.foundFromRecord) {
+            const Recordset rs = gConnection.OpenRecordset(
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(f.column, spec_.names.table, spec_.names.code),
+                {code()});
+            if (!rs.eof()) loadField(f, fieldCellOf(f, rs.Fields(0)), false);
+        } else if (item > 0) {
+            // A record added at another counter since the list was read keeps what the field shows.
+            loadField(f, lvwList->SubItems(item, f.listColumn), false);
+        }
+    }
 }
 
 void MasterForm::lvw_Click(int item) {
-    handle(procedure(spec_.listName, "Click").constData(), [&] {
+    handle(procedure(spec_.controls.list, "Click").constData(), [&] {
         if (item < 1 || item > lvwList->Count()) return;
         selectListItem(item);
         FormMode = QStringLiteral("C");
         code() = int(Val(lvwList->SubItems(item, kCodeColumn)));
         txtId->setText(lvwList->SubItems(item, kIdColumn));
         txtName->setText(lvwList->SubItems(item, kNameColumn));
-        loadOwnFromList(item);
+        for (const MasterField& f : fields_) loadField(f, lvwList->SubItems(item, f.listColumn), true);
         btnSave->setText(QStringLiteral("&Update"));
         btnDelete->setEnabled(!forCaller_);
     });
 }
 
 void MasterForm::lvw_ColumnClick(int column) {
-    handle(procedure(spec_.listName, "ColumnClick").constData(), [&] {
+    handle(procedure(spec_.controls.list, "ColumnClick").constData(), [&] {
         const int selected = lvwList->SelectedItem();
         lvwList->setSortKey(column);
         lvwList->setSortOrder(lvwList->SortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -397,10 +544,11 @@ void MasterForm::focusTo(MasterStep::Focus focus) {
 
 bool MasterForm::passes(const MasterStep& step, short rightsAction) {
     using C = MasterStep::Check;
+    QLineEdit* fieldBox = nullptr;
     bool ok = true;
     switch (step.check) {
         case C::Rights:
-            ok = Check_UserRights(spec_.formName, rightsAction);
+            ok = Check_UserRights(spec_.names.form, rightsAction);
             break;
         case C::Admin:
             ok = gUserType == 1;
@@ -418,26 +566,31 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
         case C::EmptyName:
             ok = !stored(txtName->text(), step.trimmed).isEmpty();
             break;
+        case C::EmptyField:
+            for (const MasterField& f : fields_)
+                if (f.box && !fieldBox) fieldBox = f.box;
+            ok = !fieldBox || !stored(fieldBox->text(), step.trimmed).isEmpty();
+            break;
         case C::Missing: {
-            const Recordset rs = gConnection.OpenRecordset(
-                QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(spec_.codeColumn, spec_.table), {code()});
-            ok = !rs.eof();
+            const MasterSpec::Names& n = spec_.names;
+            ok = !gConnection
+                      .OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(n.code, n.table), {code()})
+                      .eof();
             break;
         }
         case C::InUse:
             return !Check_Exist(code());
-        case C::Own:
-            return ownCheck(step);
     }
     if (!ok) {
         showMsg(step.msg);
+        if (fieldBox) fieldBox->setFocus();
         focusTo(step.focus);
     }
     return ok;
 }
 
 void MasterForm::btnSave_Click() {
-    handle(procedure(spec_.btnSave.name, "Click").constData(), [&] {
+    handle("btnSave_Click", [&] {
         const bool adding = FormMode != QLatin1String("C");
         for (const MasterStep& step : spec_.saveSteps)
             if (applies(step, adding) && !passes(step, adding ? kRightSave : kRightUpdate)) return;
@@ -452,17 +605,18 @@ void MasterForm::btnSave_Click() {
 }
 
 bool MasterForm::duplicateOf(const QString& id, int exceptCode) const {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(TRIM(%3)) = UPPER(?)")
-                      .arg(spec_.codeColumn, spec_.table, spec_.refColumn);
+    const MasterSpec::Names& n = spec_.names;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(TRIM(%3)) = UPPER(?)").arg(n.code, n.table, n.ref);
     Binds binds{id.trimmed()};
     if (exceptCode != 0) {
-        sql += QStringLiteral(" AND %1 <> ?").arg(spec_.codeColumn);
+        sql += QStringLiteral(" AND %1 <> ?").arg(n.code);
         binds << exceptCode;
     }
     return !gConnection.OpenRecordset(sql, binds).eof();
 }
 
 bool MasterForm::Insert_Record() {
+    const MasterSpec::Names& n = spec_.names;
     const QString id = stored(txtId->text(), spec_.trim.insert);
     const QString name = stored(txtName->text(), spec_.trim.insert);
     int newCode = 0;
@@ -475,43 +629,45 @@ bool MasterForm::Insert_Record() {
         if (!duplicate) {
             newCode = int(spec_.takeCode());
             if (newCode <= 0) raiseDbError(QStringLiteral("No code could be drawn for the new record."));
-            QStringList columns{spec_.codeColumn, spec_.nameColumn, spec_.refColumn};
+            QStringList columns{n.code, n.name, n.ref};
             Binds values{newCode, name, id};
-            if (spec_.userCodeColumn) {
+            if (!spec_.has(MasterOption::NoUserCode)) {
                 columns << QStringLiteral("UserCode");
                 values << gUserCode;
             }
-            ownColumns(columns, values);
-            for (const QString& c : columns) requireIdentifier(c);
-            requireIdentifier(spec_.table);
+            writeFields(columns, values);
+            requireIdentifier(n.table);
             QStringList marks;
-            for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-            gConnection.Execute(
-                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(spec_.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                values);
+            for (const QString& c : columns) {
+                requireIdentifier(c);
+                marks << QStringLiteral("?");
+            }
+            gConnection.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(n.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                                values);
             transaction.commit();
         }
     }
     if (duplicate) {
-        showMsg(spec_.duplicate);
+        showMsg(spec_.texts.duplicate);
         focusTo(spec_.duplicateFocus);
         return false;
     }
     code() = newCode;
-    if (spec_.handsBack) {
+    if (!spec_.has(MasterOption::NoHandBack)) {
         gNewName = name;
         gNewMasterCode = newCode;
         gDialogOk = true;
     }
-    const int item = addListRow(newCode, stored(txtId->text(), spec_.trim.list),
-                                stored(txtName->text(), spec_.trim.list), ownListCells());
-    showMsg(spec_.added);
-    if (spec_.selectsAddedRow) selectListItem(item);
+    const int item =
+        addListRow(newCode, stored(txtId->text(), spec_.trim.list), stored(txtName->text(), spec_.trim.list), nullptr);
+    showMsg(spec_.texts.added);
+    if (spec_.has(MasterOption::SelectsAddedRow)) selectListItem(item);
     return true;
 }
 
 bool MasterForm::Update_Record() {
+    const MasterSpec::Names& n = spec_.names;
     const QString id = stored(txtId->text(), spec_.trim.update);
     const QString name = stored(txtName->text(), spec_.trim.update);
     bool duplicate = false;
@@ -519,41 +675,39 @@ bool MasterForm::Update_Record() {
         DbTransaction transaction(gConnection);
         duplicate = duplicateOf(id, code());
         if (!duplicate) {
-            QStringList columns{spec_.nameColumn, spec_.refColumn};
+            QStringList columns{n.name, n.ref};
             Binds values{name, id};
-            if (spec_.userCodeColumn) {
+            if (!spec_.has(MasterOption::NoUserCode)) {
                 columns << QStringLiteral("UserCode");
                 values << gUserCode;
             }
-            ownColumns(columns, values);
+            writeFields(columns, values);
             QStringList sets;
             for (const QString& c : columns) {
                 requireIdentifier(c);
                 sets << c + QStringLiteral(" = ?");
             }
             values << code();
-            const int rows =
-                gConnection.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                        .arg(spec_.table, sets.join(QStringLiteral(", ")), spec_.codeColumn),
-                                    values);
+            const int rows = gConnection.Execute(
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(n.table, sets.join(QStringLiteral(", ")), n.code),
+                values);
             // A record deleted meanwhile (or none on screen) is no success.
             if (rows < 1) raiseDbError(QStringLiteral("The record to change is no longer stored."), 3021);
             transaction.commit();
         }
     }
     if (duplicate) {
-        showMsg(spec_.duplicate);
+        showMsg(spec_.texts.duplicate);
         focusTo(spec_.duplicateFocus);
         return false;
     }
     if (const int item = listItemOf(code())) {
         lvwList->setSubItems(item, kIdColumn, stored(txtId->text(), spec_.trim.list));
         lvwList->setSubItems(item, kNameColumn, stored(txtName->text(), spec_.trim.list));
-        const QStringList own = ownListCells();
-        for (int i = 0; i < own.size(); ++i) lvwList->setSubItems(item, kNameColumn + 1 + i, own[i]);
+        for (const MasterField& f : fields_) lvwList->setSubItems(item, f.listColumn, fieldCell(f));
         lvwList->Sort();
     }
-    showMsg(spec_.changed);
+    showMsg(spec_.texts.changed);
     return true;
 }
 
@@ -561,18 +715,19 @@ bool masterInUse(const QString& objectName, const MasterUsers& users, int code, 
     bool done = false;
     const QByteArray object = objectName.toLatin1();
     const bool used = guarded(object.constData(), "Check_Exist", true, [&] {
+        bool found = false;
         for (const auto& [table, column] : users) {
             requireIdentifier(table);
             requireIdentifier(column);
             const Recordset rs = gConnection.OpenRecordset(
                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {code});
             if (!rs.eof() && rs.Fields(0).toDouble() > 0) {
-                done = true;
-                return true;
+                found = true;
+                break;
             }
         }
         done = true;
-        return false;
+        return found;
     });
     if (checked) *checked = done;
     return used;
@@ -580,26 +735,27 @@ bool masterInUse(const QString& objectName, const MasterUsers& users, int code, 
 
 bool MasterForm::Check_Exist(int code) {
     bool checked = false;
-    const bool used = masterInUse(spec_.formName, spec_.usedBy, code, &checked);
-    if (used && checked) showMsg(spec_.inUse);
+    const bool used = masterInUse(spec_.names.form, spec_.usedBy, code, &checked);
+    if (used && checked) showMsg(spec_.texts.inUse);
     return used;
 }
 
 void MasterForm::btnDelete_Click() {
-    handle(procedure(spec_.btnDelete.name, "Click").constData(), [&] {
+    handle(procedure(spec_.controls.btnDelete, "Click").constData(), [&] {
         for (const MasterStep& step : spec_.deleteSteps)
             if (!passes(step, kRightDelete)) return;
-        if (showMsg(spec_.confirmDelete) != vbYes) {
-            showMsg(spec_.declined);
-            if (spec_.declinedStartsNew) btnNew_Click();
+        if (showMsg(spec_.texts.confirmDelete) != vbYes) {
+            showMsg(spec_.texts.declined);
+            if (spec_.has(MasterOption::DeclinedStartsNew)) btnNew_Click();
             return;
         }
-        const int rows = gConnection.Execute(
-            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(spec_.table, spec_.codeColumn), {code()});
-        if (rows < 1 && !spec_.deleteIgnored.text.isEmpty()) {
-            showMsg(spec_.deleteIgnored);
+        const MasterSpec::Names& n = spec_.names;
+        const int rows =
+            gConnection.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(n.table, n.code), {code()});
+        if (rows < 1 && !spec_.texts.deleteIgnored.text.isEmpty()) {
+            showMsg(spec_.texts.deleteIgnored);
         } else {
-            showMsg(spec_.deleted);
+            showMsg(spec_.texts.deleted);
             if (const int item = listItemOf(code())) lvwList->Remove(item);
             for (int i = 1; i <= lvwList->Count(); ++i) lvwList->setText(i, QString::number(i));
         }
@@ -622,18 +778,18 @@ bool MasterForm::Form_KeyDown(QKeyEvent* event) {
             btnSave_Click();
             return true;
         case Qt::Key_F4:
-            if (!spec_.f4Asks) return false;
+            if (!spec_.has(MasterOption::F4Asks)) return false;
             Terminate(true, this);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (!spec_.enterOnlyInBoxes) return false;
+            if (!spec_.has(MasterOption::EnterInBoxesOnly)) return false;
             if (auto* button = qobject_cast<QPushButton*>(focus)) {
                 button->click();
                 return true;
             }
             if (focus != txtId && focus != txtName) return false;
-            if (spec_.enterSelectsText) {
+            if (!spec_.has(MasterOption::EnterNoSelect)) {
                 focusNextField(focus);
             } else {
                 QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -664,7 +820,8 @@ bool MasterForm::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-bool MasterForm::openForCaller(MasterForm* master, bool& guardFlag, bool takeBack) {
+bool MasterForm::openForCaller(MasterForm* master, bool& guardFlag) {
+    const bool takeBack = master->spec_.has(MasterOption::CallerTakesBack);
     return AddMasterRecord(master, guardFlag, takeBack, [takeBack](KForm* form) {
         if (!takeBack) return;
         auto* m = static_cast<MasterForm*>(form);

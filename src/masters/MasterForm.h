@@ -3,7 +3,8 @@
 // and clear buttons; New, Delete, Save and Close; the list of every record; adding ("A") and changing
 // ("C"); the keys; the rights checks; the hand-back to a screen that opens the master to add one record.
 // A master describes itself in a MasterSpec (its table, controls, texts and the order of its checks) and
-// adds only its own fields through the hooks.
+// adds its own fields (MasterField) to the shape.
+#include <QFlags>
 #include <QStringList>
 #include <functional>
 #include <utility>
@@ -17,6 +18,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QStatusBar;
 class QTableView;
 
@@ -33,7 +35,7 @@ bool masterInUse(const QString& objectName, const MasterUsers& users, int code, 
 // A message of a master: text, buttons and icon, and title (the application's, the caption, or its own).
 struct MasterMsg {
     enum class Title { App, Caption, Own };
-    QString text;
+    QString text = QString();
     int style = vbInformation;
     Title title = Title::App;
     QString ownTitle = QString();
@@ -55,70 +57,100 @@ struct MasterStep {
         BuiltIn,     // the records up to MasterSpec::builtInMax are the data file's own
         EmptyId,
         EmptyName,
-        Missing,  // no stored record has the code on screen
-        InUse,    // Check_Exist
-        Own,      // the master's own check (ownCheck)
+        EmptyField,  // the master's first own text field
+        Missing,     // no stored record has the code on screen
+        InUse,       // Check_Exist
     };
     enum class When { Always, Adding, Changing };
     enum class Focus { None, Id, Name };
     Check check;
-    MasterMsg msg;
+    MasterMsg msg = MasterMsg();
     When when = When::Always;
     Focus focus = Focus::None;
     bool trimmed = true;  // the empty-box checks look at the text without its blanks
 };
 
+enum class MasterOption : unsigned {
+    StatusBar = 1u << 0,
+    EnterInBoxesOnly = 1u << 1,  // Enter moves on from the ID and name boxes only (else from any control)
+    EnterNoSelect = 1u << 2,     // ... and leaves the next box's text unselected
+    F4Asks = 1u << 3,            // F4 asks "Are you sure to Exit ?" as Esc does
+    SmallButtonsInTabOrder = 1u << 4,
+    ButtonsOutOfTabOrder = 1u << 5,  // New, Delete and Close (Save always is in it)
+    PickFocusesId = 1u << 6,         // a chosen pick puts the focus in the ID box, else in the name box
+    NewKeepsCode = 1u << 7,
+    ClearKeepsMode = 1u << 8,  // the clear button only empties the boxes and forgets the code
+    CancelledPickForgetsCode = 1u << 9,
+    ClearsSearchFlag = 1u << 10,  // opening and New clear gSearchActive
+    NoHandBack = 1u << 11,        // an add leaves gDialogOk, gNewName and gNewMasterCode alone
+    SelectsAddedRow = 1u << 12,
+    DeclinedStartsNew = 1u << 13,  // a declined delete clears the screen for a new record
+    NoUserCode = 1u << 14,         // the table has no UserCode column
+    CallerTakesBack = 1u << 15,    // AddModal disables New and Delete and hands the record added back
+};
+Q_DECLARE_FLAGS(MasterOptions, MasterOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MasterOptions)
+
 struct MasterSpec {
-    QString formName, caption;
-    QString table, codeColumn, nameColumn, refColumn;
-    bool userCodeColumn = true;
-    std::function<long()> takeCode;  // draws the new record's code; runs inside the insert's transaction
-
-    struct Control {
-        QString name, text, toolTip;
-    };
-    Control label, idBox, nameBox, search, clear, btnNew, btnDelete, btnSave, btnClose;
-    QString saveToolTip;
-    int idMaxLength = 0, nameMaxLength = 0;  // 0: no limit
-    QString listName;
+    // The form's name and caption; its table with the code, name and ID columns.
+    struct Names {
+        QString form, caption, table, code, name, ref;
+    } names;
+    std::function<long()> takeCode;  // draws a new record's code; runs inside the insert's transaction
+    // The controls by name: the top row's label and its text, the ID and name boxes with their lengths
+    // (0: any), the search and clear buttons, the list, and the Delete and Close buttons.
+    struct Controls {
+        QString label, labelText, id, name, search, clear, list;
+        int idMax = 0, nameMax = 0;
+        QString btnDelete = QStringLiteral("btnRemove"), btnClose = QStringLiteral("btnExit");
+    } controls;
+    struct ToolTips {
+        QString id, name, search, clear, btnNew, btnDelete, btnSave, btnClose;
+    } tips;
     std::vector<std::pair<QString, int>> columns;  // heading and width in twips: serial, code, ID, name, own
-    bool statusBar = false;
-
-    bool enterOnlyInBoxes = false;  // Enter moves on from the ID and name boxes only (else from any control)
-    bool enterSelectsText = true;
-    bool f4Asks = false;  // F4 asks "Are you sure to Exit ?" as Esc does
-    bool smallButtonsInTabOrder = false;
-    bool buttonsInTabOrder = true;  // New, Delete and Close; Save always is
+    MasterOptions options;
     enum class SearchFocus { IdAfter, IdBefore, Stay } searchFocus = SearchFocus::IdAfter;
-    bool pickFocusesName = true;  // a chosen pick puts the focus in the name box, else in the ID box
-
     int* codeSlot = nullptr;  // the run-time global that holds the code on screen; the form's own otherwise
-    bool newKeepsCode = false;
-    bool clearStartsNew = true;  // the clear button starts a new record; otherwise the mode stays
-    bool cancelledPickForgetsCode = false;
-    bool clearsSearchFlag = false;  // opening and New clear gSearchActive
-    bool handsBack = true;          // an add sets gDialogOk, gNewName and gNewMasterCode
-    bool selectsAddedRow = false;
     int builtInMax = 0;
     struct Trim {
         bool insert = false, update = false, list = false;
     } trim;
 
     std::vector<MasterStep> saveSteps, deleteSteps;
-    MasterMsg duplicate;
+    struct Texts {
+        MasterMsg duplicate, added, changed, inUse, confirmDelete, declined, deleted;
+        MasterMsg deleteIgnored = MasterMsg();  // the delete removed no row; empty: the row counts as removed
+    } texts;
     MasterStep::Focus duplicateFocus = MasterStep::Focus::None;
-    MasterMsg added, changed, inUse;
-    MasterMsg confirmDelete, declined, deleted;
-    MasterMsg deleteIgnored;  // shown when the delete removed no row; empty: the row counts as removed
-    bool declinedStartsNew = false;
     MasterUsers usedBy;
 
-    // The wording the make, state and area masters share, after the record's noun ("ItemMake", "State").
+    bool has(MasterOption option) const { return options.testFlag(option); }
+    // The shape and wording the make, state and area masters share, after the record's noun ("ItemMake").
     // With adminFirst the delete asks for an administrator right after the rights check, titled "Warning".
     void entryWording(const QString& noun, const QString& saveDenied, const QString& deleteDenied, bool adminFirst);
-    // The wording the commodity and VAT category masters share ("Commodity", "Vat"); every title is the
-    // caption. The masters put their own rights checks in front.
+    // The shape and wording the commodity and VAT category masters share ("Commodity", "Vat"); every title
+    // is the caption. The masters put their own rights checks in.
     void categoryWording(const QString& noun);
+};
+
+// A field of a master beside the ID and the name: the column it is stored in and how its value travels
+// between its control, the list and the table.
+struct MasterField {
+    enum class Kind {
+        Text,         // stored and listed as typed; a list click loads it trimmed
+        TrimmedText,  // stored and listed trimmed
+        Number,       // its leading number; listed as that number
+        Choice,       // option buttons, each with its stored value and its list text
+    };
+    Kind kind;
+    QString column;
+    int listColumn;  // the list column that shows it
+    QLineEdit* box = nullptr;
+    // Choice: the buttons with their stored values and list texts. A stored value none stands for is listed
+    // as the last; a list text none stands for chooses the first.
+    std::vector<std::pair<QRadioButton*, std::pair<int, QString>>> choices;
+    bool foundFromRecord = false;   // a record found by the pick or its ID fills it from the table, else from the list
+    QString clearText = QString();  // what the clear button puts in; null: untouched
 };
 
 class MasterForm : public KForm {
@@ -160,34 +192,29 @@ class MasterForm : public KForm {
 
   protected:
     explicit MasterForm(MasterSpec spec, QWidget* parent = nullptr);
-    // A row under the top row for the master's own fields.
-    QHBoxLayout* ownRow();
-    // Called at the end of the master's constructor: the tab order (own fields after the two boxes), then
-    // Form_Load.
-    void finishSetup(const std::vector<QWidget*>& ownFields);
-    const MasterSpec& spec() const { return spec_; }
-    int& code();
-    int showMsg(const MasterMsg& msg);
-    void selectListItem(int item);
-    // Shows the master modally for another screen's add button or Insert key. With takeBack, New and Delete
-    // are disabled and stay so, and the record added comes back: returns gDialogOk with it in
-    // gNewMasterCode and gNewName.
-    static bool openForCaller(MasterForm* master, bool& guardFlag, bool takeBack);
-
-    // The master's own fields.
-    virtual void clearOwnFields() {}                                           // opening and New
-    virtual void clearButtonOwn() {}                                           // the clear button
-    virtual void loadOwnFromList(int) {}                                       // a list row clicked
-    virtual void loadOwnFound(int /*code*/, int /*listItem, 0 when none*/) {}  // found by the pick or its ID
-    virtual void ownColumns(QStringList&, Binds&) const {}                     // written with the record
-    virtual QStringList ownListCells() const { return {}; }                    // list cells after the name
-    virtual QStringList ownListCellsOf(const Recordset&) const { return {}; }  // the same from a stored row
-    virtual bool ownCheck(const MasterStep&) { return true; }
+    // A labelled box of the master's own on a row under the top row.
+    QLineEdit* addBox(MasterField::Kind kind, const QString& column, int listColumn, const QString& labelName,
+                      const QString& labelText, const QString& boxName, int maxLength = 0);
+    // Option buttons in a frame on a row under the top row; each with its name, caption, stored value and list text.
+    struct Option {
+        QString name, caption;
+        int value;
+        QString listText;
+    };
+    std::vector<QRadioButton*> addChoice(const QString& column, int listColumn, const QString& frameName,
+                                         const QString& frameTitle, const std::vector<Option>& options);
+    MasterField& field(int index) { return fields_[size_t(index)]; }
+    // Called at the end of the master's constructor: the tab order, then Form_Load.
+    void finishSetup();
+    static bool openForCaller(MasterForm* master, bool& guardFlag);
 
     bool Form_KeyDown(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    int& code();
+    int showMsg(const MasterMsg& msg);
+    void selectListItem(int item);
     bool applies(const MasterStep& step, bool adding) const;
     bool passes(const MasterStep& step, short rightsAction);
     void focusTo(MasterStep::Focus focus);
@@ -195,16 +222,33 @@ class MasterForm : public KForm {
     bool Update_Record();
     bool duplicateOf(const QString& id, int exceptCode) const;
     void showFound();
-    int addListRow(int code, const QString& id, const QString& name, const QStringList& own);
+    int addListRow(int code, const QString& id, const QString& name, const Recordset* rs);
+    QString fieldCell(const MasterField& f) const;
+    QString fieldCellOf(const MasterField& f, const Field& stored) const;
+    void writeFields(QStringList& columns, Binds& values) const;
+    void clearFields(bool clearButton);
+    void loadField(const MasterField& f, const QString& cell, bool clicked);
+    QHBoxLayout* ownRow();
     QString stored(const QString& text, bool trimmed) const { return trimmed ? text.trimmed() : text; }
     QByteArray procedure(const QString& control, const char* event) const;
 
     MasterSpec spec_;
+    std::vector<MasterField> fields_;
     int ownCode_ = 0;
+    int ownRows_ = 0;
     bool picking_ = false;    // the pick is filling the boxes: leaving the ID box looks nothing up
     bool forCaller_ = false;  // opened by another screen to add one record
-    QHBoxLayout* ownRowsAt_ = nullptr;
-    int ownRows_ = 0;
+};
+
+// A master screen: the one-screen master shape with its own spec. AddModal is the way another screen opens
+// it to add a record (its add button or Insert): true when the master hands a new record back.
+template <class Master>
+class MasterScreen : public MasterForm {
+  public:
+    static bool AddModal(bool& guardFlag) { return openForCaller(new Master, guardFlag); }
+
+  protected:
+    using MasterForm::MasterForm;
 };
 
 }  // namespace kavrol

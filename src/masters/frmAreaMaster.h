@@ -6,11 +6,9 @@
 
 namespace kavrol {
 
-class frmAreaMaster : public MasterForm {
-    Q_OBJECT
+class frmAreaMaster : public MasterScreen<frmAreaMaster> {
   public:
     explicit frmAreaMaster(QWidget* parent = nullptr);
-    static void AddModal(bool& guardFlag);
 };
 
 }  // namespace kavrol

@@ -6,11 +6,9 @@
 
 namespace kavrol {
 
-class frmItemMakeMaster : public MasterForm {
-    Q_OBJECT
+class frmItemMakeMaster : public MasterScreen<frmItemMakeMaster> {
   public:
     explicit frmItemMakeMaster(QWidget* parent = nullptr);
-    static void AddModal(bool& guardFlag);
 };
 
 }  // namespace kavrol

@@ -1,18 +1,14 @@
 #pragma once
-// The item group master "Product Group": lists, adds, changes and deletes the item groups (ITEMGROUP).
-// The main window shows it modally from "Item &Group Master"; the item screens add one group through
-// AddModal (their add button beside the group box, or Insert in it).
+// The item group master "Product Group" (ITEMGROUP). The main window shows it modally from "Item &Group
+// Master"; the item screens add one group through AddModal (the add button beside their group box, or
+// Insert in it), which hands the group back.
 #include "masters/MasterForm.h"
 
 namespace kavrol {
 
-class frmProductGroup : public MasterForm {
-    Q_OBJECT
+class frmProductGroup : public MasterScreen<frmProductGroup> {
   public:
     explicit frmProductGroup(QWidget* parent = nullptr);
-    // Shows the master with New and Delete disabled; true when a group was added, handed back in
-    // gNewMasterCode and gNewName.
-    static bool AddModal(bool& guardFlag);
 
   protected:
     bool Form_KeyDown(QKeyEvent* event) override;

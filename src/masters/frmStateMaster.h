@@ -7,21 +7,11 @@
 
 namespace kavrol {
 
-class frmStateMaster : public MasterForm {
-    Q_OBJECT
+class frmStateMaster : public MasterScreen<frmStateMaster> {
   public:
     explicit frmStateMaster(QWidget* parent = nullptr);
-    static void AddModal(bool& guardFlag);
 
     QLineEdit* txtRegionalFontName;
-
-  protected:
-    void clearOwnFields() override;
-    void loadOwnFromList(int item) override;
-    void loadOwnFound(int code, int item) override;
-    void ownColumns(QStringList& columns, Binds& values) const override;
-    QStringList ownListCells() const override;
-    QStringList ownListCellsOf(const Recordset& rs) const override;
 };
 
 }  // namespace kavrol
