@@ -1,5 +1,7 @@
 #include "platform/ListModel.h"
 
+#include <algorithm>
+
 #include "platform/RuntimeError.h"
 
 namespace kavrol {
@@ -14,6 +16,7 @@ void ListModel::addColumn(const QString& heading, int widthTwips) {
     beginInsertColumns({}, col, col);
     headings_ << heading;
     widths_ << widthTwips;
+    alignments_ << Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
     endInsertColumns();
 }
 
@@ -21,6 +24,7 @@ void ListModel::clearColumns() {
     beginResetModel();
     headings_.clear();
     widths_.clear();
+    alignments_.clear();
     endResetModel();
 }
 
@@ -42,9 +46,7 @@ const ListModel::Item& ListModel::at(int item) const {
     return items_[item - 1];
 }
 
-ListModel::Item& ListModel::at(int item) {
-    return const_cast<Item&>(static_cast<const ListModel*>(this)->at(item));
-}
+ListModel::Item& ListModel::at(int item) { return const_cast<Item&>(static_cast<const ListModel*>(this)->at(item)); }
 
 int ListModel::Add(const QString& text, const QString& key) {
     if (!key.isEmpty() && findKey(key))
@@ -64,8 +66,10 @@ void ListModel::Remove(int item) {
     beginRemoveRows({}, item - 1, item - 1);
     items_.removeAt(item - 1);
     endRemoveRows();
-    if (selected_ == item) selected_ = 0;
-    else if (selected_ > item) --selected_;
+    if (selected_ == item)
+        selected_ = 0;
+    else if (selected_ > item)
+        --selected_;
 }
 
 void ListModel::Clear() {
@@ -111,6 +115,43 @@ int ListModel::findKey(const QString& key) const {
     return 0;
 }
 
+void ListModel::setColumnAlignment(int col, Qt::Alignment alignment) {
+    columnWidth(col);
+    alignments_[col] = alignment | Qt::AlignVCenter;
+    if (!items_.isEmpty()) emit dataChanged(index(0, col), index(items_.size() - 1, col));
+}
+
+void ListModel::setSorted(bool on) {
+    sorted_ = on;
+    Sort();
+}
+
+void ListModel::Sort() {
+    if (!sorted_ || items_.size() < 2) return;
+    QVector<int> order(items_.size());
+    for (int i = 0; i < order.size(); ++i) order[i] = i;
+    const int key = sortKey_;
+    const bool descending = sortOrder_ == Qt::DescendingOrder;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = QString::compare(items_[a].cells.value(key), items_[b].cells.value(key), Qt::CaseInsensitive);
+        return descending ? c > 0 : c < 0;
+    });
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QVector<int> newRowOf(order.size());
+    QVector<Item> sorted;
+    sorted.reserve(items_.size());
+    for (int i = 0; i < order.size(); ++i) {
+        newRowOf[order[i]] = i;
+        sorted.push_back(items_[order[i]]);
+    }
+    items_ = std::move(sorted);
+    if (selected_ > 0) selected_ = newRowOf[selected_ - 1] + 1;
+    QModelIndexList from = persistentIndexList(), to;
+    for (const QModelIndex& idx : from) to << index(newRowOf[idx.row()], idx.column());
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 void ListModel::setCheckboxes(bool on) {
     checkboxes_ = on;
     if (!items_.isEmpty()) emit dataChanged(index(0, 0), index(items_.size() - 1, 0));
@@ -134,6 +175,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= items_.size()) return {};
     const Item& it = items_[index.row()];
     if (role == Qt::DisplayRole) return it.cells.value(index.column());
+    if (role == Qt::TextAlignmentRole && index.column() < alignments_.size()) return int(alignments_[index.column()]);
     if (role == Qt::CheckStateRole && checkboxes_ && index.column() == 0)
         return it.checked ? Qt::Checked : Qt::Unchecked;
     return {};

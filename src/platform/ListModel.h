@@ -10,7 +10,7 @@ namespace kavrol {
 
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit ListModel(QObject* parent = nullptr);
 
     // Column headings ("ColumnHeaders"); widths in twips.
@@ -38,6 +38,20 @@ public:
     void setChecked(int item, bool checked);
     int findKey(const QString& key) const;  // 0 when absent
 
+    // Alignment of a column's texts (left unless set).
+    void setColumnAlignment(int col, Qt::Alignment alignment);
+
+    // Sorting as a list view sorts: the sort key is a column (0 the items' text), compared as text without
+    // regard to case ("10" before "9"). Switching Sorted on sorts the items at once; while it is on, Sort()
+    // puts items added or changed since into their places. The selected item stays selected.
+    int SortKey() const { return sortKey_; }
+    void setSortKey(int col) { sortKey_ = col; }
+    Qt::SortOrder SortOrder() const { return sortOrder_; }
+    void setSortOrder(Qt::SortOrder order) { sortOrder_ = order; }
+    bool Sorted() const { return sorted_; }
+    void setSorted(bool on);
+    void Sort();
+
     bool Checkboxes() const { return checkboxes_; }
     void setCheckboxes(bool on);
     // The selected item, 0 when none.
@@ -51,7 +65,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-private:
+  private:
     struct Item {
         QStringList cells;  // cells[0] = text
         QString key, tag;
@@ -63,9 +77,13 @@ private:
 
     QStringList headings_;
     QVector<int> widths_;
+    QVector<Qt::Alignment> alignments_;
     QVector<Item> items_;
     bool checkboxes_ = false;
     int selected_ = 0;
+    bool sorted_ = false;
+    int sortKey_ = 0;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 }  // namespace kavrol

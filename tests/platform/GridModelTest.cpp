@@ -102,5 +102,41 @@ TEST(ListModel, ItemsAreNumberedFromOneWithSubItemsAsColumns) {
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST(ListModel, SortsByTheTextOfItsSortKeyAndKeepsTheSelection) {
+    ListModel list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    list.addColumn("Sl");
+    list.addColumn("Name");
+    for (const char* name : {"soap", "Brush", "OIL", "comb"})
+        list.setSubItems(list.Add(QString::number(list.Count() + 1)), 1, name);
+    list.Add("10");
+    list.setSubItems(5, 1, "Apple");
+    list.setSelectedItem(3);  // OIL
+    const QPersistentModelIndex oil = list.index(2, 1);
+
+    list.Sort();  // not sorted yet: nothing moves
+    EXPECT_EQ(list.SubItems(1, 1), "soap");
+
+    list.setSortKey(1);
+    list.setSorted(true);  // text without regard to case
+    QStringList names;
+    for (int i = 1; i <= list.Count(); ++i) names << list.SubItems(i, 1);
+    EXPECT_EQ(names, (QStringList{"Apple", "Brush", "comb", "OIL", "soap"}));
+    EXPECT_EQ(list.SelectedItem(), 4);
+    EXPECT_EQ(oil.row(), 3);
+
+    list.setSortKey(0);  // serials as text: "10" before "2"
+    list.setSortOrder(Qt::DescendingOrder);
+    list.Sort();
+    QStringList serials;
+    for (int i = 1; i <= list.Count(); ++i) serials << list.Text(i);
+    EXPECT_EQ(serials, (QStringList{"4", "3", "2", "10", "1"}));
+    EXPECT_EQ(list.SubItems(list.SelectedItem(), 1), "OIL");
+
+    list.setColumnAlignment(1, Qt::AlignRight);
+    EXPECT_EQ(list.data(list.index(0, 1), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              int(Qt::AlignRight));
+}
+
 }  // namespace
 }  // namespace kavrol

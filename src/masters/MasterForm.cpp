@@ -1,0 +1,834 @@
+#include "masters/MasterForm.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/NumText.h"
+#include "core/Public_Dec.h"
+#include "core/modGenCoding.h"
+#include "core/modGenRoutines.h"
+#include "core/numbering/Counters.h"
+#include "core/picklists/PickList.h"
+#include "platform/ListModel.h"
+
+namespace kavrol {
+
+namespace {
+constexpr int kCodeColumn = 1, kIdColumn = 2, kNameColumn = 3;
+const QString kOneOrMore = QStringLiteral(" one or more of your Entries!");
+
+// Leaving a box for another control counts; the window losing activation (a message box, the pick-list)
+// does not.
+bool leftForAnotherControl(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+struct ButtonSpec {
+    QString name, text, toolTip;
+};
+
+QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec) {
+    auto* b = new QPushButton(spec.text, parent);
+    b->setObjectName(spec.name);
+    b->setToolTip(spec.toolTip);
+    return b;
+}
+
+QString numberText(double value) { return QString::number(value, 'g', 15); }
+}  // namespace
+
+void MasterSpec::entryWording(const QString& noun, const QString& saveDenied, const QString& deleteDenied,
+                              bool adminFirst) {
+    using C = MasterStep::Check;
+    using W = MasterStep::When;
+    using F = MasterStep::Focus;
+    const MasterMsg admin = captionMsg(QStringLiteral("Accesss Denied"), vbCritical);
+    saveSteps = {
+        {C::Rights, captionMsg(saveDenied, vbCritical)},
+        {C::EmptyId, appMsg(noun + QStringLiteral(" ID is Empty")), W::Always, F::Id},
+        {C::EmptyName, appMsg(noun + QStringLiteral(" Name is Empty")), W::Always, F::Name},
+        {C::Admin, admin, W::Changing},
+    };
+    deleteSteps = {{C::Rights, captionMsg(deleteDenied, vbCritical)}};
+    if (adminFirst)
+        deleteSteps.push_back({C::Admin, titledMsg(QStringLiteral("Access denied"), vbCritical, "Warning")});
+    deleteSteps.push_back(
+        {C::EmptyId, appMsg(noun + QStringLiteral("ID is Empty!!"), vbOKOnly), W::Always, F::Id, false});
+    deleteSteps.push_back(
+        {C::EmptyName, appMsg(noun + QStringLiteral("Name is Empty!!"), vbOKOnly), W::Always, F::Name, false});
+    deleteSteps.push_back({C::Missing, appMsg(QStringLiteral("Nothing To Remove")), W::Always, F::Id});
+    if (!adminFirst) deleteSteps.push_back({C::Admin, admin});
+    deleteSteps.push_back({C::InUse});
+    texts.duplicate = appMsg(noun + QStringLiteral(" Name Already Exist"));
+    texts.added = appMsg(QStringLiteral("New ") + noun + QStringLiteral(" Name Added!"));
+    texts.changed = appMsg(noun + QStringLiteral(" Details Modified!!"));
+    texts.inUse =
+        captionMsg(QStringLiteral("Cannot Remove This ") + noun + QStringLiteral(". Because it contains") + kOneOrMore);
+    texts.confirmDelete =
+        appMsg(QStringLiteral("Are you sure to Remove this ") + noun + QStringLiteral("!!"), vbYesNo + vbQuestion);
+    texts.declined = appMsg(QStringLiteral("Deletion Ignored!"));
+    texts.deleted = appMsg(noun + QStringLiteral(" Removed!!"), vbCritical);
+    options |= MasterOption::EnterInBoxesOnly | MasterOption::ClearsSearchFlag | MasterOption::CancelledPickForgetsCode;
+}
+
+void MasterSpec::categoryWording(const QString& noun) {
+    using C = MasterStep::Check;
+    using W = MasterStep::When;
+    using F = MasterStep::Focus;
+    saveSteps = {
+        {C::EmptyId, captionMsg(QStringLiteral(" ") + noun + QStringLiteral(" Id Should not be Empty ")), W::Always,
+         F::Id},
+        {C::EmptyName, captionMsg(noun + QStringLiteral(" Name Should not be Empty")), W::Always, F::Name},
+    };
+    deleteSteps = {{C::InUse}};
+    texts.duplicate = captionMsg(noun + QStringLiteral(" Name Already Exists.."), vbExclamation);
+    texts.added = captionMsg(QStringLiteral("New ") + noun + QStringLiteral(" Added"));
+    texts.changed = captionMsg(noun + QStringLiteral(" Name Updated !!"));
+    texts.inUse =
+        captionMsg(QStringLiteral("Cannot Remove This ") + noun + QStringLiteral(". Because it contains") + kOneOrMore);
+    texts.confirmDelete =
+        captionMsg(QStringLiteral("Are U Sure To Delete This Item ") + noun + QStringLiteral(" !!"), vbYesNo);
+    texts.declined = captionMsg(noun + QStringLiteral(" Deletion Ignored"));
+    texts.deleteIgnored = captionMsg(QStringLiteral(" Delete Ignored "), vbExclamation);
+    texts.deleted = captionMsg(QStringLiteral(" ") + noun + QStringLiteral(" Deleted Successfully "));
+    duplicateFocus = F::Id;
+    controls.btnDelete = QStringLiteral("btnDelete");
+    trim = {true, true, false};
+    options |= MasterOption::SelectsAddedRow | MasterOption::NoHandBack | MasterOption::NoUserCode |
+               MasterOption::ClearKeepsMode | MasterOption::PickFocusesId;
+}
+
+MasterForm::MasterForm(MasterSpec spec, QWidget* parent) : KForm(spec.names.form, parent), spec_(std::move(spec)) {
+    const MasterSpec::Controls& c = spec_.controls;
+    const MasterSpec::ToolTips& tips = spec_.tips;
+    setCaption(spec_.names.caption);
+    if (spec_.has(MasterOption::EnterInBoxesOnly)) setEnterMovesNext(false);
+
+    lblTop = new QLabel(c.labelText, this);
+    lblTop->setObjectName(c.label);
+    txtId = new QLineEdit(this);
+    txtId->setObjectName(c.id);
+    txtId->setToolTip(tips.id);
+    if (c.idMax > 0) txtId->setMaxLength(c.idMax);
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(c.name);
+    txtName->setToolTip(tips.name);
+    if (c.nameMax > 0) txtName->setMaxLength(c.nameMax);
+    btnSearch = makeButton(this, {c.search, QString(), tips.search});
+    btnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnClear = makeButton(this, {c.clear, QString(), tips.clear});
+    btnClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    btnNew = makeButton(this, {QStringLiteral("btnNew"), QStringLiteral("&New"), tips.btnNew});
+    btnDelete = makeButton(this, {c.btnDelete, QStringLiteral("&Delete"), tips.btnDelete});
+    btnSave = makeButton(this, {QStringLiteral("btnSave"), QStringLiteral("&Save"), tips.btnSave});
+    btnClose = makeButton(this, {c.btnClose, QStringLiteral("&Close"), tips.btnClose});
+    for (QLineEdit* box : {txtId, txtName}) box->installEventFilter(this);
+
+    lvwList = new ListModel(this);
+    for (const auto& [heading, width] : spec_.columns) lvwList->addColumn(heading, width);
+    lvwView = new QTableView(this);
+    lvwView->setObjectName(c.list);
+    lvwView->setModel(lvwList);
+    lvwView->verticalHeader()->hide();
+    lvwView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvwView->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvwView->horizontalHeader()->setSectionsClickable(true);
+    for (int c = 0; c < lvwList->columnHeaderCount(); ++c) {
+        const int twips = lvwList->columnWidth(c);
+        lvwView->setColumnHidden(c, twips == 0);
+        if (twips > 0) lvwView->setColumnWidth(c, twips / 15);
+    }
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(lblTop);
+    top->addWidget(txtId, 1);
+    top->addWidget(txtName, 3);
+    top->addWidget(btnSearch);
+    top->addWidget(btnClear);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {btnNew, btnDelete, btnSave, btnClose}) buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->addWidget(lvwView, 1);
+    if (spec_.has(MasterOption::StatusBar)) {
+        StatusBar1 = new QStatusBar(this);
+        StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+        StatusBar1->setSizeGripEnabled(false);
+        for (const char* hint : {"F1 - Help", "F2 - Search", "F3 - New", "F4 - Exit", "F10 - Save"})
+            StatusBar1->addWidget(new QLabel(QString::fromLatin1(hint), StatusBar1));
+        auto* clock = new QLabel(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")), StatusBar1);
+        clock->setObjectName(QStringLiteral("Panel6"));
+        StatusBar1->addPermanentWidget(clock);
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, clock,
+                [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP"))); });
+        timer->start(1000);
+        layout->addWidget(StatusBar1);
+    }
+    resize(640, 420);
+
+    connect(btnNew, &QPushButton::clicked, this, [this] { btnNew_Click(); });
+    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDelete_Click(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
+    connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearch_Click(); });
+    connect(btnClear, &QPushButton::clicked, this, [this] { btnClear_Click(); });
+    connect(lvwView, &QTableView::clicked, this, [this](const QModelIndex& index) { lvw_Click(index.row() + 1); });
+    connect(lvwView->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { lvw_ColumnClick(section); });
+}
+
+QHBoxLayout* MasterForm::ownRow() {
+    auto* row = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(layout())->insertLayout(1 + ownRows_++, row);
+    return row;
+}
+
+QLineEdit* MasterForm::addBox(MasterField::Kind kind, const QString& column, int listColumn, const QString& labelName,
+                              const QString& labelText, const QString& boxName, int maxLength) {
+    auto* label = new QLabel(labelText, this);
+    label->setObjectName(labelName);
+    auto* box = new QLineEdit(this);
+    box->setObjectName(boxName);
+    if (maxLength > 0) box->setMaxLength(maxLength);
+    if (kind == MasterField::Kind::Number) setKeyFilter(box, Check_Numeric);
+    QHBoxLayout* row = ownRow();
+    row->addWidget(label);
+    row->addWidget(box, 1);
+    row->addStretch(2);
+    fields_.push_back({kind, column, listColumn, box});
+    return box;
+}
+
+std::vector<QRadioButton*> MasterForm::addChoice(const QString& column, int listColumn, const QString& frameName,
+                                                 const QString& frameTitle, const std::vector<Option>& options) {
+    auto* frame = new QGroupBox(frameTitle, this);
+    frame->setObjectName(frameName);
+    auto* inside = new QHBoxLayout(frame);
+    MasterField f{MasterField::Kind::Choice, column, listColumn};
+    std::vector<QRadioButton*> buttons;
+    for (const Option& o : options) {
+        auto* b = new QRadioButton(o.caption, frame);
+        b->setObjectName(o.name);
+        inside->addWidget(b);
+        f.choices.push_back({b, {o.value, o.listText}});
+        buttons.push_back(b);
+    }
+    if (!buttons.empty()) buttons.front()->setChecked(true);
+    QHBoxLayout* row = ownRow();
+    row->addWidget(frame);
+    row->addStretch();
+    fields_.push_back(f);
+    return buttons;
+}
+
+void MasterForm::finishSetup() {
+    const bool smallButtons = spec_.has(MasterOption::SmallButtonsInTabOrder);
+    std::vector<QWidget*> chain{txtId, txtName};
+    for (QPushButton* b : {btnSearch, btnClear}) {
+        if (smallButtons)
+            chain.push_back(b);
+        else
+            b->setFocusPolicy(Qt::ClickFocus);
+    }
+    for (const MasterField& f : fields_) {
+        if (f.box) chain.push_back(f.box);
+        for (const auto& choice : f.choices) chain.push_back(choice.first);
+    }
+    chain.push_back(btnSave);
+    for (QPushButton* b : {btnNew, btnDelete, btnClose}) {
+        if (spec_.has(MasterOption::ButtonsOutOfTabOrder))
+            b->setFocusPolicy(Qt::ClickFocus);
+        else
+            chain.push_back(b);
+    }
+    chain.push_back(lvwView);
+    for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+    Form_Load();
+}
+
+int MasterForm::currentCode() const { return spec_.codeSlot ? *spec_.codeSlot : ownCode_; }
+int& MasterForm::code() { return spec_.codeSlot ? *spec_.codeSlot : ownCode_; }
+
+QByteArray MasterForm::procedure(const QString& control, const char* event) const {
+    return (control + QLatin1Char('_') + QLatin1String(event)).toLatin1();
+}
+
+int MasterForm::showMsg(const MasterMsg& msg) {
+    QString title;
+    if (msg.title == MasterMsg::Title::Caption)
+        title = Caption();
+    else if (msg.title == MasterMsg::Title::Own)
+        title = msg.ownTitle;
+    return MsgBox(msg.text, msg.style, title);
+}
+
+// Own fields: what they store, what the list shows, and how a list row or a found record fills them.
+
+QString MasterForm::fieldCell(const MasterField& f) const {
+    switch (f.kind) {
+        case MasterField::Kind::Text:
+            return f.box->text();
+        case MasterField::Kind::TrimmedText:
+            return f.box->text().trimmed();
+        case MasterField::Kind::Number:
+            return numberText(Val(f.box->text()));
+        case MasterField::Kind::Choice:
+            for (const auto& [button, stored] : f.choices)
+                if (button->isChecked()) return stored.second;
+            return f.choices.front().second.second;
+    }
+    return {};
+}
+
+QString MasterForm::fieldCellOf(const MasterField& f, const Field& stored) const {
+    if (f.kind == MasterField::Kind::TrimmedText) return stored.text().trimmed();
+    if (f.kind != MasterField::Kind::Choice) return stored.text();
+    for (const auto& choice : f.choices)
+        if (!stored.isNull() && Val(stored.text()) == choice.second.first) return choice.second.second;
+    return f.choices.back().second.second;
+}
+
+void MasterForm::writeFields(QStringList& columns, Binds& values) const {
+    for (const MasterField& f : fields_) {
+        columns << f.column;
+        switch (f.kind) {
+            case MasterField::Kind::Text:
+                values << f.box->text();
+                break;
+            case MasterField::Kind::TrimmedText:
+                values << f.box->text().trimmed();
+                break;
+            case MasterField::Kind::Number:
+                values << Val(f.box->text());
+                break;
+            case MasterField::Kind::Choice: {
+                int value = f.choices.front().second.first;
+                for (const auto& [button, stored] : f.choices)
+                    if (button->isChecked()) value = stored.first;
+                values << value;
+                break;
+            }
+        }
+    }
+}
+
+void MasterForm::clearFields(bool clearButton) {
+    for (MasterField& f : fields_) {
+        if (!f.box) continue;
+        if (!clearButton)
+            f.box->clear();
+        else if (!f.clearText.isNull())
+            f.box->setText(f.clearText);
+    }
+}
+
+void MasterForm::loadField(const MasterField& f, const QString& cell, bool clicked) {
+    switch (f.kind) {
+        case MasterField::Kind::Text:
+            f.box->setText(clicked ? cell.trimmed() : cell);
+            break;
+        case MasterField::Kind::TrimmedText:
+            f.box->setText(cell.trimmed());
+            break;
+        case MasterField::Kind::Number:
+            f.box->setText(clicked ? numberText(Val(cell)) : cell);
+            break;
+        case MasterField::Kind::Choice: {
+            const QString text = clicked ? cell.trimmed() : cell;
+            for (const auto& [button, stored] : f.choices)
+                if (stored.second == text) {
+                    button->setChecked(true);
+                    return;
+                }
+            if (!clicked) f.choices.front().first->setChecked(true);
+            break;
+        }
+    }
+}
+
+void MasterForm::Form_Load() {
+    handle("Form_Load", [&] {
+        FormMode = QStringLiteral("A");
+        txtId->clear();
+        txtName->clear();
+        clearFields(false);
+        if (spec_.has(MasterOption::ClearsSearchFlag)) gSearchActive = false;
+        btnSave->setText(QStringLiteral("&Save"));
+        Load_ValuesInList();
+        btnDelete->setEnabled(false);
+        txtId->setFocus();
+    });
+}
+
+void MasterForm::Load_ValuesInList() {
+    const QByteArray object = spec_.names.form.toLatin1();
+    guarded(object.constData(), "Load_ValuesInList", [&] {
+        const MasterSpec::Names& n = spec_.names;
+        requireIdentifier(n.table);
+        requireIdentifier(n.name);
+        Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(n.table, n.name));
+        for (; !rs.eof(); rs.MoveNext())
+            addListRow(rs[n.code].toInt(), stored(rs[n.ref].text(), spec_.trim.list),
+                       stored(rs[n.name].text(), spec_.trim.list), &rs);
+    });
+}
+
+int MasterForm::addListRow(int code, const QString& id, const QString& name, const Recordset* rs) {
+    const int item = lvwList->Add(QString::number(lvwList->Count() + 1));
+    lvwList->setSubItems(item, kCodeColumn, QString::number(code));
+    lvwList->setSubItems(item, kIdColumn, id);
+    lvwList->setSubItems(item, kNameColumn, name);
+    for (const MasterField& f : fields_)
+        lvwList->setSubItems(item, f.listColumn, rs ? fieldCellOf(f, (*rs)[f.column]) : fieldCell(f));
+    lvwList->Sort();
+    return listItemOf(code);
+}
+
+int MasterForm::listItemOf(int code) const {
+    for (int i = 1; i <= lvwList->Count(); ++i)
+        if (Val(lvwList->SubItems(i, kCodeColumn)) == code) return i;
+    return 0;
+}
+
+void MasterForm::selectListItem(int item) {
+    lvwList->setSelectedItem(item);
+    if (item > 0)
+        lvwView->selectRow(item - 1);
+    else
+        lvwView->clearSelection();
+}
+
+void MasterForm::btnNew_Click() {
+    handle("btnNew_Click", [&] {
+        FormMode = QStringLiteral("A");
+        if (!spec_.has(MasterOption::NewKeepsCode)) code() = 0;
+        txtId->clear();
+        txtName->clear();
+        clearFields(false);
+        btnSave->setText(QStringLiteral("&Save"));
+        btnDelete->setEnabled(false);
+        if (spec_.has(MasterOption::ClearsSearchFlag)) gSearchActive = false;
+        txtId->setFocus();
+    });
+}
+
+void MasterForm::btnClear_Click() {
+    handle(procedure(spec_.controls.clear, "Click").constData(), [&] {
+        txtId->clear();
+        txtName->clear();
+        code() = 0;
+        clearFields(true);
+        if (!spec_.has(MasterOption::ClearKeepsMode)) btnNew_Click();
+        txtId->setFocus();
+    });
+}
+
+void MasterForm::btnClose_Click() {
+    handle(procedure(spec_.controls.btnClose, "Click").constData(), [&] { Terminate(true, this); });
+}
+
+void MasterForm::btnSearch_Click() {
+    handle(procedure(spec_.controls.search, "Click").constData(), [&] {
+        if (spec_.searchFocus == MasterSpec::SearchFocus::IdBefore) txtId->setFocus();
+        txtId_Search();
+        if (spec_.searchFocus == MasterSpec::SearchFocus::IdAfter) txtId->setFocus();
+    });
+}
+
+void MasterForm::txtId_Search() {
+    handle(procedure(spec_.controls.id, "KeyDown").constData(), [&] {
+        const int chosen = ShowSearch(masterQuery(spec_.names.table), {}, gSearchActive);
+        if (chosen == 0) {
+            if (spec_.has(MasterOption::CancelledPickForgetsCode)) code() = 0;
+            return;
+        }
+        picking_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{picking_};
+        (spec_.has(MasterOption::PickFocusesId) ? txtId : txtName)->setFocus();
+        if (GetData(spec_.names.table, spec_.names.code, chosen, QString())) {
+            showFound();
+        } else {
+            txtId->clear();
+            txtName->clear();
+            code() = 0;
+        }
+    });
+}
+
+void MasterForm::txtId_LostFocus() {
+    handle(procedure(spec_.controls.id, "LostFocus").constData(), [&] {
+        if (picking_ || gSearchActive) return;
+        const QString id = txtId->text().trimmed();
+        if (id.isEmpty()) return;
+        if (GetData(spec_.names.table, spec_.names.ref, 0, id)) showFound();
+    });
+}
+
+void MasterForm::showFound() {
+    txtId->setText(gLookupRef.trimmed());
+    txtName->setText(gLookupName.trimmed());
+    code() = gLookupCode;
+    FormMode = QStringLiteral("C");
+    btnSave->setText(QStringLiteral("&Update"));
+    btnDelete->setEnabled(!forCaller_);
+    const int item = listItemOf(code());
+    if (item > 0) selectListItem(item);
+    for (const MasterField& f : fields_) {
+        if (f.foundFromRecord) {
+            const Recordset rs = gConnection.OpenRecordset(
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(f.column, spec_.names.table, spec_.names.code),
+                {code()});
+            if (!rs.eof()) loadField(f, fieldCellOf(f, rs.Fields(0)), false);
+        } else if (item > 0) {
+            // A record added at another counter since the list was read keeps what the field shows.
+            loadField(f, lvwList->SubItems(item, f.listColumn), false);
+        }
+    }
+}
+
+void MasterForm::lvw_Click(int item) {
+    handle(procedure(spec_.controls.list, "Click").constData(), [&] {
+        if (item < 1 || item > lvwList->Count()) return;
+        selectListItem(item);
+        FormMode = QStringLiteral("C");
+        code() = int(Val(lvwList->SubItems(item, kCodeColumn)));
+        txtId->setText(lvwList->SubItems(item, kIdColumn));
+        txtName->setText(lvwList->SubItems(item, kNameColumn));
+        for (const MasterField& f : fields_) loadField(f, lvwList->SubItems(item, f.listColumn), true);
+        btnSave->setText(QStringLiteral("&Update"));
+        btnDelete->setEnabled(!forCaller_);
+    });
+}
+
+void MasterForm::lvw_ColumnClick(int column) {
+    handle(procedure(spec_.controls.list, "ColumnClick").constData(), [&] {
+        const int selected = lvwList->SelectedItem();
+        lvwList->setSortKey(column);
+        lvwList->setSortOrder(lvwList->SortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+        lvwList->setSorted(true);
+        if (selected > 0) selectListItem(lvwList->SelectedItem());
+    });
+}
+
+bool MasterForm::applies(const MasterStep& step, bool adding) const {
+    return step.when == MasterStep::When::Always || (step.when == MasterStep::When::Adding) == adding;
+}
+
+void MasterForm::focusTo(MasterStep::Focus focus) {
+    if (focus == MasterStep::Focus::Id)
+        txtId->setFocus();
+    else if (focus == MasterStep::Focus::Name)
+        txtName->setFocus();
+}
+
+bool MasterForm::passes(const MasterStep& step, short rightsAction) {
+    using C = MasterStep::Check;
+    QLineEdit* fieldBox = nullptr;
+    bool ok = true;
+    switch (step.check) {
+        case C::Rights:
+            ok = Check_UserRights(spec_.names.form, rightsAction);
+            break;
+        case C::Admin:
+            ok = gUserType == 1;
+            break;
+        case C::CallerLock:
+            ok = btnNew->isEnabled();
+            if (!ok) btnDelete->setEnabled(false);
+            break;
+        case C::BuiltIn:
+            ok = code() > spec_.builtInMax;
+            break;
+        case C::EmptyId:
+            ok = !stored(txtId->text(), step.trimmed).isEmpty();
+            break;
+        case C::EmptyName:
+            ok = !stored(txtName->text(), step.trimmed).isEmpty();
+            break;
+        case C::EmptyField:
+            for (const MasterField& f : fields_)
+                if (f.box && !fieldBox) fieldBox = f.box;
+            ok = !fieldBox || !stored(fieldBox->text(), step.trimmed).isEmpty();
+            break;
+        case C::Missing: {
+            const MasterSpec::Names& n = spec_.names;
+            ok = !gConnection
+                      .OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(n.code, n.table), {code()})
+                      .eof();
+            break;
+        }
+        case C::InUse:
+            return !Check_Exist(code());
+    }
+    if (!ok) {
+        showMsg(step.msg);
+        if (fieldBox) fieldBox->setFocus();
+        focusTo(step.focus);
+    }
+    return ok;
+}
+
+void MasterForm::btnSave_Click() {
+    handle("btnSave_Click", [&] {
+        const bool adding = FormMode != QLatin1String("C");
+        for (const MasterStep& step : spec_.saveSteps)
+            if (applies(step, adding) && !passes(step, adding ? kRightSave : kRightUpdate)) return;
+        if (!(adding ? Insert_Record() : Update_Record())) return;
+        btnDelete->setEnabled(false);
+        // Opened by another screen to add one record (New disabled): it hides, and its caller reads it.
+        if (btnNew->isEnabled())
+            btnNew_Click();
+        else
+            hide();
+    });
+}
+
+bool MasterForm::duplicateOf(const QString& id, int exceptCode) const {
+    const MasterSpec::Names& n = spec_.names;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(TRIM(%3)) = UPPER(?)").arg(n.code, n.table, n.ref);
+    Binds binds{id.trimmed()};
+    if (exceptCode != 0) {
+        sql += QStringLiteral(" AND %1 <> ?").arg(n.code);
+        binds << exceptCode;
+    }
+    return !gConnection.OpenRecordset(sql, binds).eof();
+}
+
+bool MasterForm::Insert_Record() {
+    const MasterSpec::Names& n = spec_.names;
+    const QString id = stored(txtId->text(), spec_.trim.insert);
+    const QString name = stored(txtName->text(), spec_.trim.insert);
+    int newCode = 0;
+    bool duplicate = false;
+    {
+        // The ID check, the code and the row are taken together, so that two counters never add one ID
+        // or one code twice; the message waits until the data file is free again.
+        DbTransaction transaction(gConnection);
+        duplicate = duplicateOf(id, 0);
+        if (!duplicate) {
+            newCode = int(spec_.takeCode());
+            if (newCode <= 0) raiseDbError(QStringLiteral("No code could be drawn for the new record."));
+            QStringList columns{n.code, n.name, n.ref};
+            Binds values{newCode, name, id};
+            if (!spec_.has(MasterOption::NoUserCode)) {
+                columns << QStringLiteral("UserCode");
+                values << gUserCode;
+            }
+            writeFields(columns, values);
+            requireIdentifier(n.table);
+            QStringList marks;
+            for (const QString& c : columns) {
+                requireIdentifier(c);
+                marks << QStringLiteral("?");
+            }
+            gConnection.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(n.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                                values);
+            transaction.commit();
+        }
+    }
+    if (duplicate) {
+        showMsg(spec_.texts.duplicate);
+        focusTo(spec_.duplicateFocus);
+        return false;
+    }
+    code() = newCode;
+    if (!spec_.has(MasterOption::NoHandBack)) {
+        gNewName = name;
+        gNewMasterCode = newCode;
+        gDialogOk = true;
+    }
+    const int item =
+        addListRow(newCode, stored(txtId->text(), spec_.trim.list), stored(txtName->text(), spec_.trim.list), nullptr);
+    showMsg(spec_.texts.added);
+    if (spec_.has(MasterOption::SelectsAddedRow)) selectListItem(item);
+    return true;
+}
+
+bool MasterForm::Update_Record() {
+    const MasterSpec::Names& n = spec_.names;
+    const QString id = stored(txtId->text(), spec_.trim.update);
+    const QString name = stored(txtName->text(), spec_.trim.update);
+    bool duplicate = false;
+    {
+        DbTransaction transaction(gConnection);
+        duplicate = duplicateOf(id, code());
+        if (!duplicate) {
+            QStringList columns{n.name, n.ref};
+            Binds values{name, id};
+            if (!spec_.has(MasterOption::NoUserCode)) {
+                columns << QStringLiteral("UserCode");
+                values << gUserCode;
+            }
+            writeFields(columns, values);
+            QStringList sets;
+            for (const QString& c : columns) {
+                requireIdentifier(c);
+                sets << c + QStringLiteral(" = ?");
+            }
+            values << code();
+            const int rows = gConnection.Execute(
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(n.table, sets.join(QStringLiteral(", ")), n.code),
+                values);
+            // A record deleted meanwhile (or none on screen) is no success.
+            if (rows < 1) raiseDbError(QStringLiteral("The record to change is no longer stored."), 3021);
+            transaction.commit();
+        }
+    }
+    if (duplicate) {
+        showMsg(spec_.texts.duplicate);
+        focusTo(spec_.duplicateFocus);
+        return false;
+    }
+    if (const int item = listItemOf(code())) {
+        lvwList->setSubItems(item, kIdColumn, stored(txtId->text(), spec_.trim.list));
+        lvwList->setSubItems(item, kNameColumn, stored(txtName->text(), spec_.trim.list));
+        for (const MasterField& f : fields_) lvwList->setSubItems(item, f.listColumn, fieldCell(f));
+        lvwList->Sort();
+    }
+    showMsg(spec_.texts.changed);
+    return true;
+}
+
+bool masterInUse(const QString& objectName, const MasterUsers& users, int code, bool* checked) {
+    bool done = false;
+    const QByteArray object = objectName.toLatin1();
+    const bool used = guarded(object.constData(), "Check_Exist", true, [&] {
+        bool found = false;
+        for (const auto& [table, column] : users) {
+            requireIdentifier(table);
+            requireIdentifier(column);
+            const Recordset rs = gConnection.OpenRecordset(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {code});
+            if (!rs.eof() && rs.Fields(0).toDouble() > 0) {
+                found = true;
+                break;
+            }
+        }
+        done = true;
+        return found;
+    });
+    if (checked) *checked = done;
+    return used;
+}
+
+bool MasterForm::Check_Exist(int code) {
+    bool checked = false;
+    const bool used = masterInUse(spec_.names.form, spec_.usedBy, code, &checked);
+    if (used && checked) showMsg(spec_.texts.inUse);
+    return used;
+}
+
+void MasterForm::btnDelete_Click() {
+    handle(procedure(spec_.controls.btnDelete, "Click").constData(), [&] {
+        for (const MasterStep& step : spec_.deleteSteps)
+            if (!passes(step, kRightDelete)) return;
+        if (showMsg(spec_.texts.confirmDelete) != vbYes) {
+            showMsg(spec_.texts.declined);
+            if (spec_.has(MasterOption::DeclinedStartsNew)) btnNew_Click();
+            return;
+        }
+        const MasterSpec::Names& n = spec_.names;
+        const int rows =
+            gConnection.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(n.table, n.code), {code()});
+        if (rows < 1 && !spec_.texts.deleteIgnored.text.isEmpty()) {
+            showMsg(spec_.texts.deleteIgnored);
+        } else {
+            showMsg(spec_.texts.deleted);
+            if (const int item = listItemOf(code())) lvwList->Remove(item);
+            for (int i = 1; i <= lvwList->Count(); ++i) lvwList->setText(i, QString::number(i));
+        }
+        btnNew_Click();
+    });
+}
+
+bool MasterForm::Form_KeyDown(QKeyEvent* event) {
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) return false;
+    QWidget* focus = QApplication::focusWidget();
+    switch (event->key()) {
+        case Qt::Key_F2:
+            if (focus != txtId) return false;
+            txtId_Search();
+            return true;
+        case Qt::Key_F3:
+            if (btnNew->isEnabled()) btnNew_Click();
+            return true;
+        case Qt::Key_F10:
+            btnSave_Click();
+            return true;
+        case Qt::Key_F4:
+            if (!spec_.has(MasterOption::F4Asks)) return false;
+            Terminate(true, this);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!spec_.has(MasterOption::EnterInBoxesOnly)) return false;
+            if (auto* button = qobject_cast<QPushButton*>(focus)) {
+                button->click();
+                return true;
+            }
+            if (focus != txtId && focus != txtName) return false;
+            if (!spec_.has(MasterOption::EnterNoSelect)) {
+                focusNextField(focus);
+            } else {
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QApplication::sendEvent(focus, &tab);
+                if (auto* now = qobject_cast<QLineEdit*>(QApplication::focusWidget())) now->deselect();
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool MasterForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || (box != txtId && box != txtName)) return KForm::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        // The two boxes refuse the double quote and take every letter in upper case.
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed == QLatin1String("\"")) return true;
+        if (typed.size() == 1 && typed.at(0).isPrint() && typed != typed.toUpper()) {
+            box->insert(typed.toUpper());
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut && box == txtId &&
+               leftForAnotherControl(static_cast<QFocusEvent*>(event))) {
+        txtId_LostFocus();
+    }
+    return false;
+}
+
+bool MasterForm::openForCaller(MasterForm* master, bool& guardFlag) {
+    const bool takeBack = master->spec_.has(MasterOption::CallerTakesBack);
+    return AddMasterRecord(master, guardFlag, takeBack, [takeBack](KForm* form) {
+        if (!takeBack) return;
+        auto* m = static_cast<MasterForm*>(form);
+        m->forCaller_ = true;
+        m->btnNew->setEnabled(false);
+        m->btnDelete->setEnabled(false);
+    });
+}
+
+}  // namespace kavrol

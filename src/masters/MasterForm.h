@@ -1,0 +1,254 @@
+#pragma once
+// The one-screen master shape of the minor masters: a top row with the ID box, the name box and the search
+// and clear buttons; New, Delete, Save and Close; the list of every record; adding ("A") and changing
+// ("C"); the keys; the rights checks; the hand-back to a screen that opens the master to add one record.
+// A master describes itself in a MasterSpec (its table, controls, texts and the order of its checks) and
+// adds its own fields (MasterField) to the shape.
+#include <QFlags>
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/Database.h"
+#include "platform/FormBase.h"
+#include "platform/MsgBox.h"
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTableView;
+
+namespace kavrol {
+
+class ListModel;
+
+// The tables and columns whose rows name a master's record.
+using MasterUsers = std::vector<std::pair<QString, QString>>;
+// Whether a row of those tables names the code. A check that fails is logged under the object's name and
+// "Check_Exist" and counts as in use; checked then comes back false.
+bool masterInUse(const QString& objectName, const MasterUsers& users, int code, bool* checked = nullptr);
+
+// A message of a master: text, buttons and icon, and title (the application's, the caption, or its own).
+struct MasterMsg {
+    enum class Title { App, Caption, Own };
+    QString text = QString();
+    int style = vbInformation;
+    Title title = Title::App;
+    QString ownTitle = QString();
+};
+inline MasterMsg appMsg(const QString& text, int style = vbInformation) { return {text, style}; }
+inline MasterMsg captionMsg(const QString& text, int style = vbInformation) {
+    return {text, style, MasterMsg::Title::Caption};
+}
+inline MasterMsg titledMsg(const QString& text, int style, const QString& title) {
+    return {text, style, MasterMsg::Title::Own, title};
+}
+
+// One check of the save or delete road; each master lists its checks in its own order.
+struct MasterStep {
+    enum class Check {
+        Rights,      // Check_UserRights: 1 adding, 2 changing, 3 deleting
+        Admin,       // gUserType 1
+        CallerLock,  // changing refused while another screen holds New disabled
+        BuiltIn,     // the records up to MasterSpec::builtInMax are the data file's own
+        EmptyId,
+        EmptyName,
+        EmptyField,  // the master's first own text field
+        Missing,     // no stored record has the code on screen
+        InUse,       // Check_Exist
+    };
+    enum class When { Always, Adding, Changing };
+    enum class Focus { None, Id, Name };
+    Check check;
+    MasterMsg msg = MasterMsg();
+    When when = When::Always;
+    Focus focus = Focus::None;
+    bool trimmed = true;  // the empty-box checks look at the text without its blanks
+};
+
+enum class MasterOption : unsigned {
+    StatusBar = 1u << 0,
+    EnterInBoxesOnly = 1u << 1,  // Enter moves on from the ID and name boxes only (else from any control)
+    EnterNoSelect = 1u << 2,     // ... and leaves the next box's text unselected
+    F4Asks = 1u << 3,            // F4 asks "Are you sure to Exit ?" as Esc does
+    SmallButtonsInTabOrder = 1u << 4,
+    ButtonsOutOfTabOrder = 1u << 5,  // New, Delete and Close (Save always is in it)
+    PickFocusesId = 1u << 6,         // a chosen pick puts the focus in the ID box, else in the name box
+    NewKeepsCode = 1u << 7,
+    ClearKeepsMode = 1u << 8,  // the clear button only empties the boxes and forgets the code
+    CancelledPickForgetsCode = 1u << 9,
+    ClearsSearchFlag = 1u << 10,  // opening and New clear gSearchActive
+    NoHandBack = 1u << 11,        // an add leaves gDialogOk, gNewName and gNewMasterCode alone
+    SelectsAddedRow = 1u << 12,
+    DeclinedStartsNew = 1u << 13,  // a declined delete clears the screen for a new record
+    NoUserCode = 1u << 14,         // the table has no UserCode column
+    CallerTakesBack = 1u << 15,    // AddModal disables New and Delete and hands the record added back
+};
+Q_DECLARE_FLAGS(MasterOptions, MasterOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MasterOptions)
+
+struct MasterSpec {
+    // The form's name and caption; its table with the code, name and ID columns.
+    struct Names {
+        QString form, caption, table, code, name, ref;
+    } names;
+    std::function<long()> takeCode;  // draws a new record's code; runs inside the insert's transaction
+    // The controls by name: the top row's label and its text, the ID and name boxes with their lengths
+    // (0: any), the search and clear buttons, the list, and the Delete and Close buttons.
+    struct Controls {
+        QString label, labelText, id, name, search, clear, list;
+        int idMax = 0, nameMax = 0;
+        QString btnDelete = QStringLiteral("btnRemove"), btnClose = QStringLiteral("btnExit");
+    } controls;
+    struct ToolTips {
+        QString id, name, search, clear, btnNew, btnDelete, btnSave, btnClose;
+    } tips;
+    std::vector<std::pair<QString, int>> columns;  // heading and width in twips: serial, code, ID, name, own
+    MasterOptions options;
+    enum class SearchFocus { IdAfter, IdBefore, Stay } searchFocus = SearchFocus::IdAfter;
+    int* codeSlot = nullptr;  // the run-time global that holds the code on screen; the form's own otherwise
+    int builtInMax = 0;
+    struct Trim {
+        bool insert = false, update = false, list = false;
+    } trim;
+
+    std::vector<MasterStep> saveSteps, deleteSteps;
+    struct Texts {
+        MasterMsg duplicate, added, changed, inUse, confirmDelete, declined, deleted;
+        MasterMsg deleteIgnored = MasterMsg();  // the delete removed no row; empty: the row counts as removed
+    } texts;
+    MasterStep::Focus duplicateFocus = MasterStep::Focus::None;
+    MasterUsers usedBy;
+
+    bool has(MasterOption option) const { return options.testFlag(option); }
+    // The shape and wording the make, state and area masters share, after the record's noun ("ItemMake").
+    // With adminFirst the delete asks for an administrator right after the rights check, titled "Warning".
+    void entryWording(const QString& noun, const QString& saveDenied, const QString& deleteDenied, bool adminFirst);
+    // The shape and wording the commodity and VAT category masters share ("Commodity", "Vat"); every title
+    // is the caption. The masters put their own rights checks in.
+    void categoryWording(const QString& noun);
+};
+
+// A field of a master beside the ID and the name: the column it is stored in and how its value travels
+// between its control, the list and the table.
+struct MasterField {
+    enum class Kind {
+        Text,         // stored and listed as typed; a list click loads it trimmed
+        TrimmedText,  // stored and listed trimmed
+        Number,       // its leading number; listed as that number
+        Choice,       // option buttons, each with its stored value and its list text
+    };
+    Kind kind;
+    QString column;
+    int listColumn;  // the list column that shows it
+    QLineEdit* box = nullptr;
+    // Choice: the buttons with their stored values and list texts. A stored value none stands for is listed
+    // as the last; a list text none stands for chooses the first.
+    std::vector<std::pair<QRadioButton*, std::pair<int, QString>>> choices;
+    bool foundFromRecord = false;   // a record found by the pick or its ID fills it from the table, else from the list
+    QString clearText = QString();  // what the clear button puts in; null: untouched
+};
+
+class MasterForm : public KForm {
+    Q_OBJECT
+  public:
+    QLabel* lblTop;
+    QLineEdit* txtId;
+    QLineEdit* txtName;
+    QPushButton* btnSearch;
+    QPushButton* btnClear;
+    QPushButton* btnNew;
+    QPushButton* btnDelete;
+    QPushButton* btnSave;
+    QPushButton* btnClose;
+    ListModel* lvwList;
+    QTableView* lvwView;
+    QStatusBar* StatusBar1 = nullptr;
+
+    QString FormMode;  // "A" adding, "C" changing
+    int currentCode() const;
+
+    void Form_Load();
+    void Load_ValuesInList();
+    void btnNew_Click();
+    void btnSave_Click();
+    void btnDelete_Click();
+    void btnClose_Click();
+    void btnSearch_Click();
+    void btnClear_Click();
+    void txtId_Search();  // F2 in the ID box
+    void txtId_LostFocus();
+    void lvw_Click(int item);
+    void lvw_ColumnClick(int column);
+    // True, after its message, when a record of the tables that name the master names this code. A check
+    // that fails counts as in use.
+    bool Check_Exist(int code);
+    // The list item that shows the code, 0 when none.
+    int listItemOf(int code) const;
+
+  protected:
+    explicit MasterForm(MasterSpec spec, QWidget* parent = nullptr);
+    // A labelled box of the master's own on a row under the top row.
+    QLineEdit* addBox(MasterField::Kind kind, const QString& column, int listColumn, const QString& labelName,
+                      const QString& labelText, const QString& boxName, int maxLength = 0);
+    // Option buttons in a frame on a row under the top row; each with its name, caption, stored value and list text.
+    struct Option {
+        QString name, caption;
+        int value;
+        QString listText;
+    };
+    std::vector<QRadioButton*> addChoice(const QString& column, int listColumn, const QString& frameName,
+                                         const QString& frameTitle, const std::vector<Option>& options);
+    MasterField& field(int index) { return fields_[size_t(index)]; }
+    // Called at the end of the master's constructor: the tab order, then Form_Load.
+    void finishSetup();
+    static bool openForCaller(MasterForm* master, bool& guardFlag);
+
+    bool Form_KeyDown(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    int& code();
+    int showMsg(const MasterMsg& msg);
+    void selectListItem(int item);
+    bool applies(const MasterStep& step, bool adding) const;
+    bool passes(const MasterStep& step, short rightsAction);
+    void focusTo(MasterStep::Focus focus);
+    bool Insert_Record();
+    bool Update_Record();
+    bool duplicateOf(const QString& id, int exceptCode) const;
+    void showFound();
+    int addListRow(int code, const QString& id, const QString& name, const Recordset* rs);
+    QString fieldCell(const MasterField& f) const;
+    QString fieldCellOf(const MasterField& f, const Field& stored) const;
+    void writeFields(QStringList& columns, Binds& values) const;
+    void clearFields(bool clearButton);
+    void loadField(const MasterField& f, const QString& cell, bool clicked);
+    QHBoxLayout* ownRow();
+    QString stored(const QString& text, bool trimmed) const { return trimmed ? text.trimmed() : text; }
+    QByteArray procedure(const QString& control, const char* event) const;
+
+    MasterSpec spec_;
+    std::vector<MasterField> fields_;
+    int ownCode_ = 0;
+    int ownRows_ = 0;
+    bool picking_ = false;    // the pick is filling the boxes: leaving the ID box looks nothing up
+    bool forCaller_ = false;  // opened by another screen to add one record
+};
+
+// A master screen: the one-screen master shape with its own spec. AddModal is the way another screen opens
+// it to add a record (its add button or Insert): true when the master hands a new record back.
+template <class Master>
+class MasterScreen : public MasterForm {
+  public:
+    static bool AddModal(bool& guardFlag) { return openForCaller(new Master, guardFlag); }
+
+  protected:
+    using MasterForm::MasterForm;
+};
+
+}  // namespace kavrol
