@@ -15,11 +15,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "core/FormFactory.h"
 #include "core/Public_Dec.h"
 #include "core/TaxLookups.h"
 #include "core/modGenRoutines.h"
 #include "core/picklists/PickList.h"
+#include "masters/frmAreaMaster.h"
+#include "masters/frmStateMaster.h"
 #include "platform/MsgBox.h"
 #include "platform/TypingLimit.h"
 
@@ -239,13 +240,12 @@ bool PartyForm::Party_LookupBeforeSave() {
 
 PartyForm::MasterBoxes PartyForm::boxes(Master which) const {
     if (which == Master::State)
-        return {txtStateID,    txtStateName,
-                "StateMASTER", "StateCode",
-                "StateID",     "Select StateCode,StateName,StateID from StateMASTER Order By StateName",
-                "StateMaster", "frmStateMaster"};
-    return {txtAreaID,    txtAreaName,    "AreaMASTER",
-            "AreaCode",   "AreaID",       "Select AreaCode,AreaName,AreaID from AreaMASTER Order By AreaName",
-            "AreaMaster", "frmAreaMaster"};
+        return {txtStateID,   txtStateName, "StateMASTER",
+                "StateCode",  "StateID",    "Select StateCode,StateName,StateID from StateMASTER Order By StateName",
+                "StateMaster"};
+    return {txtAreaID,   txtAreaName, "AreaMASTER",
+            "AreaCode",  "AreaID",    "Select AreaCode,AreaName,AreaID from AreaMASTER Order By AreaName",
+            "AreaMaster"};
 }
 
 int& PartyForm::code(Master which) { return which == Master::State ? stateCode() : CurrentAreaCode; }
@@ -290,13 +290,16 @@ void PartyForm::Clear_Master(Master which) {
 
 void PartyForm::Add_Master(Master which, bool fromButton) {
     const MasterBoxes b = boxes(which);
-    KForm* master = createForm(QString::fromLatin1(b.masterForm));
-    if (!master) return;
     // The state master sets the shared state code while it is open; the boxes here still show this
-    // screen's state, so its code is kept apart.
+    // screen's state, so its code is kept apart. Nothing comes back: the state or area added there is
+    // then picked or typed here.
     const int heldState = stateCode();
     bool notGuarded = false;
-    AddMasterRecord(master, fromButton ? gSearchActive : notGuarded, false);
+    bool& guard = fromButton ? gSearchActive : notGuarded;
+    if (which == Master::State)
+        frmStateMaster::AddModal(guard);
+    else
+        frmAreaMaster::AddModal(guard);
     stateCode() = heldState;
     if (fromButton) b.id->setFocus();
 }
@@ -354,7 +357,8 @@ void PartyForm::moveOn(QWidget* from, bool selectText) {
     }
     for (int step = 1; step < tabChain_.size(); ++step) {
         QWidget* next = tabChain_[(at + step) % tabChain_.size()];
-        if (!next->isEnabled() || !next->isVisibleTo(this) || !(next->focusPolicy() & Qt::TabFocus)) continue;
+        // The chain is the screen's own order: buttons and options are in it whatever the platform's Tab takes.
+        if (!next->isEnabled() || !next->isVisibleTo(this) || next->focusPolicy() == Qt::NoFocus) continue;
         next->setFocus(Qt::TabFocusReason);
         if (selectText) selectFieldText(next);
         return;

@@ -105,7 +105,6 @@ class PartyForm : public KForm {
         const char* idField;
         const char* searchSql;
         const char* masterName;  // as the not-found message names it
-        const char* masterForm;
     };
     MasterBoxes boxes(Master which) const;
     int& code(Master which);

@@ -517,6 +517,40 @@ TEST_P(PartyScreensTest, StatePickListAndClearButton) {
     EXPECT_TRUE(f->txtStateID->hasFocus());
 }
 
+TEST_P(PartyScreensTest, InsertAndTheAddButtonsOpenTheStateAndAreaMasters) {
+    auto* f = openScreen();
+    struct Opened {
+        QString form;
+        bool guarded;
+    };
+    std::vector<Opened> opened;
+    auto master = [&](QWidget* form) {
+        opened.push_back({form->objectName(), gSearchActive});
+        gStateCode = 2;  // the state master shows a state of its own
+        form->close();
+    };
+    onModal(master);
+    f->txtStateID->setFocus();
+    QTest::keyClick(f->txtStateID, Qt::Key_Insert);
+    onModal(master);
+    f->btnAddArea->click();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].form, "frmStateMaster");
+    EXPECT_FALSE(opened[0].guarded);
+    EXPECT_EQ(opened[1].form, "frmAreaMaster");
+    EXPECT_TRUE(opened[1].guarded);
+    EXPECT_FALSE(gSearchActive);
+    EXPECT_TRUE(f->txtAreaID->hasFocus());
+
+    // Nothing comes back: the screen keeps the state it shows.
+    EXPECT_EQ(f->txtStateID->text(), "KL");
+    f->txtRefName->setText("P01");
+    f->txtName->setText("ACME");
+    messages.expect(screen().added);
+    f->btnSave->click();
+    EXPECT_EQ(party(screen().firstCode)["StateCode"].toInt(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Parties, PartyScreensTest, ::testing::Values(kCustomer, kSupplier),
                          [](const auto& info) { return std::string(info.param.label); });
 
