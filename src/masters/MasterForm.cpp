@@ -1,6 +1,7 @@
 #include "masters/MasterForm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include "core/numbering/Counters.h"
 #include "core/picklists/PickList.h"
 #include "platform/ListModel.h"
+#include "platform/TypingLimit.h"
 
 namespace kavrol {
 
@@ -202,13 +204,13 @@ QHBoxLayout* MasterForm::ownRow() {
 }
 
 QLineEdit* MasterForm::addBox(MasterField::Kind kind, const QString& column, int listColumn, const QString& labelName,
-                              const QString& labelText, const QString& boxName, int maxLength) {
+                              const QString& labelText, const QString& boxName, int maxLength, bool numericKeys) {
     auto* label = new QLabel(labelText, this);
     label->setObjectName(labelName);
     auto* box = new QLineEdit(this);
     box->setObjectName(boxName);
     if (maxLength > 0) box->setMaxLength(maxLength);
-    if (kind == MasterField::Kind::Number) setKeyFilter(box, Check_Numeric);
+    if (kind == MasterField::Kind::Number && numericKeys) setKeyFilter(box, Check_Numeric);
     QHBoxLayout* row = ownRow();
     row->addWidget(label);
     row->addWidget(box, 1);
@@ -239,6 +241,48 @@ std::vector<QRadioButton*> MasterForm::addChoice(const QString& column, int list
     return buttons;
 }
 
+QTextEdit* MasterForm::addMemo(const QString& column, int listColumn, const QString& labelName,
+                               const QString& labelText, const QString& boxName, int maxLength) {
+    auto* label = new QLabel(labelText, this);
+    label->setObjectName(labelName);
+    auto* memo = new MultiLineBox(maxLength, this);
+    memo->setObjectName(boxName);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 12);
+    QHBoxLayout* row = ownRow();
+    row->addWidget(label);
+    row->addWidget(memo, 1);
+    MasterField f{};
+    f.kind = MasterField::Kind::Memo;
+    f.column = column;
+    f.listColumn = listColumn;
+    f.memo = memo;
+    fields_.push_back(f);
+    return memo;
+}
+
+QCheckBox* MasterForm::addCheck(const QString& column, int listColumn, const QString& name, const QString& caption) {
+    auto* check = new QCheckBox(caption, this);
+    check->setObjectName(name);
+    QHBoxLayout* row = ownRow();
+    row->addWidget(check);
+    row->addStretch();
+    MasterField f{};
+    f.kind = MasterField::Kind::Flag;
+    f.column = column;
+    f.listColumn = listColumn;
+    f.check = check;
+    fields_.push_back(f);
+    return check;
+}
+
+const MasterField* MasterForm::percentField() const {
+    if (spec_.percentLimit.text.isEmpty()) return nullptr;
+    for (const MasterField& f : fields_)
+        if (f.kind == MasterField::Kind::Number) return &f;
+    return nullptr;
+}
+
 void MasterForm::finishSetup() {
     const bool smallButtons = spec_.has(MasterOption::SmallButtonsInTabOrder);
     std::vector<QWidget*> chain{txtId, txtName};
@@ -250,6 +294,7 @@ void MasterForm::finishSetup() {
     }
     for (const MasterField& f : fields_) {
         if (f.box) chain.push_back(f.box);
+        if (f.memo) chain.push_back(f.memo);
         for (const auto& choice : f.choices) chain.push_back(choice.first);
     }
     chain.push_back(btnSave);
@@ -260,6 +305,9 @@ void MasterForm::finishSetup() {
             chain.push_back(b);
     }
     chain.push_back(lvwView);
+    for (const MasterField& f : fields_)
+        if (f.check) chain.push_back(f.check);
+    if (const MasterField* percent = percentField()) percent->box->installEventFilter(this);
     for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
     Form_Load();
 }
@@ -294,11 +342,16 @@ QString MasterForm::fieldCell(const MasterField& f) const {
             for (const auto& [button, stored] : f.choices)
                 if (button->isChecked()) return stored.second;
             return f.choices.front().second.second;
+        case MasterField::Kind::Memo:
+            return f.trimmed ? f.memo->toPlainText().trimmed() : f.memo->toPlainText();
+        case MasterField::Kind::Flag:
+            return f.check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     }
     return {};
 }
 
 QString MasterForm::fieldCellOf(const MasterField& f, const Field& stored) const {
+    if (stored.isNull() && !f.nullText.isNull()) return f.nullText;
     if (f.kind == MasterField::Kind::TrimmedText) return stored.text().trimmed();
     if (f.kind != MasterField::Kind::Choice) return stored.text();
     for (const auto& choice : f.choices)
@@ -306,12 +359,13 @@ QString MasterForm::fieldCellOf(const MasterField& f, const Field& stored) const
     return f.choices.back().second.second;
 }
 
-void MasterForm::writeFields(QStringList& columns, Binds& values) const {
+void MasterForm::writeFields(QStringList& columns, Binds& values, bool updating) const {
     for (const MasterField& f : fields_) {
         columns << f.column;
+        const bool trim = f.trimmed || (updating && f.trimmedOnUpdate);
         switch (f.kind) {
             case MasterField::Kind::Text:
-                values << f.box->text();
+                values << (trim ? f.box->text().trimmed() : f.box->text());
                 break;
             case MasterField::Kind::TrimmedText:
                 values << f.box->text().trimmed();
@@ -326,15 +380,23 @@ void MasterForm::writeFields(QStringList& columns, Binds& values) const {
                 values << value;
                 break;
             }
+            case MasterField::Kind::Memo:
+                values << (trim ? f.memo->toPlainText().trimmed() : f.memo->toPlainText());
+                break;
+            case MasterField::Kind::Flag:
+                values << (f.check->isChecked() ? 1 : 0);
+                break;
         }
     }
 }
 
 void MasterForm::clearFields(bool clearButton) {
     for (MasterField& f : fields_) {
+        if (!clearButton && f.memo) f.memo->clear();
+        if (!clearButton && f.check) f.check->setChecked(false);
         if (!f.box) continue;
         if (!clearButton)
-            f.box->clear();
+            f.box->setText(f.newText);
         else if (!f.clearText.isNull())
             f.box->setText(f.clearText);
     }
@@ -361,6 +423,12 @@ void MasterForm::loadField(const MasterField& f, const QString& cell, bool click
             if (!clicked) f.choices.front().first->setChecked(true);
             break;
         }
+        case MasterField::Kind::Memo:
+            f.memo->setPlainText(cell);
+            break;
+        case MasterField::Kind::Flag:
+            f.check->setChecked(clicked ? Val(cell) > 0 : Val(cell) == 1);
+            break;
     }
 }
 
@@ -523,6 +591,7 @@ void MasterForm::lvw_Click(int item) {
 
 void MasterForm::lvw_ColumnClick(int column) {
     handle(procedure(spec_.controls.list, "ColumnClick").constData(), [&] {
+        if (spec_.has(MasterOption::FixedOrder)) return;
         const int selected = lvwList->SelectedItem();
         lvwList->setSortKey(column);
         lvwList->setSortOrder(lvwList->SortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -580,6 +649,11 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
         }
         case C::InUse:
             return !Check_Exist(code());
+        case C::Below100:
+            for (const MasterField& f : fields_)
+                if (f.kind == MasterField::Kind::Number && !fieldBox) fieldBox = f.box;
+            ok = !fieldBox || Val(fieldBox->text()) < 100;
+            break;
     }
     if (!ok) {
         showMsg(step.msg);
@@ -615,6 +689,36 @@ bool MasterForm::duplicateOf(const QString& id, int exceptCode) const {
     return !gConnection.OpenRecordset(sql, binds).eof();
 }
 
+bool MasterForm::duplicateOnAdding(const QString& id, const QString& name) const {
+    const MasterSpec::Names& n = spec_.names;
+    switch (spec_.duplicates) {
+        case MasterSpec::Duplicates::Id:
+        case MasterSpec::Duplicates::IdOnAdding:
+            return duplicateOf(id, 0);
+        case MasterSpec::Duplicates::NameOnAdding:
+            return !gConnection.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(n.code, n.table, n.name),
+                                              {name})
+                        .eof();
+        case MasterSpec::Duplicates::CodeOnAdding:
+            return !gConnection.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(n.code, n.table),
+                                              {currentCode()})
+                        .eof();
+        case MasterSpec::Duplicates::None:
+            break;
+    }
+    return false;
+}
+
+// A flag that only one record may hold: saving a record ticked clears it on the others, in the table inside
+// the save's transaction and then in the list.
+void MasterForm::clearOtherFlags() {
+    for (const MasterField& f : fields_) {
+        if (!f.exclusive || !f.check || !f.check->isChecked()) continue;
+        requireIdentifier(f.column);
+        gConnection.Execute(QStringLiteral("UPDATE %1 SET %2 = 0").arg(spec_.names.table, f.column));
+    }
+}
+
 bool MasterForm::Insert_Record() {
     const MasterSpec::Names& n = spec_.names;
     const QString id = stored(txtId->text(), spec_.trim.insert);
@@ -625,8 +729,9 @@ bool MasterForm::Insert_Record() {
         // The ID check, the code and the row are taken together, so that two counters never add one ID
         // or one code twice; the message waits until the data file is free again.
         DbTransaction transaction(gConnection);
-        duplicate = duplicateOf(id, 0);
+        duplicate = duplicateOnAdding(id, name);
         if (!duplicate) {
+            clearOtherFlags();
             newCode = int(spec_.takeCode());
             if (newCode <= 0) raiseDbError(QStringLiteral("No code could be drawn for the new record."));
             QStringList columns{n.code, n.name, n.ref};
@@ -659,6 +764,9 @@ bool MasterForm::Insert_Record() {
         gNewMasterCode = newCode;
         gDialogOk = true;
     }
+    for (const MasterField& f : fields_)
+        if (f.exclusive && f.check->isChecked())
+            for (int i = 1; i <= lvwList->Count(); ++i) lvwList->setSubItems(i, f.listColumn, QStringLiteral("0"));
     const int item =
         addListRow(newCode, stored(txtId->text(), spec_.trim.list), stored(txtName->text(), spec_.trim.list), nullptr);
     showMsg(spec_.texts.added);
@@ -673,15 +781,16 @@ bool MasterForm::Update_Record() {
     bool duplicate = false;
     {
         DbTransaction transaction(gConnection);
-        duplicate = duplicateOf(id, code());
+        duplicate = spec_.duplicates == MasterSpec::Duplicates::Id && duplicateOf(id, code());
         if (!duplicate) {
+            clearOtherFlags();
             QStringList columns{n.name, n.ref};
             Binds values{name, id};
             if (!spec_.has(MasterOption::NoUserCode)) {
                 columns << QStringLiteral("UserCode");
                 values << gUserCode;
             }
-            writeFields(columns, values);
+            writeFields(columns, values, true);
             QStringList sets;
             for (const QString& c : columns) {
                 requireIdentifier(c);
@@ -701,6 +810,9 @@ bool MasterForm::Update_Record() {
         focusTo(spec_.duplicateFocus);
         return false;
     }
+    for (const MasterField& f : fields_)
+        if (f.exclusive && f.check->isChecked())
+            for (int i = 1; i <= lvwList->Count(); ++i) lvwList->setSubItems(i, f.listColumn, QStringLiteral("0"));
     if (const int item = listItemOf(code())) {
         lvwList->setSubItems(item, kIdColumn, stored(txtId->text(), spec_.trim.list));
         lvwList->setSubItems(item, kNameColumn, stored(txtName->text(), spec_.trim.list));
@@ -783,6 +895,11 @@ bool MasterForm::Form_KeyDown(QKeyEvent* event) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            for (const MasterField& f : fields_)
+                if (f.memo && f.memo == focus && f.enterMovesOn) {
+                    focusNextField(focus);
+                    return true;
+                }
             if (!spec_.has(MasterOption::EnterInBoxesOnly)) return false;
             if (auto* button = qobject_cast<QPushButton*>(focus)) {
                 button->click();
@@ -804,6 +921,16 @@ bool MasterForm::Form_KeyDown(QKeyEvent* event) {
 
 bool MasterForm::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
+    if (const MasterField* percent = percentField(); percent && box == percent->box) {
+        if (event->type() == QEvent::FocusOut && leftForAnotherControl(static_cast<QFocusEvent*>(event)) &&
+            Val(box->text()) >= 100) {
+            handle(procedure(box->objectName(), "LostFocus").constData(), [&] {
+                showMsg(spec_.percentLimit);
+                QTimer::singleShot(0, box, [box] { box->setFocus(); });
+            });
+        }
+        return false;
+    }
     if (!box || (box != txtId && box != txtName)) return KForm::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         // The two boxes refuse the double quote and take every letter in upper case.

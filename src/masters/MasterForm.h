@@ -14,6 +14,7 @@
 #include "platform/FormBase.h"
 #include "platform/MsgBox.h"
 
+class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,7 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTableView;
+class QTextEdit;
 
 namespace kavrol {
 
@@ -60,6 +62,7 @@ struct MasterStep {
         EmptyField,  // the master's first own text field
         Missing,     // no stored record has the code on screen
         InUse,       // Check_Exist
+        Below100,    // the master's first number field holds less than 100
     };
     enum class When { Always, Adding, Changing };
     enum class Focus { None, Id, Name };
@@ -87,6 +90,7 @@ enum class MasterOption : unsigned {
     DeclinedStartsNew = 1u << 13,  // a declined delete clears the screen for a new record
     NoUserCode = 1u << 14,         // the table has no UserCode column
     CallerTakesBack = 1u << 15,    // AddModal disables New and Delete and hands the record added back
+    FixedOrder = 1u << 16,         // a click on a column heading leaves the list as it is
 };
 Q_DECLARE_FLAGS(MasterOptions, MasterOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MasterOptions)
@@ -122,6 +126,16 @@ struct MasterSpec {
         MasterMsg deleteIgnored = MasterMsg();  // the delete removed no row; empty: the row counts as removed
     } texts;
     MasterStep::Focus duplicateFocus = MasterStep::Focus::None;
+    // What an add (and a change) tests before writing: by default that no other record holds the ID.
+    enum class Duplicates {
+        Id,            // the ID, trimmed and in any case, on adding and on changing
+        IdOnAdding,    // ... on adding only
+        NameOnAdding,  // the name exactly as it is written, on adding only
+        CodeOnAdding,  // a record with the code on screen (a second add from a screen hidden after an add)
+        None,
+    } duplicates = Duplicates::Id;
+    // Leaving the first number field with 100 or more shows this and goes back to it (empty: no limit).
+    MasterMsg percentLimit = MasterMsg();
     MasterUsers usedBy;
 
     bool has(MasterOption option) const { return options.testFlag(option); }
@@ -141,6 +155,8 @@ struct MasterField {
         TrimmedText,  // stored and listed trimmed
         Number,       // its leading number; listed as that number
         Choice,       // option buttons, each with its stored value and its list text
+        Memo,         // a multi-line box, stored and listed as typed
+        Flag,         // a check box stored 1 or 0; ticked by a list cell above 0 or a stored 1
     };
     Kind kind;
     QString column;
@@ -151,6 +167,14 @@ struct MasterField {
     std::vector<std::pair<QRadioButton*, std::pair<int, QString>>> choices;
     bool foundFromRecord = false;   // a record found by the pick or its ID fills it from the table, else from the list
     QString clearText = QString();  // what the clear button puts in; null: untouched
+    QTextEdit* memo = nullptr;      // Memo
+    QCheckBox* check = nullptr;     // Flag
+    QString newText = QString();    // what opening and New put in; null: empty
+    QString nullText = QString();   // what the list shows for an empty column
+    bool enterMovesOn = false;      // Memo: Enter moves to the next field instead of starting a line
+    bool trimmed = false;           // Text, Memo: stored and listed without leading and trailing blanks
+    bool trimmedOnUpdate = false;   // Text, Memo: ... when a record is changed (stored as typed when added)
+    bool exclusive = false;         // Flag: saving a record ticked clears it on every other record
 };
 
 class MasterForm : public KForm {
@@ -194,7 +218,7 @@ class MasterForm : public KForm {
     explicit MasterForm(MasterSpec spec, QWidget* parent = nullptr);
     // A labelled box of the master's own on a row under the top row.
     QLineEdit* addBox(MasterField::Kind kind, const QString& column, int listColumn, const QString& labelName,
-                      const QString& labelText, const QString& boxName, int maxLength = 0);
+                      const QString& labelText, const QString& boxName, int maxLength = 0, bool numericKeys = true);
     // Option buttons in a frame on a row under the top row; each with its name, caption, stored value and list text.
     struct Option {
         QString name, caption;
@@ -203,6 +227,10 @@ class MasterForm : public KForm {
     };
     std::vector<QRadioButton*> addChoice(const QString& column, int listColumn, const QString& frameName,
                                          const QString& frameTitle, const std::vector<Option>& options);
+    // A multi-line box and a check box of the master's own.
+    QTextEdit* addMemo(const QString& column, int listColumn, const QString& labelName, const QString& labelText,
+                       const QString& boxName, int maxLength);
+    QCheckBox* addCheck(const QString& column, int listColumn, const QString& name, const QString& caption);
     MasterField& field(int index) { return fields_[size_t(index)]; }
     // Called at the end of the master's constructor: the tab order, then Form_Load.
     void finishSetup();
@@ -221,11 +249,14 @@ class MasterForm : public KForm {
     bool Insert_Record();
     bool Update_Record();
     bool duplicateOf(const QString& id, int exceptCode) const;
+    bool duplicateOnAdding(const QString& id, const QString& name) const;
+    void clearOtherFlags();
+    const MasterField* percentField() const;
     void showFound();
     int addListRow(int code, const QString& id, const QString& name, const Recordset* rs);
     QString fieldCell(const MasterField& f) const;
     QString fieldCellOf(const MasterField& f, const Field& stored) const;
-    void writeFields(QStringList& columns, Binds& values) const;
+    void writeFields(QStringList& columns, Binds& values, bool updating = false) const;
     void clearFields(bool clearButton);
     void loadField(const MasterField& f, const QString& cell, bool clicked);
     QHBoxLayout* ownRow();
