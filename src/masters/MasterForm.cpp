@@ -696,12 +696,14 @@ bool MasterForm::duplicateOnAdding(const QString& id, const QString& name) const
         case MasterSpec::Duplicates::IdOnAdding:
             return duplicateOf(id, 0);
         case MasterSpec::Duplicates::NameOnAdding:
-            return !gConnection.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(n.code, n.table, n.name),
-                                              {name})
+            return !gConnection
+                        .OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(n.code, n.table, n.name),
+                                       {name})
                         .eof();
         case MasterSpec::Duplicates::CodeOnAdding:
-            return !gConnection.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(n.code, n.table),
-                                              {currentCode()})
+            return !gConnection
+                        .OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(n.code, n.table),
+                                       {currentCode()})
                         .eof();
         case MasterSpec::Duplicates::None:
             break;
