@@ -21,6 +21,7 @@
 #include "core/clsADO.h"
 #include "core/modGenCoding.h"
 #include "core/modGenRoutines.h"
+#include "core/picklists/PickList.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -212,6 +213,15 @@ void frmCustomer::buildScreen() {
     setKeyFilter(txtCustCreditDays, [](int c) { return c >= '0' && c <= '9' ? c : 0; });
     setKeyFilter(txtCustCreditLimit, Check_Numeric);
     for (QLineEdit* b : {txtOpeningBalance, txtCustCreditLimit, txtCustCreditDays}) b->installEventFilter(this);
+}
+
+bool frmCustomer::AddModal(bool& guardFlag, bool takeBack) {
+    return AddMasterRecord(new frmCustomer, guardFlag, takeBack, [takeBack](KForm* form) {
+        if (!takeBack) return;
+        auto* f = static_cast<frmCustomer*>(form);
+        f->btnNew->setEnabled(false);
+        f->btnRemove->setEnabled(false);
+    });
 }
 
 void frmCustomer::Form_Load() {

@@ -12,6 +12,10 @@ class frmCustomer : public PartyForm {
   public:
     explicit frmCustomer(QWidget* parent = nullptr);
 
+    // Opens the screen modally from another screen's add-customer button. With takeBack its New and Delete
+    // are disabled and the customer added comes back: true with gNewMasterCode, gNewName and gNewRefName.
+    static bool AddModal(bool& guardFlag, bool takeBack);
+
     // The fixed customers: the cash customer (also the cash account) and the default customer.
     static constexpr int kCashAcCode = 20001;
     static constexpr int kDefaultCustCode = 4000000;

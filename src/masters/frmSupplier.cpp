@@ -17,6 +17,7 @@
 #include "core/clsADO.h"
 #include "core/modGenCoding.h"
 #include "core/modGenRoutines.h"
+#include "core/picklists/PickList.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -100,6 +101,8 @@ void frmSupplier::buildScreen() {
                  txtKindAttn,   txtDesgn,    txtOpeningBal, optDebit,     optCredit, dtpOpeningAsOn,
                  txtCreditDays, btnSave,     btnNew,        btnRemove,    btnExit,   chkSuppSTDDiscount});
 }
+
+void frmSupplier::AddModal(bool& guardFlag) { AddMasterRecord(new frmSupplier, guardFlag, false); }
 
 void frmSupplier::Form_Load() {
     handle("Form_Load", [&] {

@@ -11,6 +11,9 @@ class frmSupplier : public PartyForm {
   public:
     explicit frmSupplier(QWidget* parent = nullptr);
 
+    // Opens the screen modally from another screen's add-supplier button; nothing is handed back to it.
+    static void AddModal(bool& guardFlag);
+
     QLineEdit *txtOpeningBal, *txtCreditDays;
     QCheckBox* chkSuppSTDDiscount;
     // In the panel the screen never shows.

@@ -215,6 +215,28 @@ TEST_F(CustomerTest, ADocumentScreenGetsTheNewCustomerBackFromTheHiddenScreen) {
     EXPECT_EQ(f->txtName->text(), "");
 }
 
+TEST_F(CustomerTest, AnotherScreensAddButtonTakesTheCustomerBack) {
+    bool guard = false;
+    onModal([&](QWidget* form) {
+        auto* f = static_cast<frmCustomer*>(form);
+        EXPECT_TRUE(guard);
+        EXPECT_FALSE(f->btnNew->isEnabled());
+        f->txtRefName->setText("D1");
+        f->txtName->setText("DEEPA");
+        messages.expect("Customer information Added");
+        f->btnSave->click();
+    });
+    EXPECT_TRUE(frmCustomer::AddModal(guard, true));
+    EXPECT_FALSE(guard);
+    EXPECT_EQ(gNewMasterCode, 4000001);
+    EXPECT_EQ(gNewRefName, "D1");
+    EXPECT_EQ(gNewName, "DEEPA");
+
+    // Closed without an add: nothing comes back.
+    onModal([](QWidget* form) { static_cast<KForm*>(form)->terminate(false); });
+    EXPECT_FALSE(frmCustomer::AddModal(guard, true));
+}
+
 TEST_F(CustomerTest, NumberBoxesFilterAndCheckWhatIsTyped) {
     auto* f = openCustomer();
     f->txtCustCreditDays->setFocus();

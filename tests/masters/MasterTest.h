@@ -50,10 +50,11 @@ class MasterTest : public KavrolTest {
     }
 
     // Answers the next pick-list with the code (0: cancelled), noting the query it was asked.
-    void pickListChooses(int code) {
-        onModal([this, code](QWidget* form) {
+    // guardedByGlobal: the screen marks the pick-list open in gSearchActive (else in a flag of its own).
+    void pickListChooses(int code, bool guardedByGlobal = true) {
+        onModal([this, code, guardedByGlobal](QWidget* form) {
             EXPECT_EQ(form->objectName(), "frmSearch");
-            EXPECT_TRUE(gSearchActive);
+            if (guardedByGlobal) EXPECT_TRUE(gSearchActive);
             askedSql = gSearchSQL;
             gLookupCode = code;
             form->close();

@@ -1,0 +1,260 @@
+#include "masters/frmSalesmanAssign.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/Public_Dec.h"
+#include "core/modGenCoding.h"
+#include "core/modGenRoutines.h"
+#include "core/picklists/PickList.h"
+#include "platform/ListModel.h"
+#include "platform/MsgBox.h"
+#include "platform/TypingLimit.h"
+
+namespace kavrol {
+
+namespace {
+constexpr int kCodeColumn = 2;
+
+bool leftForAnotherControl(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+}  // namespace
+
+frmSalesmanAssign::frmSalesmanAssign(QWidget* parent) : KForm(QStringLiteral("frmSalesmanAssign"), parent) {
+    setCaption(QStringLiteral("Sales Man Assign"));
+    // The screen handles Enter and F2 in its ID box and no other key of its own.
+    setEnterMovesNext(false);
+    setEscapeAsksExit(false);
+    setF4Closes(false);
+    setRefuseApostrophe(false);
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto box = [frame](const char* name, int limit, const char* tip) {
+        auto* b = new QLineEdit(frame);
+        b->setObjectName(QString::fromLatin1(name));
+        setTypingLimit(b, limit);
+        b->setToolTip(QString::fromLatin1(tip));
+        return b;
+    };
+    auto picture = [frame](const char* name, QStyle::StandardPixmap icon, const char* tip) {
+        auto* b = new QToolButton(frame);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(frame->style()->standardIcon(icon));
+        b->setToolTip(QString::fromLatin1(tip));
+        b->setFocusPolicy(Qt::ClickFocus);
+        return b;
+    };
+    auto button = [frame](const char* name, const char* caption, const char* tip) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), frame);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(QString::fromLatin1(tip));
+        b->setAutoDefault(false);
+        return b;
+    };
+    txtSalesManRef = box("txtSalesManRef", 10, "Enter or Select  the SalesManID");
+    btnSearchSalesMan = picture("btnSearchSalesMan", QStyle::SP_FileDialogContentsView, "Search for SalesManID & Name");
+    btnSalesManID = picture("btnSalesManID", QStyle::SP_DialogResetButton, "Clear ID & Name");
+    txtSalesManName = box("txtSalesManName", 25, "Enter the SalesManName");
+    btnProcess = button("btnProcess", "P&rocess", "Click here to Process");
+    btnSave = button("btnSave", "&Update", "Click here to Save/Update");
+    btnNew = button("btnNew", "&Clear", "Click here to Add new SalesManEntry");
+    btnExit = button("btnExit", "&Close", "Click here to Close this window");
+
+    lvwSalesman = new ListModel(this);
+    lvwSalesman->addColumn(QStringLiteral("Customer ID"), 2000);
+    lvwSalesman->addColumn(QStringLiteral("Customer Name"), 4000);
+    lvwSalesman->addColumn(QStringLiteral("CustomerCode"), 0);
+    lvwSalesman->setCheckboxes(true);
+    lvwView = new QTableView(this);
+    lvwView->setObjectName(QStringLiteral("lvwSalesman"));
+    lvwView->setModel(lvwSalesman);
+    lvwView->verticalHeader()->hide();
+    lvwView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvwView->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < lvwSalesman->columnHeaderCount(); ++c) {
+        const int twips = lvwSalesman->columnWidth(c);
+        lvwView->setColumnHidden(c, twips == 0);
+        if (twips > 0) lvwView->setColumnWidth(c, twips / 15);
+    }
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Sales-Man ID & Name"), frame));
+    top->addWidget(txtSalesManRef, 1);
+    top->addWidget(btnSearchSalesMan);
+    top->addWidget(btnSalesManID);
+    top->addWidget(txtSalesManName, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {btnProcess, btnSave, btnNew, btnExit}) buttons->addWidget(b);
+    auto* inFrame = new QVBoxLayout(frame);
+    inFrame->addLayout(top);
+    inFrame->addLayout(buttons);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(frame);
+    page->addWidget(lvwView, 1);
+    resize(560, 480);
+
+    const QList<QWidget*> order = {txtSalesManRef, txtSalesManName, btnProcess, btnSave, btnNew, btnExit, lvwView};
+    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    txtSalesManRef->installEventFilter(this);
+
+    connect(btnSearchSalesMan, &QToolButton::clicked, this,
+            [this] { handle("btnSearchSalesMan_Click", [&] { txtSalesManRef_Search(); }); });
+    connect(btnSalesManID, &QToolButton::clicked, this, [this] { btnSalesManID_Click(); });
+    connect(btnProcess, &QPushButton::clicked, this, [this] { btnProcess_Click(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
+    connect(btnNew, &QPushButton::clicked, this, [this] { btnNew_Click(); });
+    connect(btnExit, &QPushButton::clicked, this, [this] { btnExit_Click(); });
+    txtSalesManRef->setFocus();
+}
+
+bool frmSalesmanAssign::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != txtSalesManRef) return KForm::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) return false;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            focusNextField(txtSalesManRef);
+            return true;
+        }
+        if (key->key() == Qt::Key_F2) {
+            handle("txtSalesManRef_KeyDown", [&] { txtSalesManRef_Search(); });
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut && leftForAnotherControl(static_cast<QFocusEvent*>(event))) {
+        txtSalesManRef_LostFocus();
+    }
+    return false;
+}
+
+void frmSalesmanAssign::txtSalesManRef_Search() {
+    const int chosen = ShowSearch(
+        QStringLiteral("Select SalesManCode,SalesManName,SalesManRefName from SALESMAN Order By SalesManName"), {},
+        gSearchActive);
+    if (chosen == 0) return;
+    txtSalesManName->setFocus();
+    if (GetData(QStringLiteral("SALESMAN"), QStringLiteral("SalesManCode"), chosen, QString())) {
+        txtSalesManRef->setText(gLookupRef.trimmed());
+        txtSalesManName->setText(gLookupName.trimmed());
+        CurrentSalesManCode = gLookupCode;
+    } else {
+        txtSalesManRef->clear();
+        txtSalesManName->clear();
+        CurrentSalesManCode = 0;
+    }
+}
+
+void frmSalesmanAssign::txtSalesManRef_LostFocus() {
+    handle("txtSalesManRef_LostFocus", [&] {
+        const QString id = txtSalesManRef->text().trimmed();
+        if (gSearchActive || id.isEmpty()) return;
+        if (GetData(QStringLiteral("SALESMAN"), QStringLiteral("SalesManRefName"), 0, id)) {
+            txtSalesManRef->setText(gLookupRef.trimmed());
+            txtSalesManName->setText(gLookupName.trimmed());
+            CurrentSalesManCode = gLookupCode;
+            return;
+        }
+        CurrentSalesManCode = 0;
+        MsgBox(QStringLiteral("ID Not Exist "), vbInformation, Caption());
+        QTimer::singleShot(0, txtSalesManRef, [box = txtSalesManRef] {
+            box->setFocus();
+            selectFieldText(box);
+        });
+    });
+}
+
+void frmSalesmanAssign::btnSalesManID_Click() {
+    handle("btnSalesManID_Click", [&] {
+        txtSalesManRef->clear();
+        txtSalesManName->clear();
+        CurrentSalesManCode = 0;
+    });
+}
+
+bool frmSalesmanAssign::Check_Salesman(int salesManCode, int custCode) {
+    return guarded("frmSalesmanAssign", "Check_Salesman", false, [&] {
+        return !gConnection
+                    .OpenRecordset(
+                        QStringLiteral("SELECT CustCode FROM CUSTOMER WHERE CustCode = ? AND Salesmancode = ?"),
+                        {custCode, salesManCode})
+                    .eof();
+    });
+}
+
+void frmSalesmanAssign::btnProcess_Click() {
+    handle("btnProcess_Click", [&] {
+        if (!Check_UserRights(QStringLiteral("frmSalesmanAssign"), kRightSave)) {
+            MsgBox(QStringLiteral(" Access Denied "), vbInformation, Caption());
+            return;
+        }
+        lvwSalesman->Clear();
+        // The customers with their salesman in one read; a row is ticked as Check_Salesman would tick it.
+        Recordset rs = gConnection.OpenRecordset(
+            QStringLiteral("SELECT CustCode, CustRefName, CustName, Salesmancode FROM CUSTOMER ORDER BY CustName"));
+        const bool tick = !txtSalesManRef->text().trimmed().isEmpty();
+        for (; !rs.eof(); rs.MoveNext()) {
+            const int item = lvwSalesman->Add(rs["CustRefName"].text());
+            lvwSalesman->setSubItems(item, 1, rs["CustName"].text());
+            lvwSalesman->setSubItems(item, kCodeColumn, QString::number(rs["CustCode"].toInt()));
+            lvwSalesman->setChecked(
+                item, tick && !rs["Salesmancode"].isNull() && rs["Salesmancode"].toDouble() == CurrentSalesManCode);
+        }
+    });
+}
+
+void frmSalesmanAssign::btnSave_Click() {
+    handle("btnSave_Click", [&] {
+        if (!Check_UserRights(QStringLiteral("frmSalesmanAssign"), kRightUpdate)) {
+            MsgBox(QStringLiteral(" Access Denied "), vbInformation, Caption());
+            return;
+        }
+        if (txtSalesManRef->text().trimmed().isEmpty() || CurrentSalesManCode == 0) {
+            MsgBox(QStringLiteral(" Salesman Should not be empty "), vbInformation, Caption());
+            return;
+        }
+        if (lvwSalesman->Count() == 0) return;
+        // The salesman's customers change together: a failure part-way leaves them as they were.
+        {
+            DbTransaction transaction(gConnection);
+            gConnection.Execute(QStringLiteral("UPDATE CUSTOMER SET Salesmancode = 0 WHERE Salesmancode = ?"),
+                                {CurrentSalesManCode});
+            for (int item = 1; item <= lvwSalesman->Count(); ++item) {
+                if (!lvwSalesman->Checked(item)) continue;
+                gConnection.Execute(QStringLiteral("UPDATE CUSTOMER SET Salesmancode = ? WHERE CustCode = ?"),
+                                    {CurrentSalesManCode, lvwSalesman->SubItems(item, kCodeColumn).toInt()});
+            }
+            transaction.commit();
+        }
+        MsgBox(QStringLiteral(" Updated Successfully "), vbInformation, Caption());
+    });
+}
+
+void frmSalesmanAssign::btnNew_Click() {
+    handle("btnNew_Click", [&] {
+        txtSalesManRef->clear();
+        txtSalesManName->clear();
+        CurrentSalesManCode = 0;
+        lvwSalesman->Clear();
+    });
+}
+
+void frmSalesmanAssign::btnExit_Click() {
+    handle("btnExit_Click", [&] { Terminate(true, this); });
+}
+
+}  // namespace kavrol
