@@ -278,20 +278,21 @@ bool frmCustomer::loadParty() {
 }
 
 bool frmCustomer::Check_Exist(int custCode) {
-    return guarded("frmCustomer", "Check_Exist", true, [&] {
+    // A count that cannot be made counts as a customer in use, and says so.
+    const bool used = guarded("frmCustomer", "Check_Exist", true, [&] {
         for (const char* table : {"SALES", "ORDERENTRY", "SALESRETURN"}) {
             const Recordset rs = gConnection.OpenRecordset(
                 QStringLiteral("SELECT COUNT(Customer) FROM %1 WHERE Customer = ?").arg(QLatin1String(table)),
                 {custCode});
-            if (!rs.eof() && !rs.Fields(0).isNull() && rs.Fields(0).toDouble() > 0) {
-                MsgBox(QStringLiteral("Cannot Remove This Customer. Because it contains") +
-                           QStringLiteral(" one or more of your Entries!"),
-                       vbInformation, Caption());
-                return true;
-            }
+            if (!rs.eof() && !rs.Fields(0).isNull() && rs.Fields(0).toDouble() > 0) return true;
         }
         return false;
     });
+    if (used)
+        MsgBox(QStringLiteral("Cannot Remove This Customer. Because it contains") +
+                   QStringLiteral(" one or more of your Entries!"),
+               vbInformation, Caption());
+    return used;
 }
 
 void frmCustomer::btnRemove_Click() {
@@ -317,7 +318,6 @@ void frmCustomer::btnRemove_Click() {
             txtName->setFocus();
             return;
         }
-        // A count that cannot be made counts as a customer in use: nothing is deleted then.
         if (Check_Exist(CurrentCustCode)) return;
         if (CurrentCustCode == kDefaultCustCode) {
             MsgBox(QStringLiteral("Customer Name Cannot be Deleted!!!") + QStringLiteral("\r") +

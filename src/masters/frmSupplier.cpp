@@ -154,20 +154,21 @@ bool frmSupplier::loadParty() {
 }
 
 bool frmSupplier::Check_Exist(int suppCode) {
-    return guarded("frmSupplier", "Check_Exist", true, [&] {
+    // A count that cannot be made counts as a supplier in use, and says so.
+    const bool used = guarded("frmSupplier", "Check_Exist", true, [&] {
         for (const char* table : {"PURCHASE", "PURCHASERETURN"}) {
             const Recordset rs = gConnection.OpenRecordset(
                 QStringLiteral("SELECT COUNT(Supplier) FROM %1 WHERE Supplier = ?").arg(QLatin1String(table)),
                 {suppCode});
-            if (!rs.eof() && !rs.Fields(0).isNull() && rs.Fields(0).toDouble() > 0) {
-                MsgBox(QStringLiteral("Cannot Remove This Supplier. Because it contains") +
-                           QStringLiteral(" one or more of your Entries!"),
-                       vbInformation, Caption());
-                return true;
-            }
+            if (!rs.eof() && !rs.Fields(0).isNull() && rs.Fields(0).toDouble() > 0) return true;
         }
         return false;
     });
+    if (used)
+        MsgBox(QStringLiteral("Cannot Remove This Supplier. Because it contains") +
+                   QStringLiteral(" one or more of your Entries!"),
+               vbInformation, Caption());
+    return used;
 }
 
 void frmSupplier::btnRemove_Click() {
@@ -187,7 +188,6 @@ void frmSupplier::btnRemove_Click() {
             txtRefName->setFocus();
             return;
         }
-        // A count that cannot be made counts as a supplier in use: nothing is deleted then.
         if (Check_Exist(CurrentSuppCode)) return;
         if (MsgBox(QStringLiteral("Are you sure to delete this Supplier?"), vbYesNo + vbQuestion) != vbYes) {
             MsgBox(QStringLiteral("Removing of Supplier Is Ignored!"), vbInformation);

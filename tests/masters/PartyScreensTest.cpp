@@ -421,6 +421,34 @@ TEST_P(PartyScreensTest, RemovalIsRefusedWhileADocumentNamesTheParty) {
     }
 }
 
+TEST_P(PartyScreensTest, AUseCheckThatFailsCountsAsInUse) {
+    const int code = screen().firstCode + 1;
+    storeParty(code, "P01", "ACME");
+    exec(QString("DROP TABLE %1").arg(screen().documents.back().table));
+    auto* f = openScreen();
+    loadByTypedId(f, "P01");
+    messages.expect(screen().inUse);
+    f->btnRemove->click();
+    EXPECT_FALSE(party(code).isEmpty());
+    EXPECT_FALSE(account(code).isEmpty());
+    EXPECT_GE(scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(), 1);
+}
+
+TEST_P(PartyScreensTest, F10InTheIdBoxLooksTheIdUpBeforeSaving) {
+    storeParty(screen().firstCode + 1, "P01", "ACME");
+    auto* f = openScreen();
+    f->txtRefName->setFocus();
+    QTest::keyClicks(f->txtRefName, "P01");
+    f->txtName->setText("SOMEONE ELSE");
+    QTest::keyClick(f->txtRefName, Qt::Key_F10);
+    // The stored party is shown for change; nothing is added under its ID.
+    EXPECT_EQ(f->FormMode, "C");
+    EXPECT_EQ(code(f), screen().firstCode + 1);
+    EXPECT_EQ(f->txtName->text(), "ACME");
+    EXPECT_EQ(
+        scalar(QString("SELECT COUNT(*) FROM %1 WHERE %2 = 'P01'").arg(screen().table, screen().refColumn)).toInt(), 1);
+}
+
 TEST_P(PartyScreensTest, AFreePartyIsRemovedWithItsAccountWhenConfirmed) {
     const int code = screen().firstCode + 1;
     storeParty(code, "P01", "ACME");
