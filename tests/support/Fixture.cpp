@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include "core/Settings.h"
 #include "platform/FormBase.h"
@@ -35,7 +36,10 @@ void KavrolTest::SetUp() {
 }
 
 void KavrolTest::TearDown() {
-    for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+    // A window owned by another (a combo box's drop-down) goes with its owner.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+    for (const QPointer<QWidget>& w : windows) delete w.data();
     QApplication::processEvents();
     EXPECT_EQ(messages.pending(), 0u) << "expected messages were not shown";
     EXPECT_TRUE(modals_.empty()) << "expected modal forms were not shown";
