@@ -10,7 +10,6 @@ class QPushButton;
 namespace kavrol {
 
 class frmPassPrompt : public KForm {
-    Q_OBJECT
   public:
     explicit frmPassPrompt(QWidget* parent = nullptr);
 

@@ -9,7 +9,6 @@ class QPushButton;
 namespace kavrol {
 
 class frmPassword : public KForm {
-    Q_OBJECT
   public:
     explicit frmPassword(QWidget* parent = nullptr);
 

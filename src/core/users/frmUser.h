@@ -15,7 +15,6 @@ class QCheckBox;
 namespace kavrol {
 
 class frmUser : public KForm {
-    Q_OBJECT
   public:
     explicit frmUser(QWidget* parent = nullptr);
 

@@ -41,6 +41,24 @@ W* named(W* widget, const char* name) {
 QProgressBar* mainProgressBar() {
     return gMainForm ? gMainForm->findChild<QProgressBar*>(QStringLiteral("prbMain")) : nullptr;
 }
+
+struct FoundUser {
+    int code = 0;
+    QString loginName;
+    QString userName;
+};
+
+// The login-name boxes of this screen take upper-case letters only, so a typed name is looked up
+// without regard to letter case.
+bool findUserByLogin(const QString& loginName, FoundUser& user) {
+    const Recordset rs = gConnection.OpenRecordset(
+        QStringLiteral("SELECT UserCode, LogInName, UserName FROM USERRIGHTS WHERE UPPER(LogInName) = UPPER(?) "
+                       "ORDER BY UserCode"),
+        {loginName});
+    if (rs.eof()) return false;
+    user = {rs.Fields(0).toInt(), rs.Fields(1).text(), rs.Fields(2).text()};
+    return true;
+}
 }  // namespace
 
 frmUserRights::frmUserRights(QWidget* parent) : KForm(QStringLiteral("frmUserRights"), parent) {
@@ -297,10 +315,11 @@ void frmUserRights::txtLoginName_KeyDown(int keyCode) {
 
 void frmUserRights::txtLoginName_LostFocus() {
     if (gSearchActive || txtLoginName->text().trimmed().isEmpty()) return;
-    if (GetData(QStringLiteral("USERRIGHTS"), QStringLiteral("LogInName"), 0, txtLoginName->text().trimmed())) {
-        txtLoginName->setText(gLookupName.trimmed());
-        txtUser->setText(gLookupRef.trimmed());
-        RightsUserCode_ = gLookupCode;
+    FoundUser user;
+    if (findUserByLogin(txtLoginName->text().trimmed(), user)) {
+        txtLoginName->setText(user.loginName.trimmed());
+        txtUser->setText(user.userName.trimmed());
+        RightsUserCode_ = user.code;
         if (RightsUserCode_ == kBuiltInUserCode) {
             // The built-in administrator's rights are not edited here.
             txtLoginName->clear();
@@ -334,10 +353,11 @@ void frmUserRights::txtUserIDCopy_KeyDown(int keyCode) {
 
 void frmUserRights::txtUserIDCopy_LostFocus() {
     if (gSearchActive || txtUserIDCopy->text().trimmed().isEmpty()) return;
-    if (GetData(QStringLiteral("USERRIGHTS"), QStringLiteral("LogInName"), 0, txtUserIDCopy->text().trimmed())) {
-        txtUserIDCopy->setText(gLookupName.trimmed());
-        txtUserNameCopy->setText(gLookupRef.trimmed());
-        CopyUserCode_ = gLookupCode;
+    FoundUser user;
+    if (findUserByLogin(txtUserIDCopy->text().trimmed(), user)) {
+        txtUserIDCopy->setText(user.loginName.trimmed());
+        txtUserNameCopy->setText(user.userName.trimmed());
+        CopyUserCode_ = user.code;
         if (CopyUserCode_ == kBuiltInUserCode) {
             txtUserIDCopy->clear();
             txtUserNameCopy->clear();

@@ -19,7 +19,6 @@ class QTreeWidgetItem;
 namespace kavrol {
 
 class frmUserRights : public KForm {
-    Q_OBJECT
   public:
     explicit frmUserRights(QWidget* parent = nullptr);
 
