@@ -400,8 +400,10 @@ std::vector<RightsRowPlan> rightsRowPlan(const std::vector<RightsNodeView>& node
         const RightsNodeView& node = nodes[i];
         RightsRowPlan row;
         row.position = i;
+        // Empty, not Null: a row without a screen stores empty text.
         row.menuName = node.key.trimmed();
-        row.formName = node.formName.trimmed();
+        row.formName = node.formName.isEmpty() ? QString(QLatin1String("")) : node.formName.trimmed();
+        if (row.menuName.isNull()) row.menuName = QString(QLatin1String(""));
         if (row.formName.isEmpty()) {
             if (const int g = rightsGroupCode(node.text)) group = g;
             row.menuMasterCode = group;
