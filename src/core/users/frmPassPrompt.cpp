@@ -16,9 +16,6 @@ namespace kavrol {
 
 frmPassPrompt::frmPassPrompt(QWidget* parent) : KForm(QStringLiteral("frmPassPrompt"), parent) {
     setCaption(QStringLiteral("Enter Admin Password"));
-    // Only the window's own close box closes the prompt.
-    setEscapeAsksExit(false);
-    setF4Closes(false);
 
     auto* label = new QLabel(QStringLiteral("Admin Password"), this);
     label->setObjectName(QStringLiteral("Label1"));

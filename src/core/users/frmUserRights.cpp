@@ -63,9 +63,6 @@ bool findUserByLogin(const QString& loginName, FoundUser& user) {
 
 frmUserRights::frmUserRights(QWidget* parent) : KForm(QStringLiteral("frmUserRights"), parent) {
     setCaption(QStringLiteral("User Rights"));
-    // The screen has no keys of its own beyond its access keys and F2.
-    setEscapeAsksExit(false);
-    setF4Closes(false);
 
     Label3 = named(new QLabel(QStringLiteral("User"), this), "Label3");
     txtLoginName = named(new QLineEdit(this), "txtLoginName");

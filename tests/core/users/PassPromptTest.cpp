@@ -117,9 +117,9 @@ TEST_F(PassPromptTest, WithoutTheAdministratorsRowNothingHappens) {
     EXPECT_TRUE(promptOpen());
     EXPECT_TRUE(made.empty());
     EXPECT_TRUE(messages.shown().empty());
-    // Escape and F4 do not close it; its window's close box does, opening nothing.
+    // Closing its window opens nothing.
+    messages.expect("Are you sure to Exit ?", vbNo);
     press(box, Qt::Key_Escape);
-    press(box, Qt::Key_F4);
     EXPECT_TRUE(promptOpen());
     prompt->close();
     QApplication::processEvents();
