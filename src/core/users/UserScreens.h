@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces shared by the user screens: the user pick-list and the "focus left this box" hook.
+// Helpers shared by the user screens: the user pick-list and the "focus left this box" hook.
 #include <QObject>
 #include <functional>
 
