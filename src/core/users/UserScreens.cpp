@@ -5,20 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/FormFactory.h"
 #include "core/Public_Dec.h"
+#include "core/picklists/PickList.h"
 #include "platform/FormBase.h"
 
 namespace kavrol {
 
-int Show_UserPickList() {
-    gSearchSQL = QString::fromLatin1(kUserPickListSQL);
-    gSearchActive = true;
-    gLookupCode = 0;
-    if (KForm* search = createForm(QStringLiteral("frmSearch"))) search->ShowModal();
-    gSearchActive = false;
-    return gLookupCode;
-}
+int Show_UserPickList() { return ShowSearch(QString::fromLatin1(kUserPickListSQL), {}, gSearchActive); }
 
 namespace {
 

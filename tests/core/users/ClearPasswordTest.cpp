@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "UsersFixture.h"
 #include "core/users/frmPassword.h"
@@ -22,9 +23,10 @@ class ClearPasswordTest : public UsersTest {
         press(child(form, "txtReTypePwd"), Qt::Key_F10);
         form->Unload();
     }
-    // Every byte of the data file and its journal.
+    // Every byte of the data file and its journal (SQLite); nothing for a database server.
     QByteArray dataFileBytes() {
         QByteArray all;
+        if (gConnection.driverName() != QLatin1String("QSQLITE")) return all;
         const QFileInfo file(gDataFile);
         for (const QFileInfo& f : file.dir().entryInfoList({file.fileName() + "*"}, QDir::Files)) {
             QFile in(f.absoluteFilePath());
@@ -32,6 +34,17 @@ class ClearPasswordTest : public UsersTest {
             all += in.readAll();
         }
         return all;
+    }
+    // Every value of every table, as text.
+    QStringList allStoredValues() {
+        QStringList values;
+        static const QRegularExpression table(QStringLiteral("CREATE TABLE (\\w+)"));
+        for (auto it = table.globalMatch(schemaText()); it.hasNext();) {
+            Recordset rs = query("SELECT * FROM " + it.next().captured(1));
+            for (; !rs.eof(); rs.MoveNext())
+                for (int i = 0; i < rs.FieldCount(); ++i) values << rs.Fields(i).text();
+        }
+        return values;
     }
 };
 
@@ -60,10 +73,14 @@ TEST_F(ClearPasswordTest, NoPasswordReachesTheDataFileInClear) {
         EXPECT_TRUE(verifyPassword(stored, expected[i])) << rs["UserCode"].toInt();
     }
 
+    const QStringList values = allStoredValues();
+    EXPECT_TRUE(values.contains("Cashier"));  // the scan sees what is stored in clear
+    for (const QString& p : passwords)
+        for (const QString& v : values) EXPECT_FALSE(v.contains(p)) << p.toStdString();
+
     const QByteArray bytes = dataFileBytes();
-    ASSERT_FALSE(bytes.isEmpty());
+    if (gConnection.driverName() == QLatin1String("QSQLITE")) EXPECT_TRUE(bytes.contains("Cashier"));
     for (const QString& p : passwords) EXPECT_FALSE(bytes.contains(p.toUtf8())) << p.toStdString();
-    EXPECT_TRUE(bytes.contains("Cashier"));  // the scan does see what is stored in clear
 }
 
 }  // namespace

@@ -249,9 +249,9 @@ TEST_F(UserRightsFormTest, AFailedUpdateKeepsTheOldRows) {
     chooseByTyping(login, "clerk");
     tick("mnuMasters");
     update();
-    exec(
-        "CREATE TRIGGER fail_midway BEFORE INSERT ON FORMRIGHTS WHEN NEW.SortOrder = 300 "
-        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    // Another user's row that the new "mnuReports" row will collide with, half-way through the writing.
+    exec("CREATE UNIQUE INDEX ux_fail_midway ON FORMRIGHTS (MenuName, MenuDisplay)");
+    exec("INSERT INTO FORMRIGHTS VALUES (100003, 'mnuReports', 1, '', 0, 0, 0, 0, 188, 3)");
     auto* main = new QWidget;
     auto* bar = new QProgressBar(main);
     bar->setObjectName("prbMain");
@@ -264,7 +264,8 @@ TEST_F(UserRightsFormTest, AFailedUpdateKeepsTheOldRows) {
     EXPECT_EQ(scalar("SELECT ModuleName FROM ERRENTRY").toString(), "btnUpdate_Click");
     EXPECT_TRUE(bar->isHidden());
     EXPECT_EQ(bar->value(), 0);
-    exec("DROP TRIGGER fail_midway");
+    exec("DROP INDEX ux_fail_midway");
+    exec("DELETE FROM FORMRIGHTS WHERE UserCode = 100003");
     update();
     EXPECT_EQ(row(100002, "mnuReports")[0], 1);
     EXPECT_EQ(bar->maximum(), 468);

@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include "core/FormFactory.h"
 #include "core/Passwords.h"
+#include "core/picklists/frmSearch.h"
 #include "platform/FormBase.h"
 #include "support/Fixture.h"
 
@@ -66,15 +68,27 @@ class UsersTest : public KavrolTest {
             {user, "mnu" + form, form, save, update, del, print});
     }
 
-    // The next pick-list answers with the code (0: closed without a choice).
+    // The next pick-list: the user list without the built-in administrator; the row of the code is chosen
+    // (0: the list is cancelled).
     void pickListAnswers(int code) {
-        onModal([code](QWidget* list) {
-            EXPECT_EQ(list->objectName(), "frmSearch");
+        onModal([code](QWidget* form) {
+            auto* list = qobject_cast<frmSearch*>(form);
+            ASSERT_NE(list, nullptr);
             EXPECT_TRUE(gSearchActive);
             EXPECT_EQ(gSearchSQL,
                       "Select UserCode,UserName,LoginName from USERRIGHTS where UserCode<>100001 Order By UserName");
-            gLookupCode = code;
-            list->close();
+            QListWidgetItem* row = nullptr;
+            for (int i = 0; i < list->lstSearch->count(); ++i) {
+                EXPECT_NE(list->lstSearch->item(i)->data(Qt::UserRole).toInt(), 100001);
+                if (list->lstSearch->item(i)->data(Qt::UserRole).toInt() == code) row = list->lstSearch->item(i);
+            }
+            if (code == 0) {
+                QTest::mouseClick(list->cmdCancel, Qt::LeftButton);
+                return;
+            }
+            ASSERT_NE(row, nullptr) << "no row for " << code;
+            list->lstSearch->setCurrentItem(row);
+            QTest::mouseClick(list->cmdOk, Qt::LeftButton);
         });
     }
 
