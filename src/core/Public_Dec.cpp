@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include "platform/SysInfo.h"
+
 namespace kavrol {
 
 void Reset_RunTimeGlobals() {
@@ -56,6 +58,10 @@ QString dataFolder() {
     const QString home = qEnvironmentVariable("KAVROL_HOME");
     if (!home.isEmpty()) return QDir(home).absolutePath();
     return QCoreApplication::applicationDirPath();
+}
+
+QString Get_SysName() {
+    return guarded("Public_Dec", "Get_SysName", QString(), [] { return computerName(); });
 }
 
 void Assign_memVariables() {
