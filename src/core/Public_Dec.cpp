@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include "core/Settings.h"
 #include "platform/SysInfo.h"
 
 namespace kavrol {
@@ -52,6 +53,7 @@ void Reset_RunTimeGlobals() {
     gQtyFormat.clear();
     gReportWidth = 0;
     gLoopIndex = 0;
+    Reset_Settings();
 }
 
 QString dataFolder() {

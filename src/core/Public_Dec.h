@@ -71,6 +71,7 @@ inline QString gQtyFormat;
 inline short gReportWidth = 0;
 inline int gLoopIndex = 0;
 
+// Also puts the settings record back (Reset_Settings).
 void Reset_RunTimeGlobals();
 
 // The start-up values: data folder, data file, connection text, data-file user and password,
