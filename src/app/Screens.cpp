@@ -27,6 +27,8 @@ void add(const QString& formName, Factory factory) { table()[formName].factory =
 
 void remove(const QString& formName) { table().remove(formName); }
 
+void clear() { table().clear(); }
+
 bool has(const QString& formName) { return table().contains(formName); }
 
 QWidget* existing(const QString& formName) {

@@ -14,6 +14,8 @@ using Factory = std::function<QWidget*()>;
 // Adds the screen, or replaces its factory.
 void add(const QString& formName, Factory factory);
 void remove(const QString& formName);
+// Forgets every screen (tests start from the built ones again).
+void clear();
 bool has(const QString& formName);
 
 // The open instance of the screen, or nullptr.

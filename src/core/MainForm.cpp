@@ -1,12 +1,9 @@
 #include "core/MainForm.h"
 
+#include "core/Public_Dec.h"
+
 namespace kavrol {
-namespace {
-std::function<MainFormHooks*()> gProvider;
-}
 
-MainFormHooks* MainForm() { return gProvider ? gProvider() : nullptr; }
-
-void setMainFormProvider(std::function<MainFormHooks*()> provider) { gProvider = std::move(provider); }
+MainFormHooks* MainForm() { return dynamic_cast<MainFormHooks*>(gMainForm.data()); }
 
 }  // namespace kavrol
