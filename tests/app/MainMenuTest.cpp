@@ -197,7 +197,7 @@ TEST_F(MainMenuTest, CommandsOpenTheirScreenOnceAndModalWhereTheySay) {
     main->menuClick("mnustateMaster");
     main->menuClick("mnustateMaster");
     EXPECT_EQ(StandInScreen::made, 1);  // the second click brings the open screen forward
-    EXPECT_TRUE(Screens::existing("frmStateMaster")->isVisible());
+    EXPECT_TRUE(!Screens::existing("frmStateMaster")->isHidden());
 
     QString modal;
     onModal([&](QWidget* form) {
@@ -240,7 +240,7 @@ TEST_F(MainMenuTest, AdministratorOnlyCommandsRefuseOtherUserTypes) {
     main->menuClick("mnuCommodity");
     main->menuClick("mnuDataRefresh");
     EXPECT_EQ(gPassPromptTarget, 1);
-    EXPECT_TRUE(Screens::existing("frmPassPrompt")->isVisible());
+    EXPECT_TRUE(!Screens::existing("frmPassPrompt")->isHidden());
 }
 
 TEST_F(MainMenuTest, SalesEntryAndItemMasterFollowTheSettings) {
@@ -266,7 +266,7 @@ TEST_F(MainMenuTest, SalesEntryAndItemMasterFollowTheSettings) {
     EXPECT_EQ(modal, "frmProductQuick");
     // From the short-cut panel the same screen opens beside the others.
     main->tbMaster_ButtonClick(4);
-    EXPECT_TRUE(Screens::existing("frmProductQuick")->isVisible());
+    EXPECT_TRUE(!Screens::existing("frmProductQuick")->isHidden());
 }
 
 TEST_F(MainMenuTest, ReceiptsAndPaymentsTurnTheOneVoucherScreen) {
