@@ -27,8 +27,7 @@ struct Widths {
 };
 
 void check(lxw_error error) {
-    if (error != LXW_NO_ERROR)
-        raiseError(1004, QStringLiteral("Kavrol"), QString::fromUtf8(lxw_strerror(error)));
+    if (error != LXW_NO_ERROR) raiseError(1004, QStringLiteral("Kavrol"), QString::fromUtf8(lxw_strerror(error)));
 }
 
 std::string utf8(const QString& s) { return s.toStdString(); }
@@ -40,7 +39,8 @@ void writeWorkbook(const QString& path, const std::vector<ErrRow>& rows) {
     bool closed = false;
     try {
         lxw_worksheet* sheet = workbook_add_worksheet(book, "ErrorList");
-        if (!sheet) raiseError(1004, QStringLiteral("Kavrol"), QStringLiteral("The sheet ErrorList could not be added."));
+        if (!sheet)
+            raiseError(1004, QStringLiteral("Kavrol"), QStringLiteral("The sheet ErrorList could not be added."));
 
         auto plain = [&] {
             lxw_format* f = workbook_add_format(book);
@@ -60,8 +60,8 @@ void writeWorkbook(const QString& path, const std::vector<ErrRow>& rows) {
 
         Widths widths;
         check(worksheet_merge_range(sheet, 0, 0, 0, 1, utf8(gCoName).c_str(), title));
-        const char* headings[] = {"ErrNo", "ErrDate", "ErrTime", "ErrDescription", "FormName", "ModuleName",
-                                  "UserCode", "Verified"};
+        const char* headings[] = {"ErrNo",    "ErrDate",    "ErrTime",  "ErrDescription",
+                                  "FormName", "ModuleName", "UserCode", "Verified"};
         for (int c = 0; c < 8; ++c) {
             check(worksheet_write_string(sheet, 1, c, headings[c], heading));
             widths.fit(c, QString::fromLatin1(headings[c]));
@@ -80,8 +80,9 @@ void writeWorkbook(const QString& path, const std::vector<ErrRow>& rows) {
             };
             number(0, row.number);
             if (!row.date.isNull()) {
-                const QDate d = row.date.typeId() == QMetaType::QDate ? row.date.toDate()
-                                                                        : QDate::fromString(row.date.toString().left(10), Qt::ISODate);
+                const QDate d = row.date.typeId() == QMetaType::QDate
+                                    ? row.date.toDate()
+                                    : QDate::fromString(row.date.toString().left(10), Qt::ISODate);
                 if (d.isValid()) {
                     lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
                     check(worksheet_write_datetime(sheet, r, 1, &dt, date));
@@ -116,16 +117,18 @@ void frmMainKD::CreateErrorLog() {
     command(QStringLiteral("CreateErrorLog"), [&] {
         const QString path = ShowSave(QStringLiteral("Log File|*.Log"), QString(), QStringLiteral("KvlV3Err"));
         if (path.isEmpty()) return;
-        const Recordset rs = gConnection.OpenRecordset(
-            QStringLiteral("SELECT ErrNo, ErrDate, ErrTime, ErrDescription, FormName, ModuleName, UserCode FROM ERRENTRY"));
+        const Recordset rs = gConnection.OpenRecordset(QStringLiteral(
+            "SELECT ErrNo, ErrDate, ErrTime, ErrDescription, FormName, ModuleName, UserCode FROM ERRENTRY"));
         std::vector<ErrRow> rows;
         for (Recordset r = rs; !r.eof(); r.MoveNext())
-            rows.push_back({r[0].Value(), r[1].Value(), r[2].Value(), r[3].Value(), r[4].Value(), r[5].Value(), r[6].Value()});
+            rows.push_back(
+                {r[0].Value(), r[1].Value(), r[2].Value(), r[3].Value(), r[4].Value(), r[5].Value(), r[6].Value()});
         writeWorkbook(path, rows);
-        MsgBox(QStringLiteral("Error Log Created Successfully") + QStringLiteral("\r") + QStringLiteral("Please send the file to ") +
-                   SupportMailAddress(),
+        MsgBox(QStringLiteral("Error Log Created Successfully") + QStringLiteral("\r") +
+                   QStringLiteral("Please send the file to ") + SupportMailAddress(),
                vbInformation, windowTitle());
-        if (MsgBox(QStringLiteral("Do you want to Clear the Recordered Errors ?"), vbYesNo + vbQuestion) != vbYes) return;
+        if (MsgBox(QStringLiteral("Do you want to Clear the Recordered Errors ?"), vbYesNo + vbQuestion) != vbYes)
+            return;
 
         // Only the rows that went into the file: rows that other counters logged since stay.
         int cleared = 0;
@@ -143,9 +146,8 @@ void frmMainKD::CreateErrorLog() {
                     binds << values[c];
                 }
             }
-            cleared += gConnection.Execute(QStringLiteral("DELETE FROM ERRENTRY WHERE ") +
-                                               conditions.join(QStringLiteral(" AND ")),
-                                           binds);
+            cleared += gConnection.Execute(
+                QStringLiteral("DELETE FROM ERRENTRY WHERE ") + conditions.join(QStringLiteral(" AND ")), binds);
         }
         transaction.commit();
         MsgBox(cleared > 0 ? QStringLiteral("Error Log Cleared Sucessfully")

@@ -84,8 +84,8 @@ void frmMainKD::buildShortCuts() {
     picButton->setMinimumHeight(7800 / kTwipsPerPixel);
     picButton->setAutoFillBackground(true);
 
-    MasterFrame = makeHeader(picButton, QStringLiteral("MasterFrame"), QStringLiteral("imgMaster"), QStringLiteral("Label4"),
-                             QStringLiteral("Master"), this);
+    MasterFrame = makeHeader(picButton, QStringLiteral("MasterFrame"), QStringLiteral("imgMaster"),
+                             QStringLiteral("Label4"), QStringLiteral("Master"), this);
     TransactionFrame = makeHeader(picButton, QStringLiteral("TransactionFrame"), QStringLiteral("imgTransaction"),
                                   QStringLiteral("Label3"), QStringLiteral("Transaction"), this);
     ReportFrame = makeHeader(picButton, QStringLiteral("ReportFrame"), QStringLiteral("imgReports"),
@@ -94,23 +94,23 @@ void frmMainKD::buildShortCuts() {
     placeTwips(TransactionFrame, 30, 420);
     placeTwips(ReportFrame, 30, 960);
 
-    tbMaster = makeSectionBar(picButton, QStringLiteral("tbMaster"),
-                              {QStringLiteral("Customer"), QStringLiteral("Supplier"), QStringLiteral("Item Group"),
-                               QStringLiteral("    Item Master"), QStringLiteral("     Location Master"),
-                               QStringLiteral("     General Accounts"), QStringLiteral("Counter Master"),
-                               QStringLiteral("Sales Man")},
-                              [this](int tag) { tbMaster_ButtonClick(tag); });
+    tbMaster = makeSectionBar(
+        picButton, QStringLiteral("tbMaster"),
+        {QStringLiteral("Customer"), QStringLiteral("Supplier"), QStringLiteral("Item Group"),
+         QStringLiteral("    Item Master"), QStringLiteral("     Location Master"),
+         QStringLiteral("     General Accounts"), QStringLiteral("Counter Master"), QStringLiteral("Sales Man")},
+        [this](int tag) { tbMaster_ButtonClick(tag); });
     tbTransaction = makeSectionBar(picButton, QStringLiteral("tbTransaction"),
                                    {QStringLiteral("   Order Entry"), QStringLiteral("    Sales Entry"),
                                     QStringLiteral("      Purchase Entry"), QStringLiteral("      Receipts Entry"),
                                     QStringLiteral("     Payment Entry"), QStringLiteral("     Journal Entry")},
                                    [this](int tag) { tbTransaction_ButtonClick(tag); });
-    tbReports = makeSectionBar(picButton, QStringLiteral("tbReports"),
-                               {QStringLiteral("Sales Report"), QStringLiteral("Collection Report"),
-                                QStringLiteral("Outstanding Rep"), QStringLiteral("Order Pending"),
-                                QStringLiteral("Purchase Report"), QStringLiteral("Payment Pending"),
-                                QStringLiteral("Ledger Account"), QStringLiteral("Stock Report")},
-                               [this](int tag) { tbReports_ButtonClick(tag); });
+    tbReports = makeSectionBar(
+        picButton, QStringLiteral("tbReports"),
+        {QStringLiteral("Sales Report"), QStringLiteral("Collection Report"), QStringLiteral("Outstanding Rep"),
+         QStringLiteral("Order Pending"), QStringLiteral("Purchase Report"), QStringLiteral("Payment Pending"),
+         QStringLiteral("Ledger Account"), QStringLiteral("Stock Report")},
+        [this](int tag) { tbReports_ButtonClick(tag); });
     lblVersion1 = new QLabel(picButton);
     lblVersion1->setObjectName(QStringLiteral("lblVersion1"));
     auto* product1 = new QLabel(QStringLiteral("Kavrol"), picButton);
@@ -253,14 +253,24 @@ void frmMainKD::ReportFrame_Click() {
 void frmMainKD::tbMaster_ButtonClick(int tag) {
     command(QStringLiteral("tbMaster_ButtonClick"), [&] {
         switch (tag) {
-            case 1: openScreen(QStringLiteral("frmCustomer"), true); break;
-            case 2: openScreen(QStringLiteral("frmSupplier"), true); break;
-            case 3: openScreen(QStringLiteral("frmProductGroup"), true); break;
+            case 1:
+                openScreen(QStringLiteral("frmCustomer"), true);
+                break;
+            case 2:
+                openScreen(QStringLiteral("frmSupplier"), true);
+                break;
+            case 3:
+                openScreen(QStringLiteral("frmProductGroup"), true);
+                break;
             case 4:
                 if (!gProductForm.isEmpty()) openScreen(gProductForm, false);
                 break;
-            case 5: openScreen(QStringLiteral("frmLocation"), true); break;
-            case 6: openScreen(QStringLiteral("frmGeneral"), true); break;
+            case 5:
+                openScreen(QStringLiteral("frmLocation"), true);
+                break;
+            case 6:
+                openScreen(QStringLiteral("frmGeneral"), true);
+                break;
             case 7:
             case 8:
                 if (gUserType != 1) {
@@ -269,7 +279,8 @@ void frmMainKD::tbMaster_ButtonClick(int tag) {
                 }
                 openScreen(tag == 7 ? QStringLiteral("frmCounterMaster") : QStringLiteral("frmSalesMan"), true);
                 break;
-            default: break;
+            default:
+                break;
         }
     });
 }
@@ -277,22 +288,40 @@ void frmMainKD::tbMaster_ButtonClick(int tag) {
 void frmMainKD::tbTransaction_ButtonClick(int tag) {
     command(QStringLiteral("tbTransaction_ButtonClick"), [&] {
         switch (tag) {
-            case 1: openScreen(QStringLiteral("frmSalesOrderEntry"), false); break;
-            case 2: openSalesEntry(); break;
-            case 3: openScreen(QStringLiteral("frmPurchase"), false); break;
-            case 4: openVoucherScreen(true); break;
-            case 5: openVoucherScreen(false); break;
-            case 6: openScreen(QStringLiteral("frmJournalVoucher"), false); break;
-            default: break;
+            case 1:
+                openScreen(QStringLiteral("frmSalesOrderEntry"), false);
+                break;
+            case 2:
+                openSalesEntry();
+                break;
+            case 3:
+                openScreen(QStringLiteral("frmPurchase"), false);
+                break;
+            case 4:
+                openVoucherScreen(true);
+                break;
+            case 5:
+                openVoucherScreen(false);
+                break;
+            case 6:
+                openScreen(QStringLiteral("frmJournalVoucher"), false);
+                break;
+            default:
+                break;
         }
     });
 }
 
 void frmMainKD::tbReports_ButtonClick(int tag) {
     command(QStringLiteral("tbReports_ButtonClick"), [&] {
-        static const char* const screens[] = {"frmSalesReport2",       "frmCollectionReport", "frmOutStandingReport",
-                                              "frmOrderPendingReport", "frmPurchaseReport",   "frmPaymentPending",
-                                              "frmLedger",             "frmStockReport"};
+        static const char* const screens[] = {"frmSalesReport2",
+                                              "frmCollectionReport",
+                                              "frmOutStandingReport",
+                                              "frmOrderPendingReport",
+                                              "frmPurchaseReport",
+                                              "frmPaymentPending",
+                                              "frmLedger",
+                                              "frmStockReport"};
         if (tag >= 1 && tag <= 8) openScreen(QString::fromLatin1(screens[tag - 1]), false);
     });
 }
@@ -302,10 +331,11 @@ void frmMainKD::Toolbar1_ButtonClick(const QString& key) {
         if (key == QLatin1String("CALC")) {
             const QString program = CalculatorProgram();
             if (!startProgram(program))
-                MsgBox(QStringLiteral("The calculator program \"%1\" is not installed. Name the calculator in Kavrol.ini "
-                                      "([Programs] Calculator=...).")
-                           .arg(program),
-                       vbExclamation, windowTitle());
+                MsgBox(
+                    QStringLiteral("The calculator program \"%1\" is not installed. Name the calculator in Kavrol.ini "
+                                   "([Programs] Calculator=...).")
+                        .arg(program),
+                    vbExclamation, windowTitle());
         } else if (key == QLatin1String("PASS")) {
             openScreen(QStringLiteral("frmPassword"), false);
         } else if (key == QLatin1String("LAST")) {
@@ -326,7 +356,8 @@ void frmMainKD::Disable_DataEntryControls() {
     ensureLoaded();
     for (const char* name : {"mnuMasters", "mnuTransactions", "mnuReportS", "mnuUtility"}) {
         QAction* item = menuItem(QString::fromLatin1(name));
-        if (!item) raiseError(438, QStringLiteral("Kavrol"), QStringLiteral("Object doesn't support this property or method"));
+        if (!item)
+            raiseError(438, QStringLiteral("Kavrol"), QStringLiteral("Object doesn't support this property or method"));
         item->setEnabled(false);
     }
     MasterFrame->setEnabled(false);

@@ -32,10 +32,10 @@ namespace {
 // run ends. The check waits for the events in hand, so a window that hands over to the next one
 // (the splash to the login, the login to the main window) does not end the run in between.
 class LastWindowWatch : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow())

@@ -142,7 +142,8 @@ bool frmCounterSelect::Form_KeyDown(QKeyEvent* event) {
             }
             focusNextField(focusWidget());
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

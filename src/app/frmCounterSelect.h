@@ -10,7 +10,7 @@ namespace kavrol {
 
 class frmCounterSelect : public KForm {
     Q_OBJECT
-public:
+  public:
     explicit frmCounterSelect(QWidget* parent = nullptr);
 
     // Loads the form and shows it modally; with no counter to offer it confirms at once instead.
@@ -26,7 +26,7 @@ public:
     QPushButton* btnOk;
     QToolButton* btnCounterAdd;
 
-protected:
+  protected:
     bool Form_KeyDown(QKeyEvent* event) override;
 };
 

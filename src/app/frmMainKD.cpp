@@ -33,10 +33,10 @@ const char* kObject = "frmMainKD";
 QDate parseTypedDate(const QString& typed) {
     const QString t = typed.trimmed().simplified();
     if (t.isEmpty()) return {};
-    static const char* const formats[] = {
-        "d/M/yyyy",   "d-M-yyyy",   "d.M.yyyy",   "d/M/yy",      "d-M-yy",       "d.M.yy",        "d-MMM-yyyy",
-        "d MMM yyyy", "d/MMM/yyyy", "d-MMMM-yyyy", "d MMMM yyyy", "MMM d, yyyy",  "MMMM d, yyyy",  "MMM d yyyy",
-        "MMMM d yyyy", "yyyy-MM-dd", "d-MMM-yy",  "d MMM yy",    "dMMyyyy",      "ddMMyy"};
+    static const char* const formats[] = {"d/M/yyyy",    "d-M-yyyy",    "d.M.yyyy",     "d/M/yy",     "d-M-yy",
+                                          "d.M.yy",      "d-MMM-yyyy",  "d MMM yyyy",   "d/MMM/yyyy", "d-MMMM-yyyy",
+                                          "d MMMM yyyy", "MMM d, yyyy", "MMMM d, yyyy", "MMM d yyyy", "MMMM d yyyy",
+                                          "yyyy-MM-dd",  "d-MMM-yy",    "d MMM yy",     "dMMyyyy",    "ddMMyy"};
     const QLocale c = QLocale::c();
     for (const char* f : formats) {
         const QString format = QString::fromLatin1(f);
@@ -107,10 +107,14 @@ void frmMainKD::buildStatusBar() {
     stbMessage = new QStatusBar(this);
     stbMessage->setObjectName(QStringLiteral("stbMessage"));
     stbMessage->setSizeGripEnabled(false);
-    const QStringList design{QStringLiteral("Company Name"), QStringLiteral("Counter Name"),
-                             QStringLiteral("User Name"),    QStringLiteral("F5 : Sales"),
-                             QStringLiteral("F6 : Purchase"), QStringLiteral("F7 : Stock"),
-                             QStringLiteral("F1 : Help"),    QString(),
+    const QStringList design{QStringLiteral("Company Name"),
+                             QStringLiteral("Counter Name"),
+                             QStringLiteral("User Name"),
+                             QStringLiteral("F5 : Sales"),
+                             QStringLiteral("F6 : Purchase"),
+                             QStringLiteral("F7 : Stock"),
+                             QStringLiteral("F1 : Help"),
+                             QString(),
                              QString()};
     for (int i = 0; i < design.size(); ++i) {
         auto* panel = new QLabel(design[i], stbMessage);
@@ -237,7 +241,8 @@ void frmMainKD::Backup_Settings() {
         if (!backupFolder_.trimmed().isEmpty() && !QDir(backupFolder_).exists()) {
             // One level only: the folder's parent must be there.
             if (!QDir().mkdir(backupFolder_))
-                raiseError(kErrPathNotFound, QStringLiteral("Kavrol"), QStringLiteral("Path not found: ") + backupFolder_);
+                raiseError(kErrPathNotFound, QStringLiteral("Kavrol"),
+                           QStringLiteral("Path not found: ") + backupFolder_);
         }
     });
 }
@@ -280,10 +285,12 @@ void frmMainKD::MDIForm_MouseDown(Qt::MouseButton button) {
             MsgBox(QStringLiteral("Successfully applied the background image"), vbInformation, windowTitle());
             return;
         }
-        if (MsgBox(QStringLiteral("Want to remove the backgrpound image"), vbYesNo + vbQuestion, windowTitle()) != vbYes)
+        if (MsgBox(QStringLiteral("Want to remove the backgrpound image"), vbYesNo + vbQuestion, windowTitle()) !=
+            vbYes)
             return;
         const QString target = pictureFile();
-        if (!QFileInfo::exists(target)) raiseError(kErrFileNotFound, QStringLiteral("Kavrol"), QStringLiteral("File not found"));
+        if (!QFileInfo::exists(target))
+            raiseError(kErrFileNotFound, QStringLiteral("Kavrol"), QStringLiteral("File not found"));
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (!QFile::remove(target))
             raiseError(75, QStringLiteral("Kavrol"), QStringLiteral("Path/File access error: ") + target);
@@ -342,7 +349,8 @@ bool frmMainKD::MDIForm_Unload() {
     if (MsgBox(QStringLiteral("Want to exit from Kavrol"), vbYesNo + vbQuestion) != vbYes) return true;
     try {
         if (backupYN_ && backupMethod_ == 2 &&
-            MsgBox(QStringLiteral("Do you like to take a backup"), vbYesNo + vbQuestion, QStringLiteral("Backup")) == vbYes) {
+            MsgBox(QStringLiteral("Do you like to take a backup"), vbYesNo + vbQuestion, QStringLiteral("Backup")) ==
+                vbYes) {
             // Two counters leaving in the same second into a shared folder keep both copies.
             Backup_DataFile(FreeBackupPath(backupFolder_, BackupFileName(QDateTime::currentDateTime())));
             MsgBox(QStringLiteral("Backup Process Completed"), vbInformation, QStringLiteral("Kavrol"));
@@ -360,7 +368,8 @@ bool frmMainKD::MDIForm_Unload() {
 
 void frmMainKD::MDITerminate(bool ask) {
     guarded(kObject, "MDITerminate", [&] {
-        if (ask && MsgBox(QStringLiteral("Are you sure to Exit ?"), vbYesNo + vbQuestion, windowTitle()) == vbNo) return;
+        if (ask && MsgBox(QStringLiteral("Are you sure to Exit ?"), vbYesNo + vbQuestion, windowTitle()) == vbNo)
+            return;
         if (gConnection.isOpen()) gConnection.Close();
         terminating_ = true;
         if (gMainForm == this) gMainForm = nullptr;

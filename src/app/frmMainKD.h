@@ -24,7 +24,7 @@ namespace kavrol {
 
 class frmMainKD : public QMainWindow, public MainFormHooks, public SettingsMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit frmMainKD(QWidget* parent = nullptr);
     ~frmMainKD() override;
 
@@ -103,11 +103,11 @@ public:
     // ---- SettingsMainWindow ----
     void Disable_DataEntryControls() override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void buildShortCuts();
     void buildStatusBar();

@@ -11,7 +11,7 @@ namespace kavrol {
 
 class frmSplashKD : public KForm {
     Q_OBJECT
-public:
+  public:
     // createDataFile: make the data file from the built-in schema when there is none.
     explicit frmSplashKD(bool createDataFile = false, QWidget* parent = nullptr);
 
@@ -22,11 +22,11 @@ public:
     QTimer Timer1;
     QLabel* lblVersion = nullptr;
 
-protected:
+  protected:
     bool Form_KeyDown(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void handOver();
     bool createDataFile_;
 };

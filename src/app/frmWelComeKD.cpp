@@ -118,7 +118,8 @@ void frmWelComeKD::cmdOk_Click() {
         if (ado.GetRecordSet(QStringLiteral("SELECT UserCode, UserName, UserType, LogInPass FROM USERRIGHTS "
                                             "WHERE UPPER(LogInName) = UPPER(?)"),
                              {txtUserName->text()}) <= 0) {
-            MsgBox(QStringLiteral("User Name Does Not Exists.. !!!"), vbInformation + vbOKOnly, QStringLiteral("Login"));
+            MsgBox(QStringLiteral("User Name Does Not Exists.. !!!"), vbInformation + vbOKOnly,
+                   QStringLiteral("Login"));
             txtUserName->setFocus();
             countFailure();
             return;
@@ -158,7 +159,8 @@ bool frmWelComeKD::Form_KeyDown(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && focusWidget() == txtUserName) {
         if (txtUserName->text().isEmpty()) {
-            MsgBox(QStringLiteral("Login Name"), vbInformation + vbOKOnly, QStringLiteral("Please give the login name"));
+            MsgBox(QStringLiteral("Login Name"), vbInformation + vbOKOnly,
+                   QStringLiteral("Please give the login name"));
             txtUserName->setFocus();
         } else {
             txtPassword->setFocus();

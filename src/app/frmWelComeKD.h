@@ -14,7 +14,7 @@ namespace kavrol {
 
 class frmWelComeKD : public KForm {
     Q_OBJECT
-public:
+  public:
     explicit frmWelComeKD(QWidget* parent = nullptr);
 
     void Form_Load();
@@ -37,10 +37,10 @@ public:
     QLabel* lblVersion;
     QTimer tmr1;
 
-protected:
+  protected:
     bool Form_KeyDown(QKeyEvent* event) override;
 
-private:
+  private:
     void countFailure();
     bool loaded_ = false;
     short failures_ = 0;

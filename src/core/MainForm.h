@@ -9,7 +9,7 @@ class QProgressBar;
 namespace kavrol {
 
 class MainFormHooks {
-public:
+  public:
     virtual ~MainFormHooks() = default;
 
     // The status bar stbMessage: its panels are counted from 1 (panel 1 is the company name).

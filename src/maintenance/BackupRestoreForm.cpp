@@ -88,7 +88,8 @@ void BackupRestoreForm::btnChange_Click() {
         const QString filter = QStringLiteral("Backup File|*.Bak");
         const QString initDir = BackupFolder() + QLatin1Char('/');
         // The dialog proposes the name with a blank where the backup file names have an underscore.
-        const QString proposed = QStringLiteral("Kavrol ") + BackupStamp(QDateTime::currentDateTime()) + QStringLiteral(".Bak");
+        const QString proposed =
+            QStringLiteral("Kavrol ") + BackupStamp(QDateTime::currentDateTime()) + QStringLiteral(".Bak");
         const QString chosen = saveDialog() ? ShowSave(filter, initDir, proposed) : ShowOpen(filter, initDir, proposed);
         if (!chosen.isEmpty()) txtPath->setPlainText(chosen);
     });

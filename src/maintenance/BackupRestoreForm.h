@@ -14,7 +14,7 @@ namespace kavrol {
 
 class BackupRestoreForm : public KForm {
     Q_OBJECT
-public:
+  public:
     void Form_Load();
     void btnChange_Click();
     void btnClose_Click();
@@ -28,7 +28,7 @@ public:
     QPushButton* btnClose = nullptr;
     QTimer Timer1;
 
-protected:
+  protected:
     BackupRestoreForm(const QString& formName, const QString& caption, const QString& actionName,
                       const QString& actionCaption, QWidget* parent);
     QString path() const;

@@ -32,13 +32,14 @@ void frmBackUp::btnBackup_Click() {
         if (!QDir(BackupFolder()).exists()) QDir().mkpath(BackupFolder());
         const QString target = path();
         if (!QFileInfo(target).dir().exists()) {
-            MsgBox(QStringLiteral("Folder Does not Exist.") + QStringLiteral("\r") + QStringLiteral("Backup operation terminated"),
+            MsgBox(QStringLiteral("Folder Does not Exist.") + QStringLiteral("\r") +
+                       QStringLiteral("Backup operation terminated"),
                    vbCritical + vbOKOnly, kTitle);
             focusPath();
             return;
         }
-        if (QFileInfo::exists(target) &&
-            MsgBox(QStringLiteral("File with the same name exists. Overwrite ?"), vbYesNo + vbQuestion, kTitle) != vbYes)
+        if (QFileInfo::exists(target) && MsgBox(QStringLiteral("File with the same name exists. Overwrite ?"),
+                                                vbYesNo + vbQuestion, kTitle) != vbYes)
             return;
         Backup_DataFile(target);
         startCountdown(QStringLiteral("Backup Created Successfully!"));

@@ -6,11 +6,11 @@ namespace kavrol {
 
 class frmBackUp : public BackupRestoreForm {
     Q_OBJECT
-public:
+  public:
     explicit frmBackUp(QWidget* parent = nullptr);
     void btnBackup_Click();
 
-protected:
+  protected:
     bool Form_KeyDown(QKeyEvent* event) override;
     void finishCountdown() override;
     bool saveDialog() const override { return true; }

@@ -114,10 +114,11 @@ void frmBackupControls::btnUpdate_Click() {
         // Both statements land together, so a failed insert never leaves the settings without a row.
         DbTransaction transaction(gConnection);
         gConnection.Execute(QStringLiteral("DELETE FROM BACKUPSETTINGS"));
-        gConnection.Execute(QStringLiteral("INSERT INTO BACKUPSETTINGS (AutoBackupYN, SafetyBackupYN, AutoBackupMethod, "
-                                           "BackupFileLocation) VALUES (?, ?, ?, ?)"),
-                            {chkAutoBackupYN->isChecked() ? 1 : 0, chkSafetyBackupYN->isChecked() ? 1 : 0,
-                             optOnceInaDay->isChecked() ? 1 : 2, txtBackupFileLocation->text()});
+        gConnection.Execute(
+            QStringLiteral("INSERT INTO BACKUPSETTINGS (AutoBackupYN, SafetyBackupYN, AutoBackupMethod, "
+                           "BackupFileLocation) VALUES (?, ?, ?, ?)"),
+            {chkAutoBackupYN->isChecked() ? 1 : 0, chkSafetyBackupYN->isChecked() ? 1 : 0,
+             optOnceInaDay->isChecked() ? 1 : 2, txtBackupFileLocation->text()});
         transaction.commit();
         MsgBox(QStringLiteral("Backup Information Updated Sucessfully"), vbInformation + vbOKOnly, kTitle);
     });

@@ -13,7 +13,7 @@ namespace kavrol {
 
 class frmBackupControls : public KForm {
     Q_OBJECT
-public:
+  public:
     explicit frmBackupControls(QWidget* parent = nullptr);
 
     void Form_Load();
@@ -32,7 +32,7 @@ public:
     QPushButton* btnUpdate;
     QPushButton* cmdClose;
 
-protected:
+  protected:
     bool Form_KeyDown(QKeyEvent* event) override;
 };
 

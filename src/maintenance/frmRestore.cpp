@@ -32,7 +32,8 @@ void frmRestore::btnRestore_Click() {
         if (MsgBox(QStringLiteral("Are you sure to Restore the data ?"), vbYesNo + vbQuestion, kTitle) == vbNo) return;
         const QString source = path();
         if (!QFileInfo(source).isFile()) {
-            MsgBox(QStringLiteral("File Does not Found.") + QStringLiteral("\r") + QStringLiteral("Restore operation terminated"),
+            MsgBox(QStringLiteral("File Does not Found.") + QStringLiteral("\r") +
+                       QStringLiteral("Restore operation terminated"),
                    vbCritical + vbOKOnly, kTitle);
             focusPath();
             return;

@@ -7,18 +7,18 @@ namespace kavrol {
 
 class frmRestore : public BackupRestoreForm {
     Q_OBJECT
-public:
+  public:
     explicit frmRestore(QWidget* parent = nullptr);
     void btnRestore_Click();
     bool restorePending() const { return RestorePending; }
 
-protected:
+  protected:
     bool Form_KeyDown(QKeyEvent* event) override;
     void Form_Unload() override;
     void finishCountdown() override;
     bool saveDialog() const override { return false; }
 
-private:
+  private:
     void reopenConnection();
     bool RestorePending = false;
     // Whether the restore released a connection that was open, to be opened again when no restore

@@ -48,18 +48,22 @@ void dumpServer(const QString& target) {
     env.insert(QStringLiteral("PGPASSWORD"), gDbPassword);
     dump.setProcessEnvironment(env);
     dump.start(QStringLiteral("pg_dump"), args);
-    if (!dump.waitForStarted()) raiseError(53, kSource, QStringLiteral("The server dump program pg_dump was not found."));
+    if (!dump.waitForStarted())
+        raiseError(53, kSource, QStringLiteral("The server dump program pg_dump was not found."));
     dump.waitForFinished(-1);
     if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0)
         raiseError(75, kSource,
-                   QStringLiteral("The server dump failed: %1").arg(QString::fromLocal8Bit(dump.readAllStandardError()).trimmed()));
+                   QStringLiteral("The server dump failed: %1")
+                       .arg(QString::fromLocal8Bit(dump.readAllStandardError()).trimmed()));
 }
 
 }  // namespace
 
 QString BackupStamp(const QDateTime& at) { return at.toString(QStringLiteral("ddMMyyyyHHmmss")); }
 
-QString BackupFileName(const QDateTime& at) { return QStringLiteral("Kavrol_") + BackupStamp(at) + QStringLiteral(".Bak"); }
+QString BackupFileName(const QDateTime& at) {
+    return QStringLiteral("Kavrol_") + BackupStamp(at) + QStringLiteral(".Bak");
+}
 
 QString BackupFolder() { return QDir(gAppPath).filePath(QStringLiteral("Backup")); }
 
@@ -69,7 +73,8 @@ QString FreeBackupPath(const QString& folder, const QString& name) {
     const QFileInfo info(name);
     const QString base = info.completeBaseName();
     const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
-    for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(QStringLiteral("%1_%2%3").arg(base).arg(n).arg(suffix));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1_%2%3").arg(base).arg(n).arg(suffix));
     return path;
 }
 
@@ -109,8 +114,8 @@ bool IsKavrolDataFile(const QString& path) {
         if (db.open()) {
             QSqlQuery q(db);
             // The tables every data file of this system carries.
-            static const QStringList required{"CONTROLS", "COMPANY", "USERRIGHTS", "FORMRIGHTS", "ITEM",
-                                              "SALES", "PURCHASE", "ACCMASTER", "ERRENTRY"};
+            static const QStringList required{"CONTROLS", "COMPANY",  "USERRIGHTS", "FORMRIGHTS", "ITEM",
+                                              "SALES",    "PURCHASE", "ACCMASTER",  "ERRENTRY"};
             QStringList found;
             if (q.exec(QStringLiteral("SELECT UPPER(name) FROM sqlite_master WHERE type = 'table'")))
                 while (q.next()) found << q.value(0).toString();
@@ -140,8 +145,7 @@ QString Restore_DataFile(const QString& source) {
     const QString temp = tempNameBeside(data);
     QString kept;
     try {
-        if (!QFile::copy(source, temp))
-            raiseError(75, kSource, QStringLiteral("Path/File access error: %1").arg(temp));
+        if (!QFile::copy(source, temp)) raiseError(75, kSource, QStringLiteral("Path/File access error: %1").arg(temp));
         if (!IsKavrolDataFile(temp))
             raiseError(kErrInvalidProcedureCall, kSource, QStringLiteral("%1 is not a Kavrol data file.").arg(source));
         ownerOnly(temp);

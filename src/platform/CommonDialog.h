@@ -13,7 +13,7 @@ struct FileDialogCall {
 };
 
 class FileDialogHandler {
-public:
+  public:
     virtual ~FileDialogHandler() = default;
     // Returns the chosen full path, or empty text when the user cancelled.
     virtual QString choose(const FileDialogCall& call) = 0;

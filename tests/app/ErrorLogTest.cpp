@@ -9,11 +9,12 @@ namespace kavrol::test {
 namespace {
 
 class ErrorLogTest : public ShellTest {
-protected:
+  protected:
     void addError(int number, const QString& description, const QString& form) {
-        exec("INSERT INTO ERRENTRY (ErrNo, ErrDate, ErrTime, ErrDescription, FormName, ModuleName, UserCode) "
-             "VALUES (?, ?, '10:11:12', ?, ?, 'Save_X', 100001)",
-             {number, QDate(2024, 3, 5), description, form});
+        exec(
+            "INSERT INTO ERRENTRY (ErrNo, ErrDate, ErrTime, ErrDescription, FormName, ModuleName, UserCode) "
+            "VALUES (?, ?, '10:11:12', ?, ?, 'Save_X', 100001)",
+            {number, QDate(2024, 3, 5), description, form});
     }
     // A part of the workbook (it is a zip of XML parts).
     static QString part(const QString& file, const QString& name) {
@@ -27,7 +28,7 @@ protected:
 
 // Answers the clearing question after another counter has logged an error.
 class LoggingMeanwhile : public MessageHandler {
-public:
+  public:
     explicit LoggingMeanwhile(MessageScript& script) : script_(script) {}
     int message(const MessageCall& call) override {
         if (call.prompt.startsWith("Do you want to Clear"))
@@ -36,7 +37,7 @@ public:
     }
     QString input(const InputCall& call) override { return script_.input(call); }
 
-private:
+  private:
     MessageScript& script_;
 };
 
@@ -77,8 +78,8 @@ TEST_F(ErrorLogTest, TheLogBecomesAProtectedWorkbookAndTheExportedRowsAreCleared
     EXPECT_TRUE(sheet.contains("<sheetProtection")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("<mergeCell ref=\"A1:B1\""));
     const QString strings = part(file, "xl/sharedStrings.xml");
-    for (const char* text : {"Sri Traders", "ErrNo", "ErrDescription", "Verified", "Type mismatch in `qty`", "frmPurchase",
-                             "10:11:12", "Save_X"})
+    for (const char* text : {"Sri Traders", "ErrNo", "ErrDescription", "Verified", "Type mismatch in `qty`",
+                             "frmPurchase", "10:11:12", "Save_X"})
         EXPECT_TRUE(strings.contains(QString::fromUtf8(text))) << text;
     // Rows 3 and 4 carry the errors, with 0 under Verified.
     EXPECT_TRUE(sheet.contains("<c r=\"H3\"")) << sheet.toStdString();

@@ -17,7 +17,7 @@ namespace kavrol::test {
 namespace {
 
 class LoginTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         main = new frmMainKD;
@@ -189,7 +189,7 @@ TEST_F(LoginTest, ADataEntryUserGetsTheMainWindowLoadedAndNarrowedDuringLogin) {
 // ---- counter choice ----
 
 class CounterChoiceTest : public LoginTest {
-protected:
+  protected:
     void addCounter(int code, const QString& name, const QString& computer, int selected) {
         exec("INSERT INTO COUNTERMASTER (CounterCode, CounterName, ComputerName, Selected) VALUES (?, ?, ?, ?)",
              {code, name, computer, selected});
@@ -296,7 +296,9 @@ TEST_F(CounterChoiceTest, AFailingCounterLookUpIsShownAndTheSelectionFormFollows
     loginAsAdmin(true);
     waitForHandOver();
     EXPECT_TRUE(asked);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'frmWelComeKD' AND ModuleName = 'tmr1_Timer'").toInt(), 1);
+    EXPECT_EQ(
+        scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'frmWelComeKD' AND ModuleName = 'tmr1_Timer'").toInt(),
+        1);
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ TEST_F(MainMenuTest, HelpAndTheCalculator) {
 // ---- per-user menus ----
 
 class SetMenusTest : public ShellTest {
-protected:
+  protected:
     void addRight(const QVariant& menuName, const QVariant& display, int sortOrder) {
         exec("INSERT INTO FORMRIGHTS (UserCode, MenuName, MenuDisplay, SortOrder) VALUES (5, ?, ?, ?)",
              {menuName, display, sortOrder});
@@ -349,7 +349,7 @@ TEST_F(SetMenusTest, RowsHideTheirItemsAndDisableTheMatchingButtons) {
     addRight("mnuProductTransfer", 0, 9);      // a tree node, not a key: nothing
     addRight("mnuPrescriptionReport", 0, 10);  // a key without an item: nothing
     addRight("mnuTrialBalance", 0, 12);
-    addRight("mnuTrialBalance", 1, 13);  // the later row decides
+    addRight("mnuTrialBalance", 1, 13);            // the later row decides
     addRight("mnuLedgerAccount", QVariant(), 14);  // an empty cell shows the item
     addRight("", 0, 15);
     addRight(QVariant(), 0, 16);
@@ -402,7 +402,8 @@ TEST_F(SetMenusTest, UnreadableRightsAreLoggedAndLeaveTheMenusAsDesigned) {
     frmMainKD* main = mainFor(5, 2);
     EXPECT_TRUE(main->menuItem("mnuMasters")->isVisible());
     EXPECT_TRUE(main->menuItem("mnuTransactions")->isEnabled());
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'frmMainKD' AND ModuleName = 'Set_Menus'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'frmMainKD' AND ModuleName = 'Set_Menus'").toInt(),
+              1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace kavrol::test {
 namespace {
 
 class MainWindowTest : public ShellTest {
-protected:
+  protected:
     QStringList backups(const QString& dir) { return QDir(dir).entryList({"*.Bak"}, QDir::Files, QDir::Name); }
     void shortCutsOn() { exec("UPDATE CONTROLS SET MainScreenShortCutYN = 1"); }
     static QPoint at(const QWidget* w) { return frmMainKD::twipsPos(w); }
@@ -30,8 +30,9 @@ TEST_F(MainWindowTest, TheLoadFillsTheStatusBarAndTheInformationPanel) {
     gWorkingDate = QDate(2024, 3, 5);
     frmMainKD* main = mainFor(100001, 1, "Administrator");
     EXPECT_EQ(main->windowTitle(), "Kavrol - on - Sri Traders");
-    const QStringList panels{"Sri Traders", "", "Administrator", "F5 : Sales", "F6 : Purchase",
-                             QDate::currentDate().toString("dd/MM/yyyy"), "F1 : Help"};
+    const QStringList panels{
+        "Sri Traders", "", "Administrator", "F5 : Sales", "F6 : Purchase", QDate::currentDate().toString("dd/MM/yyyy"),
+        "F1 : Help"};
     for (int i = 0; i < panels.size(); ++i) EXPECT_EQ(main->statusPanelText(i + 1), panels[i]) << i + 1;
     EXPECT_EQ(main->statusPanelText(8), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_FALSE(main->statusPanelText(9).isEmpty());
@@ -122,8 +123,10 @@ TEST_F(MainWindowTest, TheDatePanelChangesTheWorkingDate) {
         const char* typed;
         QDate expected;
         bool wrong;
-    } cases[] = {{"17/08/2023", {2023, 8, 17}, false}, {"1-2-2024", {2024, 2, 1}, false},
-                 {"12 Jan 2022", {2022, 1, 12}, false}, {"31/02/2024", QDate::currentDate(), true},
+    } cases[] = {{"17/08/2023", {2023, 8, 17}, false},
+                 {"1-2-2024", {2024, 2, 1}, false},
+                 {"12 Jan 2022", {2022, 1, 12}, false},
+                 {"31/02/2024", QDate::currentDate(), true},
                  {"tomorrow", QDate::currentDate(), true}};
     for (const auto& c : cases) {
         messages.expectInput("Enter Date : ", c.typed);
@@ -200,8 +203,9 @@ TEST_F(MainWindowTest, ExitAsksAndNoKeepsTheWindow) {
 }
 
 TEST_F(MainWindowTest, ExitTakesTheAutomaticBackupIntoTheSettingsFolder) {
-    exec("INSERT INTO BACKUPSETTINGS (AutoBackupYN, SafetyBackupYN, AutoBackupMethod, BackupFileLocation) "
-         "VALUES (1, 0, 2, '   ')");
+    exec(
+        "INSERT INTO BACKUPSETTINGS (AutoBackupYN, SafetyBackupYN, AutoBackupMethod, BackupFileLocation) "
+        "VALUES (1, 0, 2, '   ')");
     frmMainKD* main = mainFor(100001, 1);
     // A blank location means the program folder's Backup folder, made when the window opened.
     const QString folderPath = QDir(folder()).filePath("Backup");
@@ -250,9 +254,10 @@ TEST_F(MainWindowTest, NoBackupQuestionForTheDailyMethodOrWithoutASwitch) {
 
 TEST_F(MainWindowTest, AFailedExitBackupIsReportedAndTheWindowStillCloses) {
     const QString gone = folder() + "/gone";
-    exec("INSERT INTO BACKUPSETTINGS (AutoBackupYN, SafetyBackupYN, AutoBackupMethod, BackupFileLocation) "
-         "VALUES (1, 0, 2, ?)",
-         {gone});
+    exec(
+        "INSERT INTO BACKUPSETTINGS (AutoBackupYN, SafetyBackupYN, AutoBackupMethod, BackupFileLocation) "
+        "VALUES (1, 0, 2, ?)",
+        {gone});
     frmMainKD* main = mainFor(100001, 1);
     main->show();
     ASSERT_TRUE(QDir(gone).removeRecursively());

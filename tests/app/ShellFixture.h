@@ -17,27 +17,27 @@ class frmMainKD;
 namespace kavrol::test {
 
 class FileDialogScript : public FileDialogHandler {
-public:
+  public:
     // The next dialog is answered with the path (empty: cancelled).
     void answer(const QString& path) { answers_.push_back(path); }
     QString choose(const FileDialogCall& call) override;
     std::vector<FileDialogCall> calls;
     size_t pending() const { return answers_.size(); }
 
-private:
+  private:
     std::deque<QString> answers_;
 };
 
 // A screen that a later work builds, standing in for it in these tests: it records that it was shown.
 class StandInScreen : public KForm {
     Q_OBJECT
-public:
+  public:
     explicit StandInScreen(const QString& name);
     static int made;
 };
 
 class ShellTest : public KavrolTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -13,7 +13,7 @@ namespace kavrol::test {
 namespace {
 
 class StartUpTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         // Start from an empty data folder, as a fresh installation does.
@@ -43,8 +43,8 @@ TEST_F(StartUpTest, MakesTheDataFileWhenThereIsNoneAndHandsOverToTheLogin) {
     const QString file = home + "/Kavrol.db";
     EXPECT_EQ(gDataFile, file);
     ASSERT_TRUE(QFileInfo::exists(file));
-    EXPECT_EQ(QFile(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
-                                           QFileDevice::WriteOther),
+    EXPECT_EQ(QFile(file).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     EXPECT_TRUE(gConnection.isOpen());
     EXPECT_EQ(gUserCode, 100001);

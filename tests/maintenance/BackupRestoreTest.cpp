@@ -23,7 +23,7 @@ namespace kavrol::test {
 namespace {
 
 class Dialogs : public FileDialogHandler {
-public:
+  public:
     QString choose(const FileDialogCall& call) override {
         calls.push_back(call);
         return answer;
@@ -33,7 +33,7 @@ public:
 };
 
 class BackupRestoreTest : public KavrolTest {
-protected:
+  protected:
     void SetUp() override {
         KavrolTest::SetUp();
         setEndHandler([this](int) { ++ended; });
@@ -105,7 +105,8 @@ TEST_F(BackupRestoreTest, TheBackupScreenCopiesTheDataFileAndRunsItsCountdown) {
     {
         Connection copy;
         copy.Open("DRIVER=QSQLITE;DATABASE=" + path, {}, {});
-        EXPECT_EQ(copy.OpenRecordset("SELECT COUNT(*) FROM ERRENTRY WHERE ErrDescription = 'marker'").Fields(0).toInt(), 1);
+        EXPECT_EQ(copy.OpenRecordset("SELECT COUNT(*) FROM ERRENTRY WHERE ErrDescription = 'marker'").Fields(0).toInt(),
+                  1);
     }
 }
 
@@ -157,8 +158,9 @@ TEST_F(BackupRestoreTest, ARestoreBringsTheBackupBackKeepsTheReplacedFileAndEnds
     // Nothing is copied until the bar is full.
     for (int i = 0; i < 10; ++i) form.Timer1_Timer();
     EXPECT_EQ(ended, 0);
-    messages.expect("Restore Completed Successfully!\rIn order to take the effect of the restored Data\r"
-                    "Quiting the Application...\rSorry for the inconvient");
+    messages.expect(
+        "Restore Completed Successfully!\rIn order to take the effect of the restored Data\r"
+        "Quiting the Application...\rSorry for the inconvient");
     form.Timer1_Timer();
     EXPECT_EQ(messages.shown().back().title, "Kavrol Ver2");
     EXPECT_EQ(ended, 1);
@@ -268,7 +270,8 @@ TEST_F(BackupRestoreTest, TheSettingsScreenOpensWithItsDefaultsAndSavesTheRow) {
     messages.expect("Backup Information Updated Sucessfully");
     QTest::keyClick(form.get(), Qt::Key_F10);
     EXPECT_EQ(messages.shown().back().title, "Backup Controls");
-    Recordset rs = query("SELECT AutoBackupYN, SafetyBackupYN, AutoBackupMethod, BackupFileLocation FROM BACKUPSETTINGS");
+    Recordset rs =
+        query("SELECT AutoBackupYN, SafetyBackupYN, AutoBackupMethod, BackupFileLocation FROM BACKUPSETTINGS");
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs[0].toInt(), 1);
     EXPECT_EQ(rs[1].toInt(), 1);
@@ -291,8 +294,9 @@ TEST_F(BackupRestoreTest, TheSettingsScreenOpensWithItsDefaultsAndSavesTheRow) {
 }
 
 TEST_F(BackupRestoreTest, TheSettingsUpdateAsksForTheUpdateRight) {
-    exec("INSERT INTO BACKUPSETTINGS (AutoBackupYN, SafetyBackupYN, AutoBackupMethod, BackupFileLocation) "
-         "VALUES (1, 0, 2, 'x')");
+    exec(
+        "INSERT INTO BACKUPSETTINGS (AutoBackupYN, SafetyBackupYN, AutoBackupMethod, BackupFileLocation) "
+        "VALUES (1, 0, 2, 'x')");
     asClerkWithoutRights();
     frmBackupControls form;
     messages.expect(" Access Denied ");
