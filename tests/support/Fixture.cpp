@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "core/Settings.h"
 #include "platform/FormBase.h"
 
 namespace kavrol::test {
@@ -20,6 +21,8 @@ void KavrolTest::SetUp() {
     CreateDataFile(gDataFile);
     gConnection.Open(gConnectionString, gDbUser, gDbPassword);
     setMessageHandler(&messages);
+    // A test never ends the test program; a failure that would end the real one fails the test.
+    setProgramEndHandler([] { ADD_FAILURE() << "The program would end here (settings could not be loaded)"; });
     setModalHandler([this](QWidget* form) {
         if (modals_.empty()) {
             ADD_FAILURE() << "Unexpected modal form " << form->objectName().toStdString();
@@ -44,6 +47,7 @@ void KavrolTest::TearDown() {
     EXPECT_TRUE(modals_.empty()) << "expected modal forms were not shown";
     setModalHandler(nullptr);
     setMessageHandler(nullptr);
+    setProgramEndHandler(nullptr);
     gConnection.Close();
     Reset_RunTimeGlobals();
     dir_.reset();
