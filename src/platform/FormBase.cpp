@@ -198,7 +198,7 @@ bool KForm::previewKey(QObject* target, QKeyEvent* key) {
             return true;
         default: break;
     }
-    if (key->text() == QLatin1String("'") && isTextBox(target)) return true;
+    if (refuseApostrophe_ && key->text() == QLatin1String("'") && isTextBox(target)) return true;
     return false;
 }
 

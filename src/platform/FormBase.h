@@ -51,6 +51,7 @@ public:
     void setEnterMovesNext(bool on) { enterMovesNext_ = on; }
     void setEscapeAsksExit(bool on) { escapeAsksExit_ = on; }
     void setF4Closes(bool on) { f4Closes_ = on; }
+    void setRefuseApostrophe(bool on) { refuseApostrophe_ = on; }
 
     // Runs a handler of this form; a failure is reported under the form's name and the procedure's name.
     void handle(const char* procedure, const std::function<void()>& body);
@@ -75,6 +76,7 @@ private:
     bool enterMovesNext_ = true;
     bool escapeAsksExit_ = true;
     bool f4Closes_ = true;
+    bool refuseApostrophe_ = true;
     bool shownModal_ = false;
     bool unloaded_ = false;
     bool unloading_ = false;
