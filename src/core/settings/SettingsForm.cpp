@@ -116,6 +116,23 @@ void SettingsForm::bindCustom(const QString& column, std::function<void(const Fi
     bindings_.push_back({column, load, [load, column] { load(Field(column, QVariant())); }, save});
 }
 
+void SettingsForm::bindLoadOnly(const QString& column, std::function<void(const Field&)> load) {
+    bindings_.push_back({column, load, [load, column] { load(Field(column, QVariant())); }, nullptr});
+}
+
+void SettingsForm::bindMultiLine(QTextEdit* box, const QString& column) {
+    bindCustom(
+        column, [box](const Field& f) { box->setPlainText(f.text()); },
+        [box] { return QVariant(trimBlanks(box->toPlainText())); });
+}
+
+QString SettingsForm::trimBlanks(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
 void SettingsForm::Load_Settings() {
     handle("Form_Load", [&] {
         const QStringList columns = boundColumns();
@@ -148,6 +165,7 @@ bool SettingsForm::Update_Settings() {
         QStringList assignments;
         Binds values;
         for (const Binding& b : bindings_) {
+            if (!b.save) continue;  // a column the screen only reads
             assignments << b.column + QStringLiteral(" = ?");
             values << b.save();
         }

@@ -52,6 +52,13 @@ protected:
     // Anything else: load from the column's field (never called with a Null when nullLoadsDefault is
     // false... the loader is handed the field as read) and save as a value.
     void bindCustom(const QString& column, std::function<void(const Field&)> load, std::function<QVariant()> save);
+    // A column the screen only reads: the SELECT takes it, the UPDATE leaves it alone. The loader is handed
+    // Null fields too.
+    void bindLoadOnly(const QString& column, std::function<void(const Field&)> load);
+    // A multi-line box whose text keeps its tabs and line breaks, even at the ends; only blanks are trimmed.
+    void bindMultiLine(QTextEdit* box, const QString& column);
+    // Stored texts lose their leading and trailing blanks only; tabs and line breaks stay.
+    static QString trimBlanks(const QString& text);
 
     // Runs after the controls were loaded (enabling rules that follow the loaded values).
     virtual void afterLoad() {}
