@@ -7,6 +7,7 @@
 
 #include "core/Settings.h"
 #include "platform/SysInfo.h"
+#include "platform/TextFiles.h"
 
 namespace kavrol {
 
@@ -31,6 +32,9 @@ void Reset_RunTimeGlobals() {
                        &gCoPhone1, &gCoPhone2, &gCoGST, &gCoCST, &gCoRange})
         s->clear();
     gSearchSQL.clear();
+    gSearchBinds.clear();
+    gSearchConditionBinds.clear();
+    gLocationCode = 0;
     gSearchActive = false;
     gSearchActive2 = false;
     gLookupCode = 0;
@@ -44,7 +48,7 @@ void Reset_RunTimeGlobals() {
     gNewMasterCode = 0;
     gNewRefName.clear();
     gNewCode = 0;
-    gDocNo.clear();
+    gDocNo = 0;
     gPassPromptTarget = 0;
     gItemCode = gSuppCode = gSalesManCode = gItemGroupCode = gStateCode = gDoctorCode = gAcCode = 0;
     gSubQuantity = 0;
@@ -80,6 +84,10 @@ void Assign_memVariables() {
         const QString configured = ini.value(QStringLiteral("Database/ConnectionString")).toString();
         gConnectionString =
             configured.isEmpty() ? ConnectionSpec{QStringLiteral("QSQLITE"), gDataFile, {}, 0, {}}.toString() : configured;
+        // Printer ports ("LPT1=/dev/usb/lp0") that text printing writes to straight.
+        ini.beginGroup(QStringLiteral("Ports"));
+        for (const QString& port : ini.childKeys()) setPortDevice(port, ini.value(port).toString());
+        ini.endGroup();
         gWorkingDate = QDate::currentDate();
         gUserCode = kBuiltInUserCode;
         BuiltInUserCode = kBuiltInUserCode;
@@ -95,6 +103,12 @@ Recordset lookUp(const QString& table, const QString& field, int number, const Q
     static const QRegularExpression identifier(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
     if (!identifier.match(t).hasMatch() || !identifier.match(f).hasMatch() || !gConnection.hasColumn(t, f))
         raiseDbError(QStringLiteral("No column %1 in table %2.").arg(field, table), -3265);
+    // A text that is no number matches no row of a numeric key (some servers refuse the comparison).
+    if (number == 0 && gConnection.isNumericColumn(t, f)) {
+        bool isNumber = false;
+        text.trimmed().toDouble(&isNumber);
+        if (!isNumber) return Recordset();
+    }
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(t, f);
     return gConnection.OpenRecordset(sql, {number != 0 ? QVariant(number) : QVariant(text)});
 }

@@ -16,6 +16,7 @@ class StartUpTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
+        if (onServer()) GTEST_SKIP() << "the data file is the embedded back end's";
         // Start from an empty data folder, as a fresh installation does.
         gConnection.Close();
         home = folder() + "/home";

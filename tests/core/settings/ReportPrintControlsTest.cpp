@@ -114,11 +114,12 @@ TEST_F(ReportPrintControlsTest, OnlyCloseAsksAndNoKeysOfItsOwn) {
 }
 
 TEST_F(ReportPrintControlsTest, ReminderTextTakesFiveHundredCharacters) {
-    // A longer stored text shows whole; typing and pasting stop at the limit.
-    store("ReminderLetterText", QString(510, QLatin1Char('s')));
+    // A longer stored text shows whole (only the embedded file can hold one); typing and pasting stop
+    // at the limit.
+    if (!onServer()) store("ReminderLetterText", QString(510, QLatin1Char('s')));
     openForm();
     QTextEdit* box = letter();
-    EXPECT_EQ(box->toPlainText().size(), 510);
+    if (!onServer()) EXPECT_EQ(box->toPlainText().size(), 510);
     box->setPlainText(QString(497, QLatin1Char('x')));
     box->setFocus();
     box->moveCursor(QTextCursor::End);

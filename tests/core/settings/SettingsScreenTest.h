@@ -9,28 +9,20 @@
 
 #include "core/settings/SettingsForm.h"
 #include "support/Fixture.h"
+#include "support/Rows.h"
 
 namespace kavrol::test {
 
 class SettingsScreenTest : public KavrolTest {
 protected:
-    using Row = QMap<QString, QVariant>;
-
-    Row controlsRow() {
-        Recordset rs = query(QStringLiteral("SELECT * FROM CONTROLS"));
-        Row row;
-        if (rs.eof()) return row;
-        for (int i = 0; i < rs.FieldCount(); ++i) row.insert(rs.FieldName(i), rs.Fields(i).Value());
-        return row;
-    }
+    Row controlsRow() { return tableRow(QStringLiteral("CONTROLS")); }
 
     QStringList allColumns() { return controlsRow().keys(); }
 
-    // Columns whose stored value differs between two reads of the row.
+    // Columns whose stored value differs between two reads of the row, sorted.
     static QStringList changedColumns(const Row& before, const Row& after) {
-        QStringList changed;
-        for (auto it = before.cbegin(); it != before.cend(); ++it)
-            if (after.value(it.key()) != it.value()) changed << it.key();
+        QStringList changed = kavrol::test::changedColumns(before, after).values();
+        changed.sort();
         return changed;
     }
 
@@ -58,12 +50,16 @@ protected:
     // would never write; Update must put the form's values back into its own columns and leave every
     // other column as it found it.
     void expectUpdateWritesExactly(const std::function<void()>& update, const QStringList& formColumns) {
-        const QVariant sentinel = 77;
-        for (const QString& column : allColumns()) store(column, sentinel);
+        // A sentinel that fits every column: one character in a text column, 77 in a number column.
+        QMap<QString, QString> sentinel;
+        for (const SchemaColumn& column : schemaColumns(QStringLiteral("CONTROLS"))) {
+            sentinel[column.name] = column.isText() ? QStringLiteral("7") : QStringLiteral("77");
+            store(column.name, column.isText() ? QVariant(QStringLiteral("7")) : QVariant(77));
+        }
         update();
         const Row after = controlsRow();
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
-            const bool written = it.value().toString() != QLatin1String("77");
+            const bool written = it.value().toString() != sentinel.value(it.key());
             EXPECT_EQ(written, formColumns.contains(it.key()))
                 << it.key().toStdString() << (written ? " was written" : " was not written");
         }

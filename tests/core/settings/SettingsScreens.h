@@ -11,34 +11,11 @@
 
 #include "platform/Printers.h"
 #include "support/Fixture.h"
+#include "support/Rows.h"
 
 namespace kavrol::test {
 
-using Row = QMap<QString, QVariant>;
-
-inline Row controlsRow() {
-    const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM CONTROLS"));
-    Row row;
-    if (rs.eof()) return row;
-    for (int i = 0; i < rs.FieldCount(); ++i) row[rs.FieldName(i)] = rs.Fields(i).Value();
-    return row;
-}
-
-inline bool sameValue(const QVariant& a, const QVariant& b) {
-    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
-    if (a.toString() == b.toString()) return true;
-    bool numberA = false, numberB = false;
-    const double x = a.toDouble(&numberA), y = b.toDouble(&numberB);
-    return numberA && numberB && x == y;
-}
-
-// Columns whose value differs (numbers compared as numbers, so that 1 and 1.0 are equal).
-inline QSet<QString> changedColumns(const Row& before, const Row& after) {
-    QSet<QString> changed;
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (!sameValue(it.value(), after.value(it.key()))) changed.insert(it.key());
-    return changed;
-}
+inline Row controlsRow() { return tableRow(QStringLiteral("CONTROLS")); }
 
 inline QSet<QString> columnSet(const QStringList& columns) { return QSet<QString>(columns.begin(), columns.end()); }
 

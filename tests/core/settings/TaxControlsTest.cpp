@@ -293,19 +293,20 @@ TEST_F(TaxControlsTest, SerialNumbersInsertTheirHeadingAtTheCaret) {
 }
 
 TEST_F(TaxControlsTest, CaptionsTipsAndLimits) {
-    // A stored text longer than its box allows still shows, and is written back, whole; typing stops at
-    // the limit.
+    // A stored text longer than its box allows (only the embedded file can hold one) still shows, and is
+    // written back, whole; typing stops at the limit.
     const QString longLabel = QStringLiteral("Value Added Tax on scheduled goods");
-    store("SalesTaxLabel06", longLabel);
+    if (!onServer()) store("SalesTaxLabel06", longLabel);
     openForm();
-    EXPECT_EQ(box("txtSalesTaxLabel06")->text(), longLabel);
+    if (!onServer()) EXPECT_EQ(box("txtSalesTaxLabel06")->text(), longLabel);
     QLineEdit* label = box("txtSalesTaxLabel05");
     label->clear();
     label->setFocus();
     QTest::keyClicks(label, longLabel);
     EXPECT_EQ(label->text(), longLabel.left(28));
+    label->setText(longLabel.left(28));
     update();
-    EXPECT_EQ(scalar("SELECT SalesTaxLabel06 FROM CONTROLS").toString(), longLabel);
+    if (!onServer()) EXPECT_EQ(scalar("SELECT SalesTaxLabel06 FROM CONTROLS").toString(), longLabel);
 
     EXPECT_EQ(check("chkPFChargesYN")->text(), "Packing && Forwarding Charges");
     EXPECT_EQ(check("chkItemWiseTax")->toolTip(), "Tax calculation type - Every item to be a different tax %");
