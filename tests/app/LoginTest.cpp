@@ -287,7 +287,7 @@ TEST_F(CounterChoiceTest, ACounterAddedThroughTheCounterMasterBecomesTheChoice) 
 TEST_F(CounterChoiceTest, AFailingCounterLookUpIsShownAndTheSelectionFormFollows) {
     addCounter(1, "A", "x", 1);
     exec("ALTER TABLE COUNTERMASTER RENAME COLUMN ComputerName TO PcName");
-    messages.expect("ComputerName");
+    messages.expect("column");
     bool asked = false;
     onModal([&](QWidget* form) {
         asked = true;

@@ -86,7 +86,7 @@ TEST_F(BackupRestoreTest, TheBackupScreenCopiesTheDataFileAndRunsItsCountdown) {
     EXPECT_EQ(messages.shown().back().title, "Backup Data");
     // The backup folder is made, and the copy is there at once, before the countdown.
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_TRUE(IsKavrolDataFile(path));
+    EXPECT_EQ(IsKavrolDataFile(path), !onServer());
     EXPECT_TRUE(form.Timer1.isActive());
     EXPECT_EQ(form.ProgressBar1->value(), 0);
     for (int i = 0; i < 10; ++i) form.Timer1_Timer();
@@ -101,7 +101,8 @@ TEST_F(BackupRestoreTest, TheBackupScreenCopiesTheDataFileAndRunsItsCountdown) {
     messages.expect("File with the same name exists. Overwrite ?", vbNo);
     form.btnBackup_Click();
     EXPECT_FALSE(form.Timer1.isActive());
-    // The copy holds what the data file held: open it and look.
+    // The copy holds what the data file held: open it and look (on a server it is the server's dump).
+    if (onServer()) return;
     {
         Connection copy;
         copy.Open("DRIVER=QSQLITE;DATABASE=" + path, {}, {});
@@ -139,6 +140,7 @@ TEST_F(BackupRestoreTest, TheBackupRefusesAMissingFolderAndUsersWithoutTheRight)
 }
 
 TEST_F(BackupRestoreTest, ARestoreBringsTheBackupBackKeepsTheReplacedFileAndEndsTheProgram) {
+    if (onServer()) GTEST_SKIP() << "a data base on a server is restored with the server's own tools";
     addMarker();
     QDir().mkpath(backupFolder());
     const QString backup = backupFolder() + "/before.Bak";
@@ -203,6 +205,7 @@ TEST_F(BackupRestoreTest, ARestoreRefusesWhatIsNoDataFileAndAMissingFile) {
 }
 
 TEST_F(BackupRestoreTest, ClosingTheRestoreDuringItsCountdownCopiesNothingAndWorkGoesOn) {
+    if (onServer()) GTEST_SKIP() << "a data base on a server is restored with the server's own tools";
     addMarker();
     QDir().mkpath(backupFolder());
     const QString backup = backupFolder() + "/b.Bak";
@@ -220,6 +223,7 @@ TEST_F(BackupRestoreTest, ClosingTheRestoreDuringItsCountdownCopiesNothingAndWor
 }
 
 TEST_F(BackupRestoreTest, AFailedRestoreLeavesTheDataFileAndReopensIt) {
+    if (onServer()) GTEST_SKIP() << "a data base on a server is restored with the server's own tools";
     QDir().mkpath(backupFolder());
     const QString backup = backupFolder() + "/b.Bak";
     Backup_DataFile(backup);
