@@ -1,9 +1,6 @@
 // The export of the error log: the ERRENTRY rows written as a workbook with one write-protected sheet
 // "ErrorList" for the support desk, then, on request, the exported rows removed from the log.
-#include <xlsxwriter.h>
-
 #include <QFile>
-#include <QFileInfo>
 #include <vector>
 
 #include "app/frmMainKD.h"
@@ -11,6 +8,7 @@
 #include "core/Public_Dec.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
+#include "platform/Spreadsheet.h"
 
 namespace kavrol {
 
@@ -20,92 +18,47 @@ struct ErrRow {
     QVariant number, date, time, description, form, module, user;
 };
 
-// Column widths fitted to what they hold, in characters.
-struct Widths {
-    double w[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    void fit(int col, const QString& text) { w[col] = std::max(w[col], std::min(255.0, text.size() * 1.1 + 2)); }
-};
-
-void check(lxw_error error) {
-    if (error != LXW_NO_ERROR) raiseError(1004, QStringLiteral("Kavrol"), QString::fromUtf8(lxw_strerror(error)));
+// A date as the spreadsheet counts it: days from 30 December 1899.
+QVariant dateCell(const QVariant& v) {
+    if (v.isNull()) return {};
+    const QDate d = v.typeId() == QMetaType::QDate ? v.toDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+    if (!d.isValid()) return v.toString();
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(d));
 }
 
-std::string utf8(const QString& s) { return s.toStdString(); }
+QVariant textCell(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toString()); }
 
 void writeWorkbook(const QString& path, const std::vector<ErrRow>& rows) {
-    const std::string file = QFile::encodeName(path).toStdString();
-    lxw_workbook* book = workbook_new(file.c_str());
-    if (!book) raiseError(1004, QStringLiteral("Kavrol"), QStringLiteral("The workbook could not be made: ") + path);
-    bool closed = false;
+    Workbook book;
+    Worksheet& sheet = book.addSheet(QStringLiteral("ErrorList"));
+    sheet.setValue(1, 1, gCoName);
+    sheet.merge(CellRange::parse(QStringLiteral("A1:B1")));
+    sheet.setHorizontalAlignment(CellRange::parse(QStringLiteral("A1:B1")), HAlign::Center);
+    const QStringList headings{"ErrNo", "ErrDate", "ErrTime", "ErrDescription", "FormName", "ModuleName", "UserCode",
+                               "Verified"};
+    for (int c = 0; c < headings.size(); ++c) sheet.setValue(2, c + 1, headings[c]);
+    int r = 3;
+    for (const ErrRow& row : rows) {
+        sheet.setValue(r, 1, row.number);
+        sheet.setValue(r, 2, dateCell(row.date));
+        sheet.setNumberFormat(CellRange{r, 2, r, 2}, QStringLiteral("dd/mm/yyyy"));
+        sheet.setValue(r, 3, textCell(row.time));
+        sheet.setValue(r, 4, textCell(row.description));
+        sheet.setValue(r, 5, textCell(row.form));
+        sheet.setValue(r, 6, textCell(row.module));
+        sheet.setValue(r, 7, row.user);
+        sheet.setValue(r, 8, 0);
+        ++r;
+    }
+    const CellRange headingRow{2, 1, 2, 8};
+    sheet.setBold(headingRow, true);
+    sheet.setFontColor(headingRow, paletteColor(41));
+    sheet.setSheetFont(QStringLiteral("Tahoma"), 10);
+    sheet.autoFitColumns();
+    sheet.protect(ErrorLogPassword());
     try {
-        lxw_worksheet* sheet = workbook_add_worksheet(book, "ErrorList");
-        if (!sheet)
-            raiseError(1004, QStringLiteral("Kavrol"), QStringLiteral("The sheet ErrorList could not be added."));
-
-        auto plain = [&] {
-            lxw_format* f = workbook_add_format(book);
-            format_set_font_name(f, "Tahoma");
-            format_set_font_size(f, 10);
-            format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
-            return f;
-        };
-        lxw_format* cell = plain();
-        lxw_format* title = plain();
-        format_set_align(title, LXW_ALIGN_CENTER);
-        lxw_format* heading = plain();
-        format_set_bold(heading);
-        format_set_font_color(heading, 0x3366FF);  // colour 41 of the standard palette
-        lxw_format* date = plain();
-        format_set_num_format(date, "dd/mm/yyyy");
-
-        Widths widths;
-        check(worksheet_merge_range(sheet, 0, 0, 0, 1, utf8(gCoName).c_str(), title));
-        const char* headings[] = {"ErrNo",    "ErrDate",    "ErrTime",  "ErrDescription",
-                                  "FormName", "ModuleName", "UserCode", "Verified"};
-        for (int c = 0; c < 8; ++c) {
-            check(worksheet_write_string(sheet, 1, c, headings[c], heading));
-            widths.fit(c, QString::fromLatin1(headings[c]));
-        }
-        lxw_row_t r = 2;
-        for (const ErrRow& row : rows) {
-            auto number = [&](int c, const QVariant& v) {
-                if (v.isNull()) return;
-                check(worksheet_write_number(sheet, r, c, v.toDouble(), cell));
-                widths.fit(c, v.toString());
-            };
-            auto text = [&](int c, const QVariant& v) {
-                if (v.isNull()) return;
-                check(worksheet_write_string(sheet, r, c, utf8(v.toString()).c_str(), cell));
-                widths.fit(c, v.toString());
-            };
-            number(0, row.number);
-            if (!row.date.isNull()) {
-                const QDate d = row.date.typeId() == QMetaType::QDate
-                                    ? row.date.toDate()
-                                    : QDate::fromString(row.date.toString().left(10), Qt::ISODate);
-                if (d.isValid()) {
-                    lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
-                    check(worksheet_write_datetime(sheet, r, 1, &dt, date));
-                    widths.fit(1, QStringLiteral("00/00/0000"));
-                } else {
-                    text(1, row.date);
-                }
-            }
-            text(2, row.time);
-            text(3, row.description);
-            text(4, row.form);
-            text(5, row.module);
-            number(6, row.user);
-            check(worksheet_write_number(sheet, r, 7, 0, cell));
-            ++r;
-        }
-        for (int c = 0; c < 8; ++c) check(worksheet_set_column(sheet, c, c, widths.w[c], cell));
-        const std::string password = utf8(ErrorLogPassword());
-        worksheet_protect(sheet, password.c_str(), nullptr);
-        closed = true;
-        check(workbook_close(book));
+        book.saveAs(path);
     } catch (...) {
-        if (!closed) workbook_close(book);
         QFile::remove(path);
         throw;
     }
