@@ -34,8 +34,8 @@ void writeWorkbook(const QString& path, const std::vector<ErrRow>& rows) {
     sheet.setValue(1, 1, gCoName);
     sheet.merge(CellRange::parse(QStringLiteral("A1:B1")));
     sheet.setHorizontalAlignment(CellRange::parse(QStringLiteral("A1:B1")), HAlign::Center);
-    const QStringList headings{"ErrNo", "ErrDate", "ErrTime", "ErrDescription", "FormName", "ModuleName", "UserCode",
-                               "Verified"};
+    const QStringList headings{"ErrNo",    "ErrDate",    "ErrTime",  "ErrDescription",
+                               "FormName", "ModuleName", "UserCode", "Verified"};
     for (int c = 0; c < headings.size(); ++c) sheet.setValue(2, c + 1, headings[c]);
     int r = 3;
     for (const ErrRow& row : rows) {

@@ -81,7 +81,7 @@ frmMainKD::frmMainKD(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea)
     columns->addWidget(picTime);
     columns->addWidget(area_, 1);
 
-    prbMain = new QProgressBar(central);
+    prbMain = new ProgressBar(central);
     prbMain->setObjectName(QStringLiteral("prbMain"));
     prbMain->hide();
     rows->addWidget(prbMain);
@@ -156,7 +156,7 @@ void frmMainKD::setStatusBarVisible(bool visible) {
     stbMessage->setVisible(visible);
 }
 
-QProgressBar* frmMainKD::progressBar() {
+ProgressBar* frmMainKD::progressBar() {
     ensureLoaded();
     return prbMain;
 }

@@ -15,7 +15,6 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class QMenu;
-class QProgressBar;
 class QStatusBar;
 class QToolBar;
 class QTreeWidget;
@@ -77,7 +76,7 @@ class frmMainKD : public QMainWindow, public MainFormHooks, public SettingsMainW
     QLabel* lblVersion1 = nullptr;
     QLabel* lblVersion2 = nullptr;
     QStatusBar* stbMessage = nullptr;
-    QProgressBar* prbMain = nullptr;
+    ProgressBar* prbMain = nullptr;
     QTreeWidget* tvwMain = nullptr;
 
     // Position of a panel control in twips (left, top), as the section commands place it.
@@ -97,7 +96,7 @@ class frmMainKD : public QMainWindow, public MainFormHooks, public SettingsMainW
     void setStatusPanelText(int panel, const QString& text) override;
     bool isStatusBarVisible() const override;
     void setStatusBarVisible(bool visible) override;
-    QProgressBar* progressBar() override;
+    ProgressBar* progressBar() override;
     int tvwMainWidth() const override { return 1905; }
 
     // ---- SettingsMainWindow ----

@@ -4,7 +4,7 @@
 // core/Settings.h); lower layers never include it.
 #include <QString>
 
-class QProgressBar;
+#include "platform/ProgressBar.h"
 
 namespace kavrol {
 
@@ -19,7 +19,7 @@ class MainFormHooks {
     virtual void setStatusBarVisible(bool visible) = 0;
 
     // The progress bar prbMain, hidden until a long step shows it in the status bar's place.
-    virtual QProgressBar* progressBar() = 0;
+    virtual ProgressBar* progressBar() = 0;
 
     // The width of the hidden tree tvwMain in twips; report screens centre their grids with it.
     virtual int tvwMainWidth() const = 0;
