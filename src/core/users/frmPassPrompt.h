@@ -10,6 +10,7 @@ class QPushButton;
 namespace kavrol {
 
 class frmPassPrompt : public KForm {
+    Q_OBJECT
   public:
     explicit frmPassPrompt(QWidget* parent = nullptr);
 

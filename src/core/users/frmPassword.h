@@ -9,6 +9,7 @@ class QPushButton;
 namespace kavrol {
 
 class frmPassword : public KForm {
+    Q_OBJECT
   public:
     explicit frmPassword(QWidget* parent = nullptr);
 

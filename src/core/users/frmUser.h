@@ -15,6 +15,7 @@ class QCheckBox;
 namespace kavrol {
 
 class frmUser : public KForm {
+    Q_OBJECT
   public:
     explicit frmUser(QWidget* parent = nullptr);
 

@@ -19,6 +19,7 @@ class QTreeWidgetItem;
 namespace kavrol {
 
 class frmUserRights : public KForm {
+    Q_OBJECT
   public:
     explicit frmUserRights(QWidget* parent = nullptr);
 

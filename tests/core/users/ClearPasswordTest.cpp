@@ -79,7 +79,9 @@ TEST_F(ClearPasswordTest, NoPasswordReachesTheDataFileInClear) {
         for (const QString& v : values) EXPECT_FALSE(v.contains(p)) << p.toStdString();
 
     const QByteArray bytes = dataFileBytes();
-    if (gConnection.driverName() == QLatin1String("QSQLITE")) EXPECT_TRUE(bytes.contains("Cashier"));
+    if (gConnection.driverName() == QLatin1String("QSQLITE")) {
+        EXPECT_TRUE(bytes.contains("Cashier"));
+    }
     for (const QString& p : passwords) EXPECT_FALSE(bytes.contains(p.toUtf8())) << p.toStdString();
 }
 
