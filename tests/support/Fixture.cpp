@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSettings>
 #include <atomic>
 
@@ -69,7 +70,12 @@ void KavrolTest::SetUp() {
 }
 
 void KavrolTest::TearDown() {
-    for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+    // Deleting a window deletes the windows it owns (menus, dialogs): look each one up again first.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+    for (const QPointer<QWidget>& w : windows)
+        if (w && !w->parentWidget()) delete w.data();
+    for (const QPointer<QWidget>& w : windows) delete w.data();
     QApplication::processEvents();
     EXPECT_EQ(messages.pending(), 0u) << "expected messages were not shown";
     EXPECT_TRUE(modals_.empty()) << "expected modal forms were not shown";
