@@ -27,4 +27,7 @@ fi
 build="$root/build"
 # Configuring every time is quick and picks up new source files and their generated code.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${KAVROL_BUILD_TYPE:-Debug}" >/dev/null
+# Have the Qt code generator look at every header again: after a merge a header may have gained Q_OBJECT
+# without its time stamp telling.
+rm -f "$build"/*_autogen/timestamp "$build"/tests/*_autogen/timestamp
 cmake --build "$build" --parallel "$(nproc)"
