@@ -36,25 +36,57 @@ void replaceFile(const QString& from, const QString& to) {
                    QStringLiteral("Path/File access error: %1 (%2)").arg(to, QString::fromStdString(ec.message())));
 }
 
-void dumpServer(const QString& target) {
+// The server's own tools, started with the connection's server, user and password.
+QByteArray runServerTool(const QString& program, QStringList args, bool withDatabase) {
     const ConnectionSpec spec = ConnectionSpec::parse(gConnectionString);
-    QStringList args{QStringLiteral("--format=custom"), QStringLiteral("--file"), target};
     if (!spec.host.isEmpty()) args << QStringLiteral("--host") << spec.host;
     if (spec.port) args << QStringLiteral("--port") << QString::number(spec.port);
     if (!gDbUser.isEmpty()) args << QStringLiteral("--username") << gDbUser;
-    args << QStringLiteral("--no-password") << spec.database;
-    QProcess dump;
+    args << QStringLiteral("--no-password");
+    if (withDatabase) args << QStringLiteral("--dbname") << spec.database;
+    QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGPASSWORD"), gDbPassword);
-    dump.setProcessEnvironment(env);
-    dump.start(QStringLiteral("pg_dump"), args);
-    if (!dump.waitForStarted())
-        raiseError(53, kSource, QStringLiteral("The server dump program pg_dump was not found."));
-    dump.waitForFinished(-1);
-    if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0)
+    tool.setProcessEnvironment(env);
+    tool.start(program, args);
+    if (!tool.waitForStarted())
+        raiseError(53, kSource, QStringLiteral("The server program %1 was not found.").arg(program));
+    tool.waitForFinished(-1);
+    const QByteArray out = tool.readAllStandardOutput();
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         raiseError(75, kSource,
-                   QStringLiteral("The server dump failed: %1")
-                       .arg(QString::fromLocal8Bit(dump.readAllStandardError()).trimmed()));
+                   QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(tool.readAllStandardError()).trimmed()));
+    return out;
+}
+
+void dumpServer(const QString& target) {
+    runServerTool(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file"), target}, true);
+}
+
+// The tables every data file of this system carries.
+const QStringList kRequiredTables{"CONTROLS", "COMPANY",  "USERRIGHTS", "FORMRIGHTS", "ITEM",
+                                  "SALES",    "PURCHASE", "ACCMASTER",  "ERRENTRY"};
+
+// Whether the file is a server dump of a company database: its table of contents lists the tables.
+bool isKavrolServerDump(const QString& path) {
+    QByteArray listing;
+    try {
+        listing = runServerTool(QStringLiteral("pg_restore"), {QStringLiteral("--list"), path}, false);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+    const QString text = QString::fromLocal8Bit(listing).toUpper();
+    for (const QString& t : kRequiredTables)
+        if (!text.contains(QStringLiteral(" TABLE PUBLIC ") + t + QLatin1Char(' '))) return false;
+    return true;
+}
+
+// Puts the dump in place of the company database in one transaction: a failure leaves it as it was.
+void restoreServer(const QString& source) {
+    runServerTool(QStringLiteral("pg_restore"),
+                  {QStringLiteral("--clean"), QStringLiteral("--if-exists"), QStringLiteral("--no-owner"),
+                   QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error"), source},
+                  true);
 }
 
 }  // namespace
@@ -101,6 +133,7 @@ void Backup_DataFile(const QString& target) {
 
 bool IsKavrolDataFile(const QString& path) {
     if (!QFileInfo(path).isFile()) return false;
+    if (!onFile()) return isKavrolServerDump(path);
     // Look at a copy: opening the chosen file itself could change it.
     QTemporaryDir dir;
     if (!dir.isValid()) return false;
@@ -114,8 +147,7 @@ bool IsKavrolDataFile(const QString& path) {
         if (db.open()) {
             QSqlQuery q(db);
             // The tables every data file of this system carries.
-            static const QStringList required{"CONTROLS", "COMPANY",  "USERRIGHTS", "FORMRIGHTS", "ITEM",
-                                              "SALES",    "PURCHASE", "ACCMASTER",  "ERRENTRY"};
+            const QStringList& required = kRequiredTables;
             QStringList found;
             if (q.exec(QStringLiteral("SELECT UPPER(name) FROM sqlite_master WHERE type = 'table'")))
                 while (q.next()) found << q.value(0).toString();
@@ -130,9 +162,21 @@ bool IsKavrolDataFile(const QString& path) {
 }
 
 QString Restore_DataFile(const QString& source) {
-    if (!onFile())
-        raiseError(kErrInvalidProcedureCall, kSource,
-                   QStringLiteral("A data base on a server is restored with the server's own tools (pg_restore)."));
+    if (gConnection.isOpen())
+        raiseError(kErrInvalidProcedureCall, kSource, QStringLiteral("The data file is still open."));
+    if (!onFile()) {
+        if (!QFileInfo(source).isFile())
+            raiseError(kErrFileNotFound, kSource, QStringLiteral("File not found: %1").arg(source));
+        if (!isKavrolServerDump(source))
+            raiseError(kErrInvalidProcedureCall, kSource, QStringLiteral("%1 is not a Kavrol data file.").arg(source));
+        // The database it replaces is kept as a dump in the backup folder first.
+        QDir().mkpath(BackupFolder());
+        const QString kept = FreeBackupPath(BackupFolder(), BackupFileName(QDateTime::currentDateTime()));
+        dumpServer(kept);
+        ownerOnly(kept);
+        restoreServer(source);
+        return kept;
+    }
     if (gConnection.isOpen())
         raiseError(kErrInvalidProcedureCall, kSource, QStringLiteral("The data file is still open."));
     const QString data = QFileInfo(gDataFile).absoluteFilePath();

@@ -20,12 +20,14 @@ QString FreeBackupPath(const QString& folder, const QString& name);
 // that name only once the copy is complete. On a server the copy is the server's dump.
 void Backup_DataFile(const QString& target);
 
-// Whether the file is a data file of this system: it opens and carries the system's tables.
+// Whether the file is a data file of this system: it opens and carries the system's tables (on a server:
+// a dump of a company database).
 bool IsKavrolDataFile(const QString& path);
 
-// Puts a copy of source in place of the data file (gDataFile). The shared connection must be closed.
-// The file replaced is kept in the backup folder; returns its path (empty when there was none). On
-// any failure the data file is left as it was.
+// Puts a copy of source in place of the data file (gDataFile; on a server, the dump in place of the
+// company database, in one transaction). The shared connection must be closed. The data replaced is
+// kept in the backup folder; returns its path (empty when there was none). On any failure the data is
+// left as it was.
 QString Restore_DataFile(const QString& source);
 
 }  // namespace kavrol

@@ -86,7 +86,7 @@ TEST_F(BackupRestoreTest, TheBackupScreenCopiesTheDataFileAndRunsItsCountdown) {
     EXPECT_EQ(messages.shown().back().title, "Backup Data");
     // The backup folder is made, and the copy is there at once, before the countdown.
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(IsKavrolDataFile(path), !onServer());
+    EXPECT_TRUE(IsKavrolDataFile(path));
     EXPECT_TRUE(form.Timer1.isActive());
     EXPECT_EQ(form.ProgressBar1->value(), 0);
     for (int i = 0; i < 10; ++i) form.Timer1_Timer();
@@ -140,7 +140,6 @@ TEST_F(BackupRestoreTest, TheBackupRefusesAMissingFolderAndUsersWithoutTheRight)
 }
 
 TEST_F(BackupRestoreTest, ARestoreBringsTheBackupBackKeepsTheReplacedFileAndEndsTheProgram) {
-    if (onServer()) GTEST_SKIP() << "a data base on a server is restored with the server's own tools";
     addMarker();
     QDir().mkpath(backupFolder());
     const QString backup = backupFolder() + "/before.Bak";
@@ -174,6 +173,8 @@ TEST_F(BackupRestoreTest, ARestoreBringsTheBackupBackKeepsTheReplacedFileAndEnds
     // The file it replaced is kept as a backup, with that row.
     QStringList kept = QDir(backupFolder()).entryList({"Kavrol_*.Bak"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(IsKavrolDataFile(backupFolder() + "/" + kept[0]));
+    if (onServer()) return;
     Connection old;
     old.Open("DRIVER=QSQLITE;DATABASE=" + backupFolder() + "/" + kept[0], {}, {});
     EXPECT_EQ(old.OpenRecordset("SELECT COUNT(*) FROM ERRENTRY WHERE ErrDescription = 'after'").Fields(0).toInt(), 1);
@@ -205,7 +206,6 @@ TEST_F(BackupRestoreTest, ARestoreRefusesWhatIsNoDataFileAndAMissingFile) {
 }
 
 TEST_F(BackupRestoreTest, ClosingTheRestoreDuringItsCountdownCopiesNothingAndWorkGoesOn) {
-    if (onServer()) GTEST_SKIP() << "a data base on a server is restored with the server's own tools";
     addMarker();
     QDir().mkpath(backupFolder());
     const QString backup = backupFolder() + "/b.Bak";
@@ -223,7 +223,6 @@ TEST_F(BackupRestoreTest, ClosingTheRestoreDuringItsCountdownCopiesNothingAndWor
 }
 
 TEST_F(BackupRestoreTest, AFailedRestoreLeavesTheDataFileAndReopensIt) {
-    if (onServer()) GTEST_SKIP() << "a data base on a server is restored with the server's own tools";
     QDir().mkpath(backupFolder());
     const QString backup = backupFolder() + "/b.Bak";
     Backup_DataFile(backup);
