@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "core/Settings.h"
+#include "platform/TextFiles.h"
 
 namespace kavrol {
 
@@ -30,6 +31,9 @@ void Reset_RunTimeGlobals() {
                        &gCoPhone1, &gCoPhone2, &gCoGST, &gCoCST, &gCoRange})
         s->clear();
     gSearchSQL.clear();
+    gSearchBinds.clear();
+    gSearchConditionBinds.clear();
+    gLocationCode = 0;
     gSearchActive = false;
     gSearchActive2 = false;
     gLookupCode = 0;
@@ -43,7 +47,7 @@ void Reset_RunTimeGlobals() {
     gNewMasterCode = 0;
     gNewRefName.clear();
     gNewCode = 0;
-    gDocNo.clear();
+    gDocNo = 0;
     gPassPromptTarget = 0;
     gItemCode = gSuppCode = gSalesManCode = gItemGroupCode = gStateCode = gDoctorCode = gAcCode = 0;
     gSubQuantity = 0;
@@ -76,6 +80,10 @@ void Assign_memVariables() {
         const QString configured = ini.value(QStringLiteral("Database/ConnectionString")).toString();
         gConnectionString =
             configured.isEmpty() ? ConnectionSpec{QStringLiteral("QSQLITE"), gDataFile, {}, 0, {}}.toString() : configured;
+        // Printer ports ("LPT1=/dev/usb/lp0") that text printing writes to straight.
+        ini.beginGroup(QStringLiteral("Ports"));
+        for (const QString& port : ini.childKeys()) setPortDevice(port, ini.value(port).toString());
+        ini.endGroup();
         gWorkingDate = QDate::currentDate();
         gUserCode = kBuiltInUserCode;
         BuiltInUserCode = kBuiltInUserCode;
@@ -91,6 +99,12 @@ Recordset lookUp(const QString& table, const QString& field, int number, const Q
     static const QRegularExpression identifier(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
     if (!identifier.match(t).hasMatch() || !identifier.match(f).hasMatch() || !gConnection.hasColumn(t, f))
         raiseDbError(QStringLiteral("No column %1 in table %2.").arg(field, table), -3265);
+    // A text that is no number matches no row of a numeric key (some servers refuse the comparison).
+    if (number == 0 && gConnection.isNumericColumn(t, f)) {
+        bool isNumber = false;
+        text.trimmed().toDouble(&isNumber);
+        if (!isNumber) return Recordset();
+    }
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(t, f);
     return gConnection.OpenRecordset(sql, {number != 0 ? QVariant(number) : QVariant(text)});
 }

@@ -42,6 +42,7 @@ inline QString gCoPhone1, gCoPhone2, gCoGST, gCoCST, gCoRange;
 
 // Hand-over slots of the pick-lists, look-ups and master screens.
 inline QString gSearchSQL;
+inline Binds gSearchBinds;  // the values of gSearchSQL's placeholders
 inline bool gSearchActive = false;
 inline bool gSearchActive2 = false;
 inline int gLookupCode = 0;
@@ -49,12 +50,14 @@ inline QString gLookupName;
 inline QString gLookupRef;
 inline QString gLookupNo;
 inline QString gSearchRefField, gSearchNameField, gSearchCodeField, gSearchTable, gSearchCondition;
+inline Binds gSearchConditionBinds;  // the values of gSearchCondition's placeholders
+inline int gLocationCode = 0;
 inline bool gDialogOk = false;
 inline QString gNewName;
 inline int gNewMasterCode = 0;
 inline QString gNewRefName;
 inline int gNewCode = 0;
-inline QString gDocNo;
+inline int gDocNo = 0;  // the bare running number of the last document number drawn
 inline short gPassPromptTarget = 0;
 
 // Filter codes of report and maintenance screens.

@@ -16,4 +16,9 @@ void Terminate_RecSet(Recordset& recordset) {
     });
 }
 
+int Check_Numeric(int keyAscii) {
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == 8) return keyAscii;
+    return 0;
+}
+
 }  // namespace kavrol

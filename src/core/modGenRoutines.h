@@ -16,4 +16,7 @@ void Terminate(bool confirm, QPointer<FormT>& form) {
 
 void Terminate_RecSet(Recordset& recordset);
 
+// The key filter of numeric boxes: the digits, the point and Backspace (8) pass; any other key gives 0.
+int Check_Numeric(int keyAscii);
+
 }  // namespace kavrol

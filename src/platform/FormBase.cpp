@@ -145,6 +145,10 @@ void KForm::finishUnload() {
     emit unloaded();
 }
 
+void KForm::setKeyFilter(QWidget* box, std::function<int(int)> filter) {
+    keyFilters_.emplace_back(box, std::move(filter));
+}
+
 void KForm::handle(const char* procedure, const std::function<void()>& body) {
     try {
         body();
@@ -167,6 +171,11 @@ void KForm::closeEvent(QCloseEvent* event) {
     event->accept();
     unloading_ = true;
     finishUnload();
+}
+
+void KForm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (modalLoop_) modalLoop_->quit();
 }
 
 bool KForm::Form_KeyDown(QKeyEvent*) { return false; }
@@ -198,7 +207,11 @@ bool KForm::previewKey(QObject* target, QKeyEvent* key) {
             return true;
         default: break;
     }
-    if (key->text() == QLatin1String("'") && isTextBox(target)) return true;
+    if (refuseApostrophe_ && key->text() == QLatin1String("'") && isTextBox(target)) return true;
+    if (key->text().size() == 1 && key->text()[0].isPrint()) {
+        for (const auto& [box, filter] : keyFilters_)
+            if (box && box == target && filter(key->text()[0].unicode()) == 0) return true;
+    }
     return false;
 }
 

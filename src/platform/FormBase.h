@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "platform/RuntimeError.h"
 
@@ -51,6 +52,11 @@ public:
     void setEnterMovesNext(bool on) { enterMovesNext_ = on; }
     void setEscapeAsksExit(bool on) { escapeAsksExit_ = on; }
     void setF4Closes(bool on) { f4Closes_ = on; }
+    void setRefuseApostrophe(bool on) { refuseApostrophe_ = on; }
+
+    // Filters the characters typed into a box: the filter gets the character's code and returns it to let
+    // it through, or 0 to drop it (as a numeric box drops letters).
+    void setKeyFilter(QWidget* box, std::function<int(int)> filter);
 
     // Runs a handler of this form; a failure is reported under the form's name and the procedure's name.
     void handle(const char* procedure, const std::function<void()>& body);
@@ -66,6 +72,8 @@ protected:
     virtual void Form_Unload() {}
 
     void closeEvent(QCloseEvent* event) override;
+    // A modal form that hides itself (to be read by its caller) ends its modal showing.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class KApplication;
@@ -75,10 +83,12 @@ private:
     bool enterMovesNext_ = true;
     bool escapeAsksExit_ = true;
     bool f4Closes_ = true;
+    bool refuseApostrophe_ = true;
     bool shownModal_ = false;
     bool unloaded_ = false;
     bool unloading_ = false;
     QPointer<QEventLoop> modalLoop_;
+    std::vector<std::pair<QPointer<QWidget>, std::function<int(int)>>> keyFilters_;
 };
 
 }  // namespace kavrol

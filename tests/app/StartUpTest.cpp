@@ -12,6 +12,7 @@ class StartUpTest : public KavrolTest {
 protected:
     void SetUp() override {
         KavrolTest::SetUp();
+        if (onServer()) GTEST_SKIP() << "the data file is the embedded back end's";
         // Start from an empty data folder, as a fresh installation does.
         gConnection.Close();
         home = folder() + "/home";

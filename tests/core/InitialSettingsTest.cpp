@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "platform/CurrentPrinter.h"
 #include "support/Fixture.h"
+#include "support/Rows.h"
 
 namespace kavrol::test {
 namespace {
@@ -113,6 +114,17 @@ TEST_F(InitialSettingsTest, EachColumnLoadsByItsRule) {
         {"GodownRequired", 1, MEMBER(CONTROLS.GodownRequired), false},
     };
     for (const LoadCase& c : cases) {
+        // A server refuses text in a number column and rounds a fraction stored in a whole-number one;
+        // those cases exist only in the embedded file.
+        if (onServer()) {
+            bool textInNumber = false, fractionInWhole = false;
+            for (const SchemaColumn& col : schemaColumns("CONTROLS")) {
+                if (col.name.compare(QLatin1String(c.column), Qt::CaseInsensitive) != 0) continue;
+                textInNumber = !col.isText() && c.stored.typeId() == QMetaType::QString;
+                fractionInWhole = col.type == "INTEGER" && c.stored.typeId() == QMetaType::Double;
+            }
+            if (textInNumber || fractionInWhole) continue;
+        }
         SCOPED_TRACE(
             QStringLiteral("%1 = %2").arg(c.column, c.stored.isNull() ? "Null" : c.stored.toString()).toStdString());
         store(c.column, c.stored);
