@@ -8,6 +8,7 @@
 
 #include "core/Settings.h"
 #include "platform/FormBase.h"
+#include "platform/Program.h"
 
 namespace kavrol::test {
 
@@ -56,7 +57,7 @@ void KavrolTest::SetUp() {
     gConnection.Open(gConnectionString, gDbUser, gDbPassword);
     setMessageHandler(&messages);
     // A test never ends the test program; a failure that would end the real one fails the test.
-    setProgramEndHandler([] { ADD_FAILURE() << "The program would end here (settings could not be loaded)"; });
+    setEndHandler([](int) { ADD_FAILURE() << "The program would end here"; });
     setModalHandler([this](QWidget* form) {
         if (modals_.empty()) {
             ADD_FAILURE() << "Unexpected modal form " << form->objectName().toStdString();
@@ -81,7 +82,7 @@ void KavrolTest::TearDown() {
     EXPECT_TRUE(modals_.empty()) << "expected modal forms were not shown";
     setModalHandler(nullptr);
     setMessageHandler(nullptr);
-    setProgramEndHandler(nullptr);
+    setEndHandler(nullptr);
     gConnection.Close();
     if (!serverDatabase_.isEmpty()) {
         try {
