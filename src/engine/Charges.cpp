@@ -25,7 +25,8 @@ QString plainNumber(double value) { return Format(value, QString()); }
 int wholeNumber(const QString& characters) {
     static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
     const QString text = characters.trimmed();
-    if (!number.match(text).hasMatch()) raiseError(kErrTypeMismatch, QStringLiteral("Kavrol"), QStringLiteral("Type mismatch"));
+    if (!number.match(text).hasMatch())
+        raiseError(kErrTypeMismatch, QStringLiteral("Kavrol"), QStringLiteral("Type mismatch"));
     return int(std::nearbyint(text.toDouble()));
 }
 

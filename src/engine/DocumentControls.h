@@ -31,7 +31,7 @@ struct TextBox {
 };
 
 class DocumentControls {
-public:
+  public:
     // Which foot boxes the form carries.
     enum class Foot {
         Full,          // slot, percentage, P&F, item total and line tax value boxes
@@ -78,7 +78,7 @@ public:
     static QString slotBoxName(int slot);
     static QString percentBoxName(int slot);
 
-private:
+  private:
     void requireFoot(const QString& box) const;
     static void requireSlot(int slot);
 

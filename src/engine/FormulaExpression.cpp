@@ -15,7 +15,7 @@ constexpr int kMaxDepth = 100;
 struct Unreadable {};
 
 class Parser {
-public:
+  public:
     explicit Parser(const QString& text) : text_(text) {}
 
     double parse() {
@@ -25,7 +25,7 @@ public:
         return value;
     }
 
-private:
+  private:
     void skipBlanks() {
         while (pos_ < text_.size() && text_[pos_].isSpace()) ++pos_;
     }

@@ -26,7 +26,7 @@ bool IsRateTax(int itemCode, bool purchaseSide) {
             QStringLiteral("SELECT RateTaxIncluded, EffectOnPurchase, EffectOnSales FROM ITEM WHERE ItemCode = ?"),
             {itemCode});
         if (rs.RecordCount() > 0 && taxslot::equals(rs["RateTaxIncluded"], 1)) {
-            result = true;
+            result = true;  // what a failure while reading the side's column leaves
             result = taxslot::equals(rs[purchaseSide ? "EffectOnPurchase" : "EffectOnSales"], 1);
         }
         Terminate_RecSet(rs);

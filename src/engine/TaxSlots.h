@@ -31,7 +31,8 @@ void Add_NewTaxVat(double taxPercent, double amount, DocumentControls& frm);
 void Add_NewTaxCST(double taxPercent, double amount, DocumentControls& frm);
 
 // Whether a switched-on slot of the kind carries exactly this percentage (either side). False when none
-// does, when CONTROLS has no row and on a failure.
+// does, when CONTROLS has no row and on a failure, which is logged under "Public_Dec" and
+// "Get_CustStateCode" as it always has been.
 bool Is_TaxPercentageExist(double taxPercent, bool isVAT);
 
 }  // namespace kavrol

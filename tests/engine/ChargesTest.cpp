@@ -23,7 +23,7 @@ SlotSetup slot(double percent, QVariant vat, QVariant cst, QVariant sales = 1, Q
 }
 
 class ChargesTest : public TaxEngineTest {
-protected:
+  protected:
     void SetUp() override {
         TaxEngineTest::SetUp();
         setControls("PFChargesYN", 1);
@@ -39,9 +39,9 @@ struct PFCase {
 
 TEST_F(ChargesTest, PackingAndForwardingIsItsPercentageOfTheItemTotal) {
     const std::vector<PFCase> cases = {
-        {"5", 1, "1000", "50.00"},     {"5", 0, "1000", "9.99"},   {"0", 1, "1000", "9.99"},
-        {"", 1, "1000", "9.99"},       {"-2", 1, "1000", "9.99"},  {"2.5", 1, "333.33", "8.33"},
-        {"1", 1, "0.5", "0.01"},       {"10", 1, "", "0.00"},      {"12.5", 1, "1,000", "0.13"},
+        {"5", 1, "1000", "50.00"}, {"5", 0, "1000", "9.99"},  {"0", 1, "1000", "9.99"},
+        {"", 1, "1000", "9.99"},   {"-2", 1, "1000", "9.99"}, {"2.5", 1, "333.33", "8.33"},
+        {"1", 1, "0.5", "0.01"},   {"10", 1, "", "0.00"},     {"12.5", 1, "1,000", "0.13"},
     };
     for (const PFCase& c : cases) {
         setControls("PFChargesYN", c.switchedOn);
@@ -50,7 +50,8 @@ TEST_F(ChargesTest, PackingAndForwardingIsItsPercentageOfTheItemTotal) {
         doc.frm.txtPFCharges().Text = "9.99";
         doc.frm.txtItemTotalValue().Text = c.itemTotal;
         Cal_Charges(doc.frm, true);
-        EXPECT_EQ(doc.frm.txtPFCharges().Text, c.expected) << c.percent.toStdString() << " of " << c.itemTotal.toStdString();
+        EXPECT_EQ(doc.frm.txtPFCharges().Text, c.expected)
+            << c.percent.toStdString() << " of " << c.itemTotal.toStdString();
         EXPECT_EQ(doc.frm.txtItemTotalValue().Text, c.itemTotal);
     }
 }
@@ -67,6 +68,7 @@ struct ChargeCase {
     QString expectedSlot;   // the slot box starts at 30.00
     QString expectedTotal;  // the item total starts at 1000
 };
+void PrintTo(const ChargeCase& c, std::ostream* os) { *os << c.what; }
 
 const std::vector<ChargeCase> kChargeCases = {
     {"a VAT slot on a VAT document", 2, false, "frmSales", true, slot(5, 1, 0), "5", false, "50.00", "1000"},
@@ -88,10 +90,10 @@ const std::vector<ChargeCase> kChargeCases = {
      "30.00", "970"},
     {"a Null kind flag fails every test", 2, false, "frmSales", true, slot(5, nullInt(), 0), "5", true, "30.00",
      "1000"},
-    {"tax slot 01 keeps the total after its VAT test on the sales side", 1, false, "frmSales", true, slot(5, 1, 0),
-     "0", true, "30.00", "1000"},
-    {"tax slot 01 deducts on the purchase side", 1, false, "frmPurchase", true, slot(5, 1, 0, 0, 1), "0", true,
-     "30.00", "970"},
+    {"tax slot 01 keeps the total after its VAT test on the sales side", 1, false, "frmSales", true, slot(5, 1, 0), "0",
+     true, "30.00", "1000"},
+    {"tax slot 01 deducts on the purchase side", 1, false, "frmPurchase", true, slot(5, 1, 0, 0, 1), "0", true, "30.00",
+     "970"},
     {"tax slot 01 deducts after its CST test", 1, false, "frmSales", false, slot(5, 0, 1), "0", true, "30.00", "970"},
     {"tax slot 01 charged and deducted", 1, false, "frmSales", true, slot(5, 1, 0), "5", true, "50.00", "950"},
     {"a slot of the other side", 2, false, "frmPurchase", true, slot(5, 1, 0), "5", true, "30.00", "1000"},
@@ -113,8 +115,8 @@ const std::vector<ChargeCase> kChargeCases = {
     {"item-wise tax: no percentage", 3, true, "frmSales", true, slot(5, 0, 0), "0", true, "30.00", "1000"},
     {"item-wise tax: switched off", 3, true, "frmSales", true, slot(5, 0, 0, 1, 0, 0), "5", true, "30.00", "1000"},
     {"item-wise tax: the other side", 3, true, "frmPurchase", true, slot(5, 0, 0), "5", true, "30.00", "1000"},
-    {"other charge 01 of neither kind and no side is still deducted", 8, false, "frmSales", true,
-     slot(5, 0, 0, 0, 0), "5", true, "30.00", "970"},
+    {"other charge 01 of neither kind and no side is still deducted", 8, false, "frmSales", true, slot(5, 0, 0, 0, 0),
+     "5", true, "30.00", "970"},
     {"other charge 02 likewise", 9, false, "frmPurchase", true, slot(5, 0, 0, 1, 0), "5", true, "30.00", "970"},
     {"other charge 03 is passed over", 10, false, "frmSales", true, slot(5, 0, 0, 0, 0), "5", true, "30.00", "1000"},
     {"other charge 01 of neither kind on its side", 8, false, "frmSales", true, slot(5, 0, 0), "5", true, "50.00",
@@ -153,9 +155,8 @@ TEST_F(ChargesTest, AChargeIsItsPercentageOfItsFormulaRoundedToPaise) {
         QString formula, percent, expected;
     };
     const std::vector<Case> cases = {
-        {"400", "12.5", "50.00"},  {"33.333", "10", "3.33"},  {"[0]", "4", "40.00"},
-        {"[0]/3", "1", "3.33"},    {"0.5", "1", "0.01"},      {"-200", "5", "-10.00"},
-        {"", "5", "0.00"},         {"   ", "5", "0.00"},
+        {"400", "12.5", "50.00"}, {"33.333", "10", "3.33"}, {"[0]", "4", "40.00"}, {"[0]/3", "1", "3.33"},
+        {"0.5", "1", "0.01"},     {"-200", "5", "-10.00"},  {"", "5", "0.00"},     {"   ", "5", "0.00"},
     };
     for (const Case& c : cases) {
         SlotSetup s = slot(1, 0, 0);
@@ -212,7 +213,7 @@ TEST_F(ChargesTest, ADeductionLeavesTheItemTotalAsPlainNumberText) {
     doc.frm.percentBox(3).BackColor = kDeductionColor;
     doc.frm.txtItemTotalValue().Text = "1234.58";
     Cal_Charges(doc.frm, true);
-    EXPECT_EQ(doc.slotText(3), "154.32");                     // 154.3225
+    EXPECT_EQ(doc.slotText(3), "154.32");                    // 154.3225
     EXPECT_EQ(doc.frm.txtItemTotalValue().Text, "1080.26");  // 1234.58 - 154.32
 }
 
@@ -242,7 +243,8 @@ TEST_F(ChargesTest, AMalformedFormulaIsShownOnEveryRecomputationAndCharged0) {
     doc.frm.percentBox(2).Text = "5";
     doc.frm.percentBox(10).Text = "5";
     doc.frm.txtItemTotalValue().Text = "1000";
-    messages.expect(" Formula Not Correct , Please Check the Formula").expect(" Formula Not Correct , Please Check the Formula");
+    messages.expect(" Formula Not Correct , Please Check the Formula")
+        .expect(" Formula Not Correct , Please Check the Formula");
     Cal_Charges(doc.frm, true);
     EXPECT_EQ(doc.slotText(2), "0.00");
     EXPECT_EQ(doc.slotText(10), "0.00");

@@ -12,6 +12,7 @@ struct ArithmeticCase {
     QString text;
     std::optional<double> expected;  // nothing: not an expression
 };
+void PrintTo(const ArithmeticCase& c, std::ostream* os) { *os << "'" << c.text.left(40).toStdString() << "'"; }
 
 const std::vector<ArithmeticCase> kArithmeticCases = {
     {"100", 100},
@@ -88,6 +89,7 @@ struct FormulaCase {
     double expected;
     Outcome outcome = Outcome::Value;
 };
+void PrintTo(const FormulaCase& c, std::ostream* os) { *os << "'" << c.formula.toStdString() << "'"; }
 
 // The boxes of the document below: item total 1250.50, P&F 50, tax slots 01..07 10, 20, ... 60 and -3,
 // other charges 100, 200, 300.
@@ -106,7 +108,7 @@ const std::vector<FormulaCase> kFormulaCases = {
     {"[11]", 300},
     {"[9]+[10]+[11]", 600},
     {"  [0]*2  ", 2501},
-    {"[01]+5", 5},    // [01] and [12] name no box and drop out
+    {"[01]+5", 5},  // [01] and [12] name no box and drop out
     {"[12]+[0]", 1250.5},
     {"[ 5]+1", 1},
     {"((([0]-[1])*[2])/100)", 120.05},
@@ -127,7 +129,7 @@ const std::vector<FormulaCase> kFormulaCases = {
 };
 
 class FormulaRateTest : public TaxEngineTest, public ::testing::WithParamInterface<FormulaCase> {
-protected:
+  protected:
     TestDocument doc{"frmPurchase"};
     void SetUp() override {
         TaxEngineTest::SetUp();

@@ -17,6 +17,7 @@ struct RuleCase {
     double percent;
     int expected;  // the slot that takes the line's tax, 0 for none
 };
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.what; }
 
 SlotSetup at(double percent, int vat = 1, int cst = 0, int sales = 1, int purchase = 0) {
     SlotSetup s;
@@ -43,7 +44,12 @@ const std::vector<RuleCase> kRuleCases = {
     {"exact equality, no tolerance", {{2, at(12.5)}}, "frmSales", true, 12.49, 0},
     {"exact equality, above", {{2, at(12.5)}}, "frmSales", true, 12.501, 0},
     {"the lower-numbered of two matching slots", {{3, at(12.5)}, {8, at(12.5)}}, "frmSales", true, 12.5, 3},
-    {"a switched-off slot is passed over", {{2, with(at(12.5), "enable", 0)}, {5, at(12.5)}}, "frmSales", true, 12.5, 5},
+    {"a switched-off slot is passed over",
+     {{2, with(at(12.5), "enable", 0)}, {5, at(12.5)}},
+     "frmSales",
+     true,
+     12.5,
+     5},
     {"an enable flag of 2 is not set", {{2, with(at(12.5), "enable", 2)}}, "frmSales", true, 12.5, 0},
     {"a kind flag of 2 is not set", {{2, with(at(12.5), "vat", 2)}}, "frmSales", true, 12.5, 0},
     {"a side flag of -1 is not set", {{2, with(at(12.5), "sales", -1)}}, "frmSales", true, 12.5, 0},
@@ -80,7 +86,8 @@ TEST_P(SlotRuleTest, EveryLineRoutineFindsTheSameSlot) {
     for (const auto& [slot, setup] : c.setups) setSlot(slot, setup);
     const auto expectOnly = [&](TestDocument& doc, const QString& changed, const QString& others, const char* step) {
         for (int slot = 1; slot <= kTaxSlotCount; ++slot)
-            EXPECT_EQ(doc.slotText(slot), slot == c.expected ? changed : others) << c.what << ": " << step << ", slot " << slot;
+            EXPECT_EQ(doc.slotText(slot), slot == c.expected ? changed : others)
+                << c.what << ": " << step << ", slot " << slot;
     };
 
     TestDocument added(c.form, c.vat);
@@ -101,8 +108,7 @@ TEST_P(SlotRuleTest, EveryLineRoutineFindsTheSameSlot) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SlotRuleTest, ::testing::ValuesIn(kRuleCases),
-                         [](const ::testing::TestParamInfo<RuleCase>& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, SlotRuleTest, ::testing::ValuesIn(kRuleCases));
 
 enum class Routine { AddTax, RemoveTax, ReduceVat, ReduceCst, AddVat, AddCst };
 
@@ -113,6 +119,11 @@ struct BoxCase {
     QString taxValue;  // txtTaxValue
     QString expected;  // the slot box after
 };
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    const char* names[] = {"AddTax",           "RemoveTax",     "Reduce_OldTaxVat",
+                           "Reduce_OldTaxCST", "Add_NewTaxVat", "Add_NewTaxCST"};
+    *os << names[int(c.routine)] << " " << c.amount << " on '" << c.box.toStdString() << "'";
+}
 
 const std::vector<BoxCase> kBoxCases = {
     // AddTax adds its amount, or txtTaxValue when the amount is not above 0.
@@ -162,12 +173,24 @@ TEST_P(SlotBoxTest, WritesTheSlotBoxAsTheRoutineCounts) {
     doc.slotText(2) = c.box;
     doc.frm.txtTaxValue().Text = c.taxValue;
     switch (c.routine) {
-        case Routine::AddTax: AddTax(12.5, 1, doc.frm, true, c.amount); break;
-        case Routine::RemoveTax: RemoveTax(12.5, c.amount, 1, doc.frm, true); break;
-        case Routine::ReduceVat: Reduce_OldTaxVat(12.5, c.amount, doc.frm); break;
-        case Routine::ReduceCst: Reduce_OldTaxCST(12.5, c.amount, doc.frm); break;
-        case Routine::AddVat: Add_NewTaxVat(12.5, c.amount, doc.frm); break;
-        case Routine::AddCst: Add_NewTaxCST(12.5, c.amount, doc.frm); break;
+        case Routine::AddTax:
+            AddTax(12.5, 1, doc.frm, true, c.amount);
+            break;
+        case Routine::RemoveTax:
+            RemoveTax(12.5, c.amount, 1, doc.frm, true);
+            break;
+        case Routine::ReduceVat:
+            Reduce_OldTaxVat(12.5, c.amount, doc.frm);
+            break;
+        case Routine::ReduceCst:
+            Reduce_OldTaxCST(12.5, c.amount, doc.frm);
+            break;
+        case Routine::AddVat:
+            Add_NewTaxVat(12.5, c.amount, doc.frm);
+            break;
+        case Routine::AddCst:
+            Add_NewTaxCST(12.5, c.amount, doc.frm);
+            break;
     }
     EXPECT_EQ(doc.slotText(2), c.expected);
     for (int slot = 1; slot <= kTaxSlotCount; ++slot)
@@ -292,6 +315,7 @@ struct CheckCase {
     double percent;
     bool expected;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
 
 const std::vector<CheckCase> kCheckCases = {
     {"a switched-on VAT slot", 2, at(12.5), true, 12.5, true},

@@ -14,8 +14,9 @@ void TaxEngineTest::setSlot(int slot, const SlotSetup& s) {
     const bool other = slot > kTaxOnlySlotCount;
     const QString own = twoDigits(other ? slot - kTaxOnlySlotCount : slot), nn = twoDigits(slot);
     const QString sql =
-        QStringLiteral("UPDATE CONTROLS SET %1 = ?, %2 = ?, SalesTax%3VAT = ?, SalesTax%3CST = ?, SalesTax%3Sales = ?, "
-                       "SalesTax%3Purchase = ?, %4 = ?")
+        QStringLiteral(
+            "UPDATE CONTROLS SET %1 = ?, %2 = ?, SalesTax%3VAT = ?, SalesTax%3CST = ?, SalesTax%3Sales = ?, "
+            "SalesTax%3Purchase = ?, %4 = ?")
             .arg(other ? QStringLiteral("SalesOtherCharges%1YN").arg(own) : QStringLiteral("SalesTax%1YN").arg(own),
                  (other ? QStringLiteral("OtherChargesPercentage") : QStringLiteral("TaxPercentage")) + own, nn,
                  (other ? QStringLiteral("CalcWithSalesOC") : QStringLiteral("CalcWithSalesTax")) + own);
@@ -66,8 +67,8 @@ void TestDocument::removeLine(int row) {
 
 void TestDocument::editLine(int row, double value, double taxPercent) {
     const QString tax = Format(value * taxPercent / 100, QStringLiteral("0.00"));
-    EditTax(taxPercent, Val(grid.TextMatrix(row, TaxPercentCol)), Val(tax), Val(grid.TextMatrix(row, TaxValueCol)),
-            frm, frm.isVAT);
+    EditTax(taxPercent, Val(grid.TextMatrix(row, TaxPercentCol)), Val(tax), Val(grid.TextMatrix(row, TaxValueCol)), frm,
+            frm.isVAT);
     grid.setTextMatrix(row, ValueCol, Format(value, QStringLiteral("0.00")));
     grid.setTextMatrix(row, TaxPercentCol, Format(taxPercent, QStringLiteral("0.00")));
     grid.setTextMatrix(row, TaxValueCol, tax);

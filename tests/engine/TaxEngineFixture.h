@@ -21,7 +21,7 @@ struct SlotSetup {
 };
 
 class TaxEngineTest : public KavrolTest {
-protected:
+  protected:
     void setSlot(int slot, const SlotSetup& setup);
     void setControls(const QString& column, const QVariant& value);
     // ERRENTRY rows logged under the object and procedure.
