@@ -18,22 +18,6 @@ double Get_TaxPercentage(int itemCode) {
     });
 }
 
-bool IsRateTax(int itemCode, bool purchaseSide) {
-    bool result = false;
-    Recordset rs;
-    guarded("modGenRoutines", "IsRateTax", [&] {
-        rs = gConnection.OpenRecordset(
-            QStringLiteral("SELECT RateTaxIncluded, EffectOnPurchase, EffectOnSales FROM ITEM WHERE ItemCode = ?"),
-            {itemCode});
-        if (rs.RecordCount() > 0 && taxslot::equals(rs["RateTaxIncluded"], 1)) {
-            result = true;  // what a failure while reading the side's column leaves
-            result = taxslot::equals(rs[purchaseSide ? "EffectOnPurchase" : "EffectOnSales"], 1);
-        }
-        Terminate_RecSet(rs);
-    });
-    return result;
-}
-
 double Get_TaxRate(double rate, double taxPercent) {
     return guarded("modGenRoutines", "Get_TaxRate", rate, [&] {
         const double divisor = taxPercent / 100 + 1;
@@ -55,14 +39,6 @@ void Load_Default_ChargesPercentage(DocumentControls& frm) {
                 frm.percentBox(slot).Text = Format(rs[taxslot::columns(slot).percent].toDouble(), pattern);
         }
         Terminate_RecSet(rs);
-    });
-}
-
-int Get_CoStateCode() {
-    return guarded("Public_Dec", "Get_CoStateCode", 0, [&] {
-        const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT StateCode FROM COMPANY"));
-        if (rs.RecordCount() <= 0 || rs.Fields(0).isNull()) return 0;
-        return rs.Fields(0).toInt();
     });
 }
 

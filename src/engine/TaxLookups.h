@@ -3,6 +3,7 @@
 // the rate before tax, the default charge percentages of a new document, and the state codes by which a
 // form chooses VAT (the party is in the company's state) or CST. Each reads the database afresh, shows
 // nothing and logs its failures.
+#include "core/TaxLookups.h"  // Get_CoStateCode, IsRateTax
 #include "engine/DocumentControls.h"
 
 namespace kavrol {
@@ -10,10 +11,6 @@ namespace kavrol {
 // The percentage of the item's commodity (tax category); 0 when the item or its commodity is missing,
 // or on a failure.
 double Get_TaxPercentage(int itemCode);
-
-// Whether the item's rates include tax on the document's side: RateTaxIncluded 1 and, for a purchase-side
-// document EffectOnPurchase 1, else EffectOnSales 1.
-bool IsRateTax(int itemCode, bool purchaseSide);
 
 // The rate before tax of a rate that includes the tax percentage. At -100 % there is no such rate: the rate
 // comes back unchanged.
@@ -23,9 +20,8 @@ double Get_TaxRate(double rate, double taxPercent);
 // slot is switched on or not.
 void Load_Default_ChargesPercentage(DocumentControls& frm);
 
-// State codes; 0 when no state is known (no row, a company without a state) or on a failure. A supplier
-// or customer row whose StateCode is Null is a failure (logged).
-int Get_CoStateCode();
+// State codes of a party; 0 when no state is known (no row) or on a failure. A supplier or customer row
+// whose StateCode is Null is a failure (logged).
 int Get_SupStateCode(int suppCode);
 int Get_CustStateCode(int custCode);
 
