@@ -5,7 +5,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(g++ cmake ninja-build ccache pkg-config
           qt6-base-dev libqt6opengl6-dev libgl-dev libqt6sql6-sqlite libqt6sql6-psql qt6-serialport-dev qt6-charts-dev
-          libxlsxwriter-dev libquazip1-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev)
+          libxlsxwriter-dev libquazip1-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev unzip
+          postgresql postgresql-client)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -14,12 +15,19 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     as_root=""
     [ "$(id -u)" -eq 0 ] || as_root="sudo"
+    # The tests start a private database server of their own; the package's default cluster is not wanted.
+    if [ ! -e /etc/postgresql-common/createcluster.conf ]; then
+        $as_root mkdir -p /etc/postgresql-common
+        echo "create_main_cluster = false" | $as_root tee /etc/postgresql-common/createcluster.conf >/dev/null
+    fi
     $as_root apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 build="$root/build"
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${KAVROL_BUILD_TYPE:-Debug}"
-fi
+# Configuring every time is quick and picks up new source files and their generated code.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${KAVROL_BUILD_TYPE:-Debug}" >/dev/null
+# Have the Qt code generator look at every header again: after a merge a header may have gained Q_OBJECT
+# without its time stamp telling.
+rm -f "$build"/*_autogen/timestamp "$build"/tests/*_autogen/timestamp
 cmake --build "$build" --parallel "$(nproc)"

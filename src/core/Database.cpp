@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
@@ -52,8 +54,16 @@ double numberOf(const QVariant& v) {
     return d;
 }
 
-void bindAll(QSqlQuery& q, const Binds& binds) {
+// Statements without values run as they stand: a server may refuse to prepare statements such as
+// CREATE TABLE. Statements with values are always prepared and bound.
+void run(QSqlQuery& q, const QString& sql, const Binds& binds) {
+    if (binds.isEmpty()) {
+        if (!q.exec(sql)) raiseSqlError(q.lastError());
+        return;
+    }
+    if (!q.prepare(sql)) raiseSqlError(q.lastError());
     for (const QVariant& b : binds) q.addBindValue(b);
+    if (!q.exec()) raiseSqlError(q.lastError());
 }
 }  // namespace
 
@@ -90,7 +100,9 @@ QString Field::text() const {
             double d = value_.toDouble();
             return QString::number(d, 'g', 15);
         }
-        case QMetaType::QDate: return value_.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        // As the file stores them, whichever back end read them.
+        case QMetaType::QDate: return value_.toDate().toString(Qt::ISODate);
+        case QMetaType::QDateTime: return value_.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         default: return value_.toString();
     }
 }
@@ -140,6 +152,21 @@ void Recordset::MovePrevious() {
 void Recordset::setAbsolutePosition(int position) {
     if (position < 1 || position > rows_.size()) requireRow();
     pos_ = position - 1;
+}
+
+QString Recordset::GetString() {
+    if (!open_)
+        throw RuntimeError(3704, kRecordsetSource,
+                           QStringLiteral("Operation is not allowed when the object is closed."));
+    QString out;
+    for (; pos_ >= 0 && pos_ < rows_.size(); ++pos_) {
+        for (int i = 0; i < names_.size(); ++i) {
+            if (i > 0) out += QLatin1Char('\t');
+            out += Field(names_[i], rows_[pos_][i]).text();
+        }
+        out += QLatin1Char('\r');
+    }
+    return out;
 }
 
 QString Recordset::FieldName(int i) const {
@@ -240,6 +267,9 @@ void Connection::Open(const QString& connectionString, const QString& user, cons
     try {
         if (driverName() == QLatin1String("QSQLITE")) {
             Execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            // Years of bills make a file of a few gigabytes; stock and outstanding sums walk large indexes,
+            // so keep more of them in memory than the 2 MB SQLite keeps by default.
+            Execute(QStringLiteral("PRAGMA cache_size = -65536"));
             // A file that is no database fails here rather than at the first screen.
             OpenRecordset(QStringLiteral("PRAGMA journal_mode = WAL"));
             OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
@@ -280,9 +310,7 @@ Recordset Connection::OpenRecordset(const QString& sql, const Binds& binds) cons
     requireOpen();
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) raiseSqlError(q.lastError());
-    bindAll(q, binds);
-    if (!q.exec()) raiseSqlError(q.lastError());
+    run(q, sql, binds);
     QStringList names;
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
@@ -299,9 +327,7 @@ Recordset Connection::OpenRecordset(const QString& sql, const Binds& binds) cons
 int Connection::Execute(const QString& sql, const Binds& binds) const {
     requireOpen();
     QSqlQuery q(db());
-    if (!q.prepare(sql)) raiseSqlError(q.lastError());
-    bindAll(q, binds);
-    if (!q.exec()) raiseSqlError(q.lastError());
+    run(q, sql, binds);
     return q.numRowsAffected();
 }
 
@@ -365,6 +391,26 @@ bool Connection::hasColumn(const QString& table, const QString& column) const {
     return false;
 }
 
+bool Connection::isNumericColumn(const QString& table, const QString& column) const {
+    requireOpen();
+    for (const QString& t : db().tables()) {
+        if (t.compare(table, Qt::CaseInsensitive) != 0) continue;
+        const QSqlRecord rec = db().record(t);
+        for (int i = 0; i < rec.count(); ++i) {
+            if (rec.fieldName(i).compare(column, Qt::CaseInsensitive) != 0) continue;
+            switch (rec.field(i).metaType().id()) {
+                case QMetaType::Int:
+                case QMetaType::LongLong:
+                case QMetaType::UInt:
+                case QMetaType::ULongLong:
+                case QMetaType::Double: return true;
+                default: return false;
+            }
+        }
+    }
+    return false;
+}
+
 // ---- DbTransaction ----
 
 DbTransaction::DbTransaction(Connection& connection) : connection_(connection) { connection_.BeginTrans(); }
@@ -402,6 +448,30 @@ QStringList schemaStatements() {
     }
     if (!current.trimmed().isEmpty()) statements << current.trimmed();
     return statements;
+}
+
+void CreateServerDatabase(const QString& connectionString, const QString& user, const QString& password) {
+    const ConnectionSpec spec = ConnectionSpec::parse(connectionString);
+    if (spec.driver == QLatin1String("QSQLITE"))
+        raiseDbError(QStringLiteral("A server database needs a server driver, not %1.").arg(spec.driver), 5);
+    static const QRegularExpression name(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    if (!name.match(spec.database).hasMatch())
+        raiseDbError(QStringLiteral("'%1' is no valid database name (lower-case letters, digits and _).")
+                         .arg(spec.database), 5);
+    {
+        ConnectionSpec maintenance = spec;
+        maintenance.database = QStringLiteral("postgres");
+        Connection admin;
+        admin.Open(maintenance.toString(), user, password);
+        admin.Execute(QStringLiteral("CREATE DATABASE ") + spec.database);
+        admin.Close();
+    }
+    Connection c;
+    c.Open(connectionString, user, password);
+    DbTransaction transaction(c);
+    for (const QString& statement : schemaStatements()) c.Execute(statement);
+    transaction.commit();
+    c.Close();
 }
 
 void CreateDataFile(const QString& path) {

@@ -63,6 +63,10 @@ public:
     Field operator[](const QString& name) const { return Fields(name); }
     Field operator[](const char* name) const { return Fields(QString::fromLatin1(name)); }
 
+    // The rows from the current one to the end as clipboard text (a tab between columns, a carriage
+    // return after each row, Null as empty text); leaves the recordset at its end.
+    QString GetString();
+
 private:
     void requireRow() const;
     bool open_ = false;
@@ -114,6 +118,7 @@ public:
     // The schema as the driver sees it (names compared without case).
     bool hasTable(const QString& table) const;
     bool hasColumn(const QString& table, const QString& column) const;
+    bool isNumericColumn(const QString& table, const QString& column) const;
 
 private:
     QSqlDatabase db() const;
@@ -141,6 +146,9 @@ private:
 // Makes a new data file from the schema built into the program, readable by its owner only.
 // Refuses to touch a file that exists.
 void CreateDataFile(const QString& path);
+// Makes a new company database on a database server (named by the connection string) with every
+// table and the rows a new data file ships with. The database must not exist yet.
+void CreateServerDatabase(const QString& connectionString, const QString& user, const QString& password);
 // The schema text built into the program.
 QString schemaText();
 QStringList schemaStatements();

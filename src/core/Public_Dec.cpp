@@ -6,6 +6,8 @@
 #include <QSettings>
 
 #include "core/Settings.h"
+#include "platform/SysInfo.h"
+#include "platform/TextFiles.h"
 
 namespace kavrol {
 
@@ -53,6 +55,7 @@ void Reset_RunTimeGlobals() {
     gSubQtyYN = false;
     gFormatDigits = 0;
     gQtyFormat.clear();
+    gLastDiscountPercent = 0;
     gReportWidth = 0;
     gLoopIndex = 0;
     Reset_Settings();
@@ -62,6 +65,10 @@ QString dataFolder() {
     const QString home = qEnvironmentVariable("KAVROL_HOME");
     if (!home.isEmpty()) return QDir(home).absolutePath();
     return QCoreApplication::applicationDirPath();
+}
+
+QString Get_SysName() {
+    return guarded("Public_Dec", "Get_SysName", QString(), [] { return computerName(); });
 }
 
 void Assign_memVariables() {
@@ -78,6 +85,10 @@ void Assign_memVariables() {
         const QString configured = ini.value(QStringLiteral("Database/ConnectionString")).toString();
         gConnectionString =
             configured.isEmpty() ? ConnectionSpec{QStringLiteral("QSQLITE"), gDataFile, {}, 0, {}}.toString() : configured;
+        // Printer ports ("LPT1=/dev/usb/lp0") that text printing writes to straight.
+        ini.beginGroup(QStringLiteral("Ports"));
+        for (const QString& port : ini.childKeys()) setPortDevice(port, ini.value(port).toString());
+        ini.endGroup();
         gWorkingDate = QDate::currentDate();
         gUserCode = kBuiltInUserCode;
         BuiltInUserCode = kBuiltInUserCode;
@@ -93,6 +104,12 @@ Recordset lookUp(const QString& table, const QString& field, int number, const Q
     static const QRegularExpression identifier(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
     if (!identifier.match(t).hasMatch() || !identifier.match(f).hasMatch() || !gConnection.hasColumn(t, f))
         raiseDbError(QStringLiteral("No column %1 in table %2.").arg(field, table), -3265);
+    // A text that is no number matches no row of a numeric key (some servers refuse the comparison).
+    if (number == 0 && gConnection.isNumericColumn(t, f)) {
+        bool isNumber = false;
+        text.trimmed().toDouble(&isNumber);
+        if (!isNumber) return Recordset();
+    }
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(t, f);
     return gConnection.OpenRecordset(sql, {number != 0 ? QVariant(number) : QVariant(text)});
 }

@@ -207,7 +207,7 @@ bool KForm::previewKey(QObject* target, QKeyEvent* key) {
             return true;
         default: break;
     }
-    if (key->text() == QLatin1String("'") && isTextBox(target)) return true;
+    if (refuseApostrophe_ && key->text() == QLatin1String("'") && isTextBox(target)) return true;
     if (key->text().size() == 1 && key->text()[0].isPrint()) {
         for (const auto& [box, filter] : keyFilters_)
             if (box && box == target && filter(key->text()[0].unicode()) == 0) return true;

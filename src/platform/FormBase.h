@@ -52,6 +52,7 @@ public:
     void setEnterMovesNext(bool on) { enterMovesNext_ = on; }
     void setEscapeAsksExit(bool on) { escapeAsksExit_ = on; }
     void setF4Closes(bool on) { f4Closes_ = on; }
+    void setRefuseApostrophe(bool on) { refuseApostrophe_ = on; }
 
     // Filters the characters typed into a box: the filter gets the character's code and returns it to let
     // it through, or 0 to drop it (as a numeric box drops letters).
@@ -82,6 +83,7 @@ private:
     bool enterMovesNext_ = true;
     bool escapeAsksExit_ = true;
     bool f4Closes_ = true;
+    bool refuseApostrophe_ = true;
     bool shownModal_ = false;
     bool unloaded_ = false;
     bool unloading_ = false;

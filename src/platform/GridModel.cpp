@@ -45,6 +45,7 @@ void GridModel::setRows(int rows) {
     }
     row_ = std::min(row_, std::max(rows_ - 1, 0));
     rowSel_ = std::min(rowSel_, std::max(rows_ - 1, 0));
+    topRow_ = std::min(topRow_, std::max(rows_ - 1, 0));
 }
 
 void GridModel::setCols(int cols) {
@@ -131,6 +132,39 @@ void GridModel::setText(const QString& text) {
     forTargetCells([&](Cell& c) { c.text = text; });
 }
 
+void GridModel::setTopRow(int row) {
+    checkCell(row, std::max(col_, 0));
+    topRow_ = row;
+    emit topRowChanged(row);
+}
+
+QString GridModel::Clip() const {
+    checkCell(row_, col_);
+    const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+    const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+    QString out;
+    for (int r = r1; r <= r2; ++r) {
+        if (r > r1) out += QLatin1Char('\r');
+        for (int c = c1; c <= c2; ++c) {
+            if (c > c1) out += QLatin1Char('\t');
+            out += cells_[r][c].text;
+        }
+    }
+    return out;
+}
+
+void GridModel::setClip(const QString& text) {
+    checkCell(row_, col_);
+    const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+    const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+    const QStringList lines = text.split(QLatin1Char('\r'));
+    for (int i = 0; i < lines.size() && r1 + i <= r2; ++i) {
+        const QStringList parts = lines[i].split(QLatin1Char('\t'));
+        for (int j = 0; j < parts.size() && c1 + j <= c2; ++j) cells_[r1 + i][c1 + j].text = parts[j];
+    }
+    cellsChanged(r1, c1, r2, c2);
+}
+
 template <class F>
 void GridModel::forTargetCells(F&& f) {
     checkCell(row_, col_);
@@ -176,6 +210,11 @@ void GridModel::setCellFontBold(bool bold) {
 qint64 GridModel::cellBackColorAt(int row, int col) const {
     checkCell(row, col);
     return cells_[row][col].back;
+}
+
+bool GridModel::cellFontBoldAt(int row, int col) const {
+    checkCell(row, col);
+    return cells_[row][col].bold;
 }
 
 int GridModel::ColWidth(int col) const {

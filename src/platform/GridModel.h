@@ -37,6 +37,13 @@ public:
     void setColSel(int col);
     QString Text() const { return TextMatrix(row_, col_); }
     void setText(const QString& text);
+    // The first row scrolled into view.
+    int TopRow() const { return topRow_; }
+    void setTopRow(int row);
+    // The selected block as text: a tab between columns, a carriage return between rows. Setting it
+    // fills the block from its top-left cell; cells the text does not reach keep what they hold.
+    QString Clip() const;
+    void setClip(const QString& text);
 
     // 0: a cell property applies to the current cell only; 1: to every selected cell.
     int FillStyle() const { return fillStyle_; }
@@ -49,6 +56,7 @@ public:
     bool CellFontBold() const;
     void setCellFontBold(bool bold);
     qint64 cellBackColorAt(int row, int col) const;
+    bool cellFontBoldAt(int row, int col) const;
 
     // Widths are in twips (15 per pixel); 0 hides the column.
     int ColWidth(int col) const;
@@ -75,6 +83,7 @@ public:
 signals:
     void columnWidthsChanged();
     void currentCellChanged(int row, int col);
+    void topRowChanged(int row);
 
 private:
     struct Cell {
@@ -92,6 +101,7 @@ private:
     int rows_ = 0, cols_ = 0, fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
     int fillStyle_ = 0;
+    int topRow_ = 0;
     QVector<QVector<Cell>> cells_;
     QVector<int> colWidth_, colAlign_;
 };

@@ -1,6 +1,7 @@
 #include "platform/GridView.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 namespace kavrol {
 
@@ -18,7 +19,30 @@ GridView::GridView(GridModel* model, QWidget* parent) : QTableView(parent), grid
         grid_->setRow(grid_->gridRow(index));
         grid_->setCol(index.column());
     });
+    connect(model, &GridModel::currentCellChanged, this, [this](int row, int) { showCurrentRow(row); });
+    connect(model, &GridModel::topRowChanged, this, &GridView::scrollToTopRow);
     applyWidths();
+}
+
+void GridView::showCurrentRow(int row) {
+    const int viewRow = row - grid_->FixedRows();
+    if (viewRow < 0 || viewRow >= grid_->rowCount()) return;
+    const QModelIndex at = grid_->index(viewRow, std::clamp(grid_->Col(), 0, grid_->Cols() - 1));
+    // As on the flex grid, moving the current row highlights it; only TopRow scrolls.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    setAutoScroll(scrolls);
+}
+
+void GridView::scrollToTopRow(int row) {
+    const int viewRow = row - grid_->FixedRows();
+    if (viewRow < 0 || viewRow >= grid_->rowCount()) return;
+    for (int c = 0; c < grid_->Cols(); ++c) {
+        if (isColumnHidden(c)) continue;
+        scrollTo(grid_->index(viewRow, c), QAbstractItemView::PositionAtTop);
+        return;
+    }
 }
 
 void GridView::applyWidths() {

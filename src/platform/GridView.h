@@ -1,6 +1,6 @@
 #pragma once
 // Shows a GridModel: column widths from the model (a width of 0 hides the column), the fixed row as
-// headings, and the clicked cell as the model's current cell.
+// headings, the clicked cell as the model's current cell, and the model's current row and top row.
 #include <QTableView>
 
 #include "platform/GridModel.h"
@@ -15,6 +15,8 @@ public:
 
 private:
     void applyWidths();
+    void showCurrentRow(int row);
+    void scrollToTopRow(int row);
     GridModel* grid_;
 };
 

@@ -3,7 +3,9 @@
 
 #include "core/Settings.h"
 #include "platform/CurrentPrinter.h"
+#include "platform/Program.h"
 #include "support/Fixture.h"
+#include "support/Rows.h"
 
 namespace kavrol::test {
 namespace {
@@ -12,10 +14,10 @@ class InitialSettingsTest : public KavrolTest {
   protected:
     void SetUp() override {
         KavrolTest::SetUp();
-        previousEnd_ = setProgramEndHandler([this] { ++programEnds; });
+        previousEnd_ = setEndHandler([this](int) { ++programEnds; });
     }
     void TearDown() override {
-        setProgramEndHandler(previousEnd_);
+        setEndHandler(previousEnd_);
         setInstalledPrinterNamesOverride(std::nullopt);
         KavrolTest::TearDown();
     }
@@ -25,7 +27,7 @@ class InitialSettingsTest : public KavrolTest {
     int programEnds = 0;
 
   private:
-    ProgramEndHandler previousEnd_;
+    EndHandler previousEnd_;
 };
 
 const QVariant Null;
@@ -113,6 +115,17 @@ TEST_F(InitialSettingsTest, EachColumnLoadsByItsRule) {
         {"GodownRequired", 1, MEMBER(CONTROLS.GodownRequired), false},
     };
     for (const LoadCase& c : cases) {
+        // A server refuses text in a number column and rounds a fraction stored in a whole-number one;
+        // those cases exist only in the embedded file.
+        if (onServer()) {
+            bool textInNumber = false, fractionInWhole = false;
+            for (const SchemaColumn& col : schemaColumns("CONTROLS")) {
+                if (col.name.compare(QLatin1String(c.column), Qt::CaseInsensitive) != 0) continue;
+                textInNumber = !col.isText() && c.stored.typeId() == QMetaType::QString;
+                fractionInWhole = col.type == "INTEGER" && c.stored.typeId() == QMetaType::Double;
+            }
+            if (textInNumber || fractionInWhole) continue;
+        }
         SCOPED_TRACE(
             QStringLiteral("%1 = %2").arg(c.column, c.stored.isNull() ? "Null" : c.stored.toString()).toStdString());
         store(c.column, c.stored);

@@ -60,11 +60,11 @@ TEST_F(NumberingTest, GenCodeFailuresReturnWhatWasBuilt) {
 
 TEST_F(NumberingTest, TwoCountersTakingNumbersAtOnceNeverGetTheSameOne) {
     exec("UPDATE CODINGTRANS SET Purchase = 0");
-    const QString connection = gConnectionString;
+    const QString connection = gConnectionString, user = gDbUser, password = gDbPassword;
     std::vector<qint64> taken[2];
     auto worker = [&](int which) {
         Connection c;
-        c.Open(connection, {}, {});
+        c.Open(connection, user, password);
         for (int i = 0; i < 500; ++i)
             taken[which].push_back(*nextCounter(c, {"CODINGTRANS", "Purchase", {}, {}, true}, true));
         c.Close();
@@ -77,6 +77,35 @@ TEST_F(NumberingTest, TwoCountersTakingNumbersAtOnceNeverGetTheSameOne) {
         for (qint64 n : list) all.insert(n);
     EXPECT_EQ(all.size(), 1000);
     EXPECT_EQ(scalar("SELECT Purchase FROM CODINGTRANS").toInt(), 1000);
+}
+
+TEST_F(NumberingTest, TwoCountersSavingBillsAtOnceLoseNothing) {
+    // Each counter saves bills as the document screens do: the number is taken and the bill written in
+    // one transaction, while the other counter does the same.
+    exec("UPDATE CODINGTRANS SET Sales = 0, SalesPrefix = 'S'");
+    const QString connection = gConnectionString, user = gDbUser, password = gDbPassword;
+    auto counter = [&](int counterCode) {
+        Connection c;
+        c.Open(connection, user, password);
+        for (int i = 0; i < 200; ++i) {
+            DbTransaction save(c);
+            const qint64 number = *nextCounter(c, {"CODINGTRANS", "Sales", {}, {}, true}, true);
+            c.Execute("INSERT INTO SALES (SalesNo, SortSalesNo, Counter, SalesDate) VALUES (?, ?, ?, ?)",
+                      {QString("S%1").arg(number), number, counterCode, QDate(2026, 12, 17)});
+            c.Execute("INSERT INTO SALESITEMS (SalesNo, SerialNo, ItemCode, SalesDate) VALUES (?, 1, 1, ?)",
+                      {QString("S%1").arg(number), QDate(2026, 12, 17)});
+            save.commit();
+        }
+        c.Close();
+    };
+    std::thread a(counter, 1), b(counter, 2);
+    a.join();
+    b.join();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALES").toInt(), 400);
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT SalesNo) FROM SALES").toInt(), 400);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALESITEMS").toInt(), 400);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALES WHERE Counter = 2").toInt(), 200);
+    EXPECT_EQ(scalar("SELECT Sales FROM CODINGTRANS").toInt(), 400);
 }
 
 TEST_F(NumberingTest, MasterCodesComeFromCountersOrTheHighestCode) {
@@ -127,13 +156,13 @@ TEST_F(NumberInitializeTest, LoadsAndSavesTheSeries) {
     EXPECT_EQ(f->box("txtPONumber")->text(), "0");
     EXPECT_FALSE(f->fraDummy->isVisible());
     f->box("txtSales")->setText("100");
-    f->box("txtPONumber")->setText("12.5.3");
+    f->box("txtPONumber")->setText("12x5");
     f->box("txtDSalesPrefix")->setText("");  // an empty prefix: a series without one
     messages.expect("Updated Successfully");
     f->btnUpdate_Click();
     Recordset rs = query("SELECT Sales, PONumber, CashBill, Shortage, DSalesPrefix, SalesPrefix FROM CODINGTRANS");
     EXPECT_EQ(rs["Sales"].toInt(), 100);
-    EXPECT_DOUBLE_EQ(rs["PONumber"].toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(rs["PONumber"].toDouble(), 12);
     EXPECT_EQ(rs["CashBill"].toInt(), 0);
     EXPECT_EQ(rs["Shortage"].toInt(), 4);  // carried through unchanged
     EXPECT_EQ(rs["DSalesPrefix"].toString(), "");

@@ -28,11 +28,14 @@ protected:
     void onModal(std::function<void(QWidget*)> handler);
 
     QString folder() const { return dir_->path(); }
+    // Whether the tests run on a database server instead of the SQLite data file.
+    static bool onServer();
 
     MessageScript messages;
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
+    QString serverDatabase_;
     std::deque<std::function<void(QWidget*)>> modals_;
 };
 

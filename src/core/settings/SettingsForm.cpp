@@ -32,14 +32,18 @@ void SettingsForm::bindCheck(QCheckBox* box, const QString& column) {
                          [box] { box->setChecked(false); }, [box] { return QVariant(box->isChecked() ? 1 : 0); }});
 }
 
-void SettingsForm::bindText(QLineEdit* box, const QString& column) {
-    bindings_.push_back({column, [box](const Field& f) { box->setText(f.text()); }, [box] { box->clear(); },
+void SettingsForm::bindText(QLineEdit* box, const QString& column, const QString& textWhenNull) {
+    bindings_.push_back({column, [box](const Field& f) { box->setText(f.text()); },
+                         [box, textWhenNull] { box->setText(textWhenNull); },
                          [box] { return QVariant(box->text().trimmed()); }});
 }
 
-void SettingsForm::bindText(QTextEdit* box, const QString& column) {
+void SettingsForm::bindText(QTextEdit* box, const QString& column, bool trimmed) {
     bindings_.push_back({column, [box](const Field& f) { box->setPlainText(f.text()); }, [box] { box->clear(); },
-                         [box] { return QVariant(box->toPlainText().trimmed()); }});
+                         [box, trimmed] {
+                             const QString text = box->toPlainText();
+                             return QVariant(trimmed ? text.trimmed() : text);
+                         }});
 }
 
 void SettingsForm::bindNumber(QLineEdit* box, const QString& column, bool wholeNumber) {
@@ -86,9 +90,47 @@ void SettingsForm::bindOptions(const QString& column, const std::vector<std::pai
                          }});
 }
 
+void SettingsForm::bindOptionsOr(const QString& column, const std::vector<std::pair<QRadioButton*, int>>& options,
+                                 QRadioButton* otherwise) {
+    auto clear = [otherwise] { otherwise->setChecked(true); };
+    bindings_.push_back({column,
+                         [options, clear](const Field& f) {
+                             const int v = f.toInt();
+                             for (const auto& [button, value] : options)
+                                 if (value == v) {
+                                     button->setChecked(true);
+                                     return;
+                                 }
+                             clear();
+                         },
+                         clear,
+                         [options] {
+                             for (const auto& [button, value] : options)
+                                 if (button->isChecked()) return QVariant(value);
+                             return QVariant(0);
+                         }});
+}
+
 void SettingsForm::bindCustom(const QString& column, std::function<void(const Field&)> load,
                               std::function<QVariant()> save) {
     bindings_.push_back({column, load, [load, column] { load(Field(column, QVariant())); }, save});
+}
+
+void SettingsForm::bindLoadOnly(const QString& column, std::function<void(const Field&)> load) {
+    bindings_.push_back({column, load, [load, column] { load(Field(column, QVariant())); }, nullptr});
+}
+
+void SettingsForm::bindMultiLine(QTextEdit* box, const QString& column) {
+    bindCustom(
+        column, [box](const Field& f) { box->setPlainText(f.text()); },
+        [box] { return QVariant(trimBlanks(box->toPlainText())); });
+}
+
+QString SettingsForm::trimBlanks(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
 }
 
 void SettingsForm::Load_Settings() {
@@ -97,13 +139,9 @@ void SettingsForm::Load_Settings() {
         if (columns.isEmpty()) return;
         const Recordset rs =
             gConnection.OpenRecordset(QStringLiteral("SELECT %1 FROM CONTROLS").arg(columns.join(QStringLiteral(", "))));
-        for (size_t i = 0; i < bindings_.size(); ++i) {
+        for (size_t i = 0; i < bindings_.size() && !rs.eof(); ++i) {
             const Binding& b = bindings_[i];
             try {
-                if (rs.eof()) {
-                    b.clear();
-                    continue;
-                }
                 const Field f = rs.Fields(int(i));
                 if (f.isNull()) b.clear();
                 else b.load(f);
@@ -127,6 +165,7 @@ bool SettingsForm::Update_Settings() {
         QStringList assignments;
         Binds values;
         for (const Binding& b : bindings_) {
+            if (!b.save) continue;  // a column the screen only reads
             assignments << b.column + QStringLiteral(" = ?");
             values << b.save();
         }
@@ -138,6 +177,7 @@ bool SettingsForm::Update_Settings() {
             return;
         }
         written = true;
+        afterWrite();
         MsgBox(QStringLiteral("Sucessfully Updated"), vbInformation, Caption());
         Initial_Settings();
     });

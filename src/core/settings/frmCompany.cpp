@@ -17,7 +17,7 @@
 #include "core/Database.h"
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
-#include "core/SearchForm.h"
+#include "core/picklists/frmSearch.h"
 #include "core/modGenCoding.h"
 #include "core/modGenRoutines.h"
 #include "platform/MsgBox.h"
@@ -430,7 +430,7 @@ void frmCompany::Search_Master(Master which) {
     gSearchSQL = QString::fromLatin1(b.searchSql);
     gLookupCode = 0;
     try {
-        showModal(newSearchForm());
+        showModal(new frmSearch);
     } catch (...) {
         gSearchActive = false;
         throw;

@@ -4,26 +4,17 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/SearchForm.h"
 #include "core/settings/frmCompany.h"
 #include "support/Fixture.h"
+#include "support/Rows.h"
 
 namespace kavrol::test {
 namespace {
 
-// The whole row of a table, column by column.
-QMap<QString, QVariant> rowOf(const Recordset& rs) {
-    QMap<QString, QVariant> row;
-    for (int i = 0; i < rs.FieldCount(); ++i) row[rs.FieldName(i)] = rs.Fields(i).Value();
-    return row;
-}
-
-// The columns whose values differ between two rows.
-QStringList changed(const QMap<QString, QVariant>& before, const QMap<QString, QVariant>& after) {
-    QStringList columns;
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (it.value() != after.value(it.key()) || it.value().isNull() != after.value(it.key()).isNull())
-            columns << it.key();
+// The columns whose values differ between two rows, sorted.
+QStringList changed(const Row& before, const Row& after) {
+    QStringList columns = changedColumns(before, after).values();
+    columns.sort();
     return columns;
 }
 
@@ -35,15 +26,6 @@ class frmCompanyTest : public KavrolTest {
         exec("INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES (2, 'TAMIL NADU  ', 'TN')");
         exec("INSERT INTO AREAMASTER (AreaCode, AreaName, AreaID) VALUES (10, 'ERNAKULAM', 'EKM')");
         exec("INSERT INTO AREAMASTER (AreaCode, AreaName, AreaID) VALUES (11, 'THRISSUR', 'TCR')");
-        previousFactory_ = setSearchFormFactory([] {
-            auto* w = new QWidget;
-            w->setObjectName("frmSearch");
-            return w;
-        });
-    }
-    void TearDown() override {
-        setSearchFormFactory(previousFactory_);
-        KavrolTest::TearDown();
     }
 
     // A company that has been set up once: state KL, area EKM, the hidden columns filled.
@@ -66,10 +48,8 @@ class frmCompanyTest : public KavrolTest {
         return f;
     }
 
-    QMap<QString, QVariant> company() { return rowOf(query("SELECT * FROM COMPANY")); }
-    QMap<QString, QVariant> customer(int code) {
-        return rowOf(query("SELECT * FROM CUSTOMER WHERE CustCode = ?", {code}));
-    }
+    Row company() { return tableRow("COMPANY"); }
+    Row customer(int code) { return tableRow("CUSTOMER", "CustCode = ?", {code}); }
 
     // Answers the next pick-list with the code (0: cancelled), noting what it was asked.
     void pickListChooses(int code) {
@@ -82,9 +62,6 @@ class frmCompanyTest : public KavrolTest {
         });
     }
     QString askedSql;
-
-  private:
-    SearchFormFactory previousFactory_;
 };
 
 TEST_F(frmCompanyTest, LoadShowsTheStoredRow) {

@@ -1,0 +1,17 @@
+#pragma once
+// How reports print (date, page number, company details, own heading, double column, page and eject
+// lengths) and the text of the outstanding reminder letter, all columns of the one CONTROLS row.
+#include "core/settings/SettingsForm.h"
+
+namespace kavrol {
+
+class frmReportPrintControls : public SettingsForm {
+    Q_OBJECT
+public:
+    explicit frmReportPrintControls(QWidget* parent = nullptr);
+
+    void btnUpdate_Click() { Update_Settings(); }
+    void btnCancel_Click();
+};
+
+}  // namespace kavrol
