@@ -17,6 +17,14 @@
 #include "maintenance/frmBackUp.h"
 #include "maintenance/frmBackupControls.h"
 #include "maintenance/frmRestore.h"
+#include "masters/frmAreaMaster.h"
+#include "masters/frmCommodityCatagory.h"
+#include "masters/frmItemMakeMaster.h"
+#include "masters/frmLocation.h"
+#include "masters/frmProductGroup.h"
+#include "masters/frmStateMaster.h"
+#include "masters/frmUOM.h"
+#include "masters/frmVatCategory.h"
 
 namespace kavrol::Screens {
 
@@ -42,6 +50,15 @@ void registerBuiltScreens() {
     screen<frmPassPrompt>("frmPassPrompt");
     // Numbering.
     screen<frmNumberInitialize>("frmNumberInitialize");
+    // Minor masters.
+    screen<frmProductGroup>("frmProductGroup");
+    screen<frmLocation>("frmLocation");
+    screen<frmUOM>("frmUOM");
+    screen<frmCommodityCatagory>("frmCommodityCatagory");
+    screen<frmVatCategory>("frmVatCategory");
+    screen<frmItemMakeMaster>("frmItemMakeMaster");
+    screen<frmStateMaster>("frmStateMaster");
+    screen<frmAreaMaster>("frmAreaMaster");
     // Data maintenance.
     screen<frmBackUp>("frmBackUp");
     screen<frmRestore>("frmRestore");

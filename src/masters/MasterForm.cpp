@@ -24,6 +24,7 @@
 #include "core/numbering/Counters.h"
 #include "core/picklists/PickList.h"
 #include "platform/ListModel.h"
+#include "platform/TypingLimit.h"
 
 namespace kavrol {
 
@@ -123,11 +124,11 @@ MasterForm::MasterForm(MasterSpec spec, QWidget* parent) : KForm(spec.names.form
     txtId = new QLineEdit(this);
     txtId->setObjectName(c.id);
     txtId->setToolTip(tips.id);
-    if (c.idMax > 0) txtId->setMaxLength(c.idMax);
+    if (c.idMax > 0) setTypingLimit(txtId, c.idMax);
     txtName = new QLineEdit(this);
     txtName->setObjectName(c.name);
     txtName->setToolTip(tips.name);
-    if (c.nameMax > 0) txtName->setMaxLength(c.nameMax);
+    if (c.nameMax > 0) setTypingLimit(txtName, c.nameMax);
     btnSearch = makeButton(this, {c.search, QString(), tips.search});
     btnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     btnClear = makeButton(this, {c.clear, QString(), tips.clear});
@@ -207,7 +208,7 @@ QLineEdit* MasterForm::addBox(MasterField::Kind kind, const QString& column, int
     label->setObjectName(labelName);
     auto* box = new QLineEdit(this);
     box->setObjectName(boxName);
-    if (maxLength > 0) box->setMaxLength(maxLength);
+    if (maxLength > 0) setTypingLimit(box, maxLength);
     if (kind == MasterField::Kind::Number) setKeyFilter(box, Check_Numeric);
     QHBoxLayout* row = ownRow();
     row->addWidget(label);

@@ -113,7 +113,7 @@ TEST_F(EntryMastersTest, AUseCheckThatFailsKeepsTheRecord) {
 
 TEST_F(EntryMastersTest, ADeleteTheDataFileRefusesIsNotReportedAsDone) {
     make(7, "LUX", "LX");
-    exec("CREATE TRIGGER keep_makes BEFORE DELETE ON ITEMMAKEMASTER BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    refuseDeletes("ITEMMAKEMASTER");
     auto* f = open<frmItemMakeMaster>();
     clickRow(f, 1);
     messages.expect("Are you sure to Remove this ItemMake!!", vbYes);

@@ -83,6 +83,18 @@ class MasterFixture : public KavrolTest {
     }
 
     const ShownMessage& last() { return messages.shown().back(); }
+
+    // Makes the data file refuse every delete of the table's rows.
+    void refuseDeletes(const QString& table) {
+        if (gConnection.isSQLite()) {
+            exec(QString("CREATE TRIGGER keep_rows BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END")
+                     .arg(table));
+            return;
+        }
+        exec("CREATE FUNCTION keep_rows() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''kept''; END' LANGUAGE plpgsql");
+        exec(QString("CREATE TRIGGER keep_rows BEFORE DELETE ON %1 FOR EACH ROW EXECUTE FUNCTION keep_rows()")
+                 .arg(table));
+    }
 };
 
 }  // namespace kavrol::test

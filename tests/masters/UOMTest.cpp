@@ -124,7 +124,7 @@ TEST_F(UOMTest, OnlyTheAdministratorDeletesAUnitNoItemUses) {
 
 TEST_F(UOMTest, ADeleteTheDataFileRefusesSaysNothingOfSuccess) {
     unit(1, "NOS");
-    exec("CREATE TRIGGER keep_units BEFORE DELETE ON UOM BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    refuseDeletes("UOM");
     auto* f = open<frmUOM>();
     pick(f, "NOS");
     messages.expect("Are you sure to remove", vbYes);
