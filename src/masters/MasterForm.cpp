@@ -185,12 +185,11 @@ MasterForm::MasterForm(MasterSpec spec, QWidget* parent) : KForm(spec.names.form
     }
     resize(640, 420);
 
-    connect(btnNew, &QPushButton::clicked, this, [this] { btnNew_Click(); });
-    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDelete_Click(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
-    connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearch_Click(); });
-    connect(btnClear, &QPushButton::clicked, this, [this] { btnClear_Click(); });
+    const std::pair<QPushButton*, void (MasterForm::*)()> clicks[] = {
+        {btnNew, &MasterForm::btnNew_Click},       {btnDelete, &MasterForm::btnDelete_Click},
+        {btnSave, &MasterForm::btnSave_Click},     {btnClose, &MasterForm::btnClose_Click},
+        {btnSearch, &MasterForm::btnSearch_Click}, {btnClear, &MasterForm::btnClear_Click}};
+    for (const auto& [button, handler] : clicks) connect(button, &QPushButton::clicked, this, handler);
     connect(lvwView, &QTableView::clicked, this, [this](const QModelIndex& index) { lvw_Click(index.row() + 1); });
     connect(lvwView->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { lvw_ColumnClick(section); });

@@ -148,7 +148,7 @@ struct MasterField {
     QLineEdit* box = nullptr;
     // Choice: the buttons with their stored values and list texts. A stored value none stands for is listed
     // as the last; a list text none stands for chooses the first.
-    std::vector<std::pair<QRadioButton*, std::pair<int, QString>>> choices;
+    std::vector<std::pair<QRadioButton*, std::pair<int, QString>>> choices = {};
     bool foundFromRecord = false;   // a record found by the pick or its ID fills it from the table, else from the list
     QString clearText = QString();  // what the clear button puts in; null: untouched
 };

@@ -36,10 +36,7 @@ TEST_F(CategoryMastersTest, ThePercentageTakesANumberUpToAHundred) {
     type(f->txtPercentage, "100");
     EXPECT_EQ(f->txtPercentage->text(), "100");
     type(f->txtPercentage, "12.5.3");
-    type(f->txtId, " vat5 ");
-    type(f->txtName, "five");
-    messages.expect("New Commodity Added");
-    save(f);
+    enter(f, " vat5 ", "five", "New Commodity Added");
     EXPECT_EQ(scalar("SELECT CommodityPercentage FROM ITEMCOMMODITY WHERE CommodityCode = 1").toDouble(), 12.5);
     EXPECT_EQ(scalar("SELECT CommodityID FROM ITEMCOMMODITY WHERE CommodityCode = 1").toString(), "VAT5");
     EXPECT_EQ(scalar("SELECT COMMODITY FROM CODING").toInt(), 1);
@@ -49,10 +46,7 @@ TEST_F(CategoryMastersTest, ThePercentageTakesANumberUpToAHundred) {
     EXPECT_EQ(f->lvwList->SelectedItem(), 1);
 
     // An empty percentage stores 0.
-    type(f->txtId, "nil");
-    type(f->txtName, "nil rated");
-    messages.expect("New Commodity Added");
-    save(f);
+    enter(f, "nil", "nil rated", "New Commodity Added");
     EXPECT_EQ(scalar("SELECT CommodityPercentage FROM ITEMCOMMODITY WHERE CommodityCode = 2").toDouble(), 0.0);
     EXPECT_EQ(f->lvwList->cell(f->listItemOf(2), 4), "0");
 }
@@ -120,10 +114,7 @@ TEST_F(CategoryMastersTest, BuiltInVatCategoriesStayAsTheyAre) {
 
 TEST_F(CategoryMastersTest, AVatCategoryKeepsItsPrefixAsTypedAndItsSide) {
     auto* f = open<frmVatCategory>();
-    type(f->txtId, "exp");
-    type(f->txtName, "export sales");
-    messages.expect("Prefix Should not be Empty");
-    save(f);
+    enter(f, "exp", "export sales", "Prefix Should not be Empty");
     EXPECT_TRUE(f->txtPrefix->hasFocus());
     type(f->txtPrefix, " ex ");
     f->optSales->click();

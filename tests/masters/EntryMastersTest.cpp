@@ -28,15 +28,9 @@ class EntryMastersTest : public MasterFixture {
 TEST_F(EntryMastersTest, MakesStatesAndAreasDrawOneCounter) {
     exec("UPDATE CODING SET SalesMan = 40");
     auto* m = open<frmItemMakeMaster>();
-    type(m->txtId, "lux");
-    type(m->txtName, "lux brand");
-    messages.expect("New ItemMake Name Added!");
-    save(m);
+    enter(m, "lux", "lux brand", "New ItemMake Name Added!");
     auto* s = open<frmStateMaster>();
-    type(s->txtId, "kl");
-    type(s->txtName, "kerala");
-    messages.expect("New State Name Added!");
-    save(s);
+    enter(s, "kl", "kerala", "New State Name Added!");
     EXPECT_EQ(scalar("SELECT ItemMakeCode FROM ITEMMAKEMASTER").toInt(), 41);
     EXPECT_EQ(scalar("SELECT StateCode FROM STATEMASTER").toInt(), 42);
     EXPECT_EQ(scalar("SELECT SalesMan FROM CODING").toInt(), 42);

@@ -14,6 +14,11 @@ class GroupAndLocationTest : public MasterFixture {
     void group(int code, const QString& name, const QString& ref) {
         exec("INSERT INTO ITEMGROUP (ItemGrCode, ItemGrName, ItemGrRefName) VALUES (?, ?, ?)", {code, name, ref});
     }
+    ItemScreenStub* openStub() {
+        auto* stub = new ItemScreenStub;
+        show(stub);
+        return stub;
+    }
     void location(int code, const QString& name, const QString& ref) {
         exec("INSERT INTO LOCATION (LocationCode, LocationName, LocationRef) VALUES (?, ?, ?)", {code, name, ref});
     }
@@ -21,11 +26,8 @@ class GroupAndLocationTest : public MasterFixture {
 
 TEST_F(GroupAndLocationTest, InsertOnTheGroupBoxAddsAGroupAndTakesItBack) {
     group(4, "SOAPS", "SP");
-    auto* stub = new ItemScreenStub;
-    show(stub);
-    onModal([this](QWidget* w) {
-        auto* f = static_cast<frmProductGroup*>(w);
-        show(f);
+    auto* stub = openStub();
+    onMaster([this](MasterForm* f) {
         EXPECT_FALSE(f->btnNew->isEnabled());
         EXPECT_FALSE(f->btnDelete->isEnabled());
         // A stored group can be looked at, not changed or deleted, from here.
@@ -38,10 +40,7 @@ TEST_F(GroupAndLocationTest, InsertOnTheGroupBoxAddsAGroupAndTakesItBack) {
         EXPECT_EQ(last().title, "Product Group");
         EXPECT_TRUE(f->isVisible());
         f->btnClear->click();
-        type(f->txtId, "tp");
-        type(f->txtName, "tooth paste");
-        messages.expect("Item Group Added!");
-        save(f);
+        enter(f, "tp", "tooth paste", "Item Group Added!");
         EXPECT_FALSE(f->isVisible());
     });
     stub->txtGroupID->setFocus();
@@ -121,10 +120,7 @@ TEST_F(GroupAndLocationTest, GroupDeleteRoad) {
 TEST_F(GroupAndLocationTest, LocationCodesComeFromTheirCounterAndADeclinedDeleteClearsTheScreen) {
     exec("UPDATE CODING SET Location = 40");
     auto* f = open<frmLocation>();
-    type(f->txtId, "rack-1");
-    type(f->txtName, "first rack");
-    messages.expect("Successfully Saved");
-    save(f);
+    enter(f, "rack-1", "first rack", "Successfully Saved");
     EXPECT_EQ(scalar("SELECT LocationName FROM LOCATION WHERE LocationCode = 41").toString(), "FIRST RACK");
     EXPECT_EQ(scalar("SELECT Location FROM CODING").toInt(), 41);
 
@@ -160,11 +156,8 @@ TEST_F(GroupAndLocationTest, EnterInTheLocationBoxesMovesOnWithoutSelecting) {
 
 TEST_F(GroupAndLocationTest, TheAddButtonMayChangeALocationAndThenTakesNothingBack) {
     location(3, "TOP SHELF", "TS");
-    auto* stub = new ItemScreenStub;
-    show(stub);
-    onModal([this](QWidget* w) {
-        auto* f = static_cast<MasterForm*>(w);
-        show(f);
+    auto* stub = openStub();
+    onMaster([this](MasterForm* f) {
         clickRow(f, 1);
         type(f->txtName, "upper shelf");
         messages.expect("Successfully Modified");
@@ -176,14 +169,7 @@ TEST_F(GroupAndLocationTest, TheAddButtonMayChangeALocationAndThenTakesNothingBa
     EXPECT_EQ(stub->focusWidget(), stub->txtLocationID);
     EXPECT_EQ(scalar("SELECT LocationName FROM LOCATION WHERE LocationCode = 3").toString(), "UPPER SHELF");
 
-    onModal([this](QWidget* w) {
-        auto* f = static_cast<MasterForm*>(w);
-        show(f);
-        type(f->txtId, "bin");
-        type(f->txtName, "bottom bin");
-        messages.expect("Successfully Saved");
-        save(f);
-    });
+    onMaster([this](MasterForm* f) { enter(f, "bin", "bottom bin", "Successfully Saved"); });
     stub->cmdAddLocation->click();
     EXPECT_EQ(stub->locationCode, 1);
     EXPECT_EQ(stub->txtLocationID->text(), "BOTTOM BIN");

@@ -410,10 +410,8 @@ TEST_P(MasterCasesTest, SortsByTheClickedColumnFlippingTheOrderOnEveryClick) {
 
 TEST_P(MasterCasesTest, AddsARecordForAnotherScreen) {
     QPointer<MasterForm> shown;
-    onModal([this, &shown](QWidget* w) {
-        auto* f = static_cast<MasterForm*>(w);
+    onMaster([this, &shown](MasterForm* f) {
         shown = f;
-        QApplication::setActiveWindow(f);
         EXPECT_EQ(f->btnNew->isEnabled(), !c().handsBack);
         type(f->txtId, "hb1");
         type(f->txtName, "handed back");

@@ -65,6 +65,23 @@ class MasterFixture : public KavrolTest {
 
     // The next pick-list chooses the row of this reference; an empty reference cancels it.
   protected:
+    // Types an ID and a name and saves with F10 from the name box, expecting the message the save gives.
+    void enter(MasterForm* f, const QString& id, const QString& name, const QString& message) {
+        type(f->txtId, id);
+        type(f->txtName, name);
+        messages.expect(message);
+        save(f);
+    }
+
+    // Takes over the next master shown modally, as the operator working on it.
+    void onMaster(const std::function<void(MasterForm*)>& work) {
+        onModal([work](QWidget* w) {
+            auto* f = static_cast<MasterForm*>(w);
+            show(f);
+            work(f);
+        });
+    }
+
     // The master gets the focus back when the pick-list closes, as the window under a closed dialog does.
     void pickNext(const QString& reference, QWidget* master = nullptr) {
         onModal([reference, master = QPointer<QWidget>(master)](QWidget* w) {
