@@ -1,5 +1,6 @@
 #include "masters/MasterForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -783,7 +784,12 @@ bool MasterForm::Form_KeyDown(QKeyEvent* event) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (!spec_.has(MasterOption::EnterInBoxesOnly)) return false;
+            if (!spec_.has(MasterOption::EnterInBoxesOnly)) {
+                // Enter is Tab here, on buttons and options too.
+                if (!focus || qobject_cast<QAbstractItemView*>(focus)) return false;
+                focusNextField(focus);
+                return true;
+            }
             if (auto* button = qobject_cast<QPushButton*>(focus)) {
                 button->click();
                 return true;

@@ -156,5 +156,19 @@ TEST_F(CategoryMastersTest, AVatCategoryUsedOnlyByPurchasesCanGoButNoneChangesWh
     EXPECT_GT(f->listItemOf(121), 0);  // nothing was removed, so the list keeps the row
 }
 
+TEST_F(CategoryMastersTest, EnterWalksTheVatScreenInItsTabOrder) {
+    auto* f = open<frmVatCategory>();
+    f->txtId->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 8; ++i) {
+        key(QApplication::focusWidget(), Qt::Key_Return);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    // The two options are one stop: the chosen one.
+    EXPECT_EQ(walked, (QStringList{"txtVATCategoryName", "cmdVATCategoryInsert", "cmdVATCategoryClear", "optPurchase",
+                                   "txtPrefix", "btnSave", "btnNew", "btnExit"}));
+    EXPECT_TRUE(f->optPurchase->isChecked());  // passing over an option does not choose it
+}
+
 }  // namespace
 }  // namespace kavrol::test
