@@ -463,7 +463,9 @@ void CreateServerDatabase(const QString& connectionString, const QString& user, 
         maintenance.database = QStringLiteral("postgres");
         Connection admin;
         admin.Open(maintenance.toString(), user, password);
-        admin.Execute(QStringLiteral("CREATE DATABASE ") + spec.database);
+        // Code-point order, as the embedded file sorts: the prefix searches of the type-ahead lists rely on it.
+        admin.Execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C'")
+                          .arg(spec.database));
         admin.Close();
     }
     Connection c;
