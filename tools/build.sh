@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(g++ cmake ninja-build ccache pkg-config
           qt6-base-dev libqt6opengl6-dev libgl-dev libqt6sql6-sqlite libqt6sql6-psql qt6-serialport-dev qt6-charts-dev
-          libxlsxwriter-dev libquazip1-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libxlsxwriter-dev libquazip1-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev unzip
           postgresql postgresql-client)
 missing=()
 for p in "${packages[@]}"; do
@@ -27,4 +27,7 @@ fi
 build="$root/build"
 # Configuring every time is quick and picks up new source files and their generated code.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${KAVROL_BUILD_TYPE:-Debug}" >/dev/null
+# Have the Qt code generator look at every header again: after a merge a header may have gained Q_OBJECT
+# without its time stamp telling.
+rm -f "$build"/*_autogen/timestamp "$build"/tests/*_autogen/timestamp
 cmake --build "$build" --parallel "$(nproc)"

@@ -1,10 +1,13 @@
 #include "app/StartUp.h"
 
-#include <QFileInfo>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
-#include "app/frmMainKD.h"
+#include "app/Screens.h"
+#include "app/frmSplashKD.h"
 #include "core/Public_Dec.h"
-#include "platform/MsgBox.h"
+#include "platform/Program.h"
 
 namespace kavrol {
 
@@ -14,26 +17,42 @@ StartOptions StartOptions::fromArguments(const QStringList& arguments) {
     return o;
 }
 
-frmMainKD* Start_Program(const StartOptions& options) {
-    gEditionCode = 2;
-    Assign_memVariables();
-    try {
-        const bool onFile = ConnectionSpec::parse(gConnectionString).driver == QLatin1String("QSQLITE");
-        if (options.createDataFile && onFile && !QFileInfo::exists(gDataFile)) CreateDataFile(gDataFile);
-        if (!gConnection.isOpen()) gConnection.Open(gConnectionString, gDbUser, gDbPassword);
-    } catch (...) {
-        // Without a connection there is no error log to write to: the message is all there is.
-        Err.setFrom(std::current_exception());
-        const QString description = Err.Description;
-        Err.Clear();
-        MsgBox(QStringLiteral("The data file could not be opened: ") + description, vbCritical, QStringLiteral("Kavrol"));
-        return nullptr;
+frmSplashKD* Start_Program(const StartOptions& options) {
+    Screens::registerBuiltScreens();
+    atProgramEnd([] { gConnection.Close(); });
+    auto* splash = new frmSplashKD(options.createDataFile);
+    splash->Form_Load();
+    if (!splash->isUnloaded()) splash->show();
+    return splash;
+}
+
+namespace {
+
+// Watches the windows of the program: when one is hidden or closed and none is left on screen, the
+// run ends. The check waits for the events in hand, so a window that hands over to the next one
+// (the splash to the login, the login to the main window) does not end the run in between.
+class LastWindowWatch : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            QTimer::singleShot(0, this, [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible()) return;
+                QCoreApplication::quit();
+            });
+        return false;
     }
-    auto* main = new frmMainKD;
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    gMainForm = main;
-    main->show();
-    return main;
+};
+
+}  // namespace
+
+void quitWhenNoWindowIsLeft() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(new LastWindowWatch(qApp));
 }
 
 void Shut_Down() { gConnection.Close(); }

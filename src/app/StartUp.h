@@ -1,10 +1,10 @@
 #pragma once
-// The program's start-up path: start-up values, the data file, the shared connection, the main window.
+// The program's start: the splash screen, which opens the data file and hands over to the login.
 #include <QStringList>
 
 namespace kavrol {
 
-class frmMainKD;
+class frmSplashKD;
 
 struct StartOptions {
     // Make the data file from the built-in schema when there is none.
@@ -12,8 +12,10 @@ struct StartOptions {
     static StartOptions fromArguments(const QStringList& arguments);
 };
 
-// Returns the main window, shown; nullptr when start-up failed (the failure has been reported).
-frmMainKD* Start_Program(const StartOptions& options);
+// Registers the screens, loads the splash screen and shows it; returns it.
+frmSplashKD* Start_Program(const StartOptions& options);
+// Ends the run once no window of the program is left on screen (the program's own event loop only).
+void quitWhenNoWindowIsLeft();
 // Closes the shared connection at the end of the run.
 void Shut_Down();
 

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     kavrol::KApplication app(argc, argv);
     kavrol::KApplication::setApplicationName(QStringLiteral("Kavrol"));
     kavrol::installErrorReporting();
-    if (!kavrol::Start_Program(kavrol::StartOptions::fromArguments(app.arguments()))) return 1;
+    kavrol::quitWhenNoWindowIsLeft();
+    kavrol::Start_Program(kavrol::StartOptions::fromArguments(app.arguments()));
     const int rc = app.exec();
     kavrol::Shut_Down();
     return rc;

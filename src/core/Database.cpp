@@ -267,6 +267,9 @@ void Connection::Open(const QString& connectionString, const QString& user, cons
     try {
         if (driverName() == QLatin1String("QSQLITE")) {
             Execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            // Years of bills make a file of a few gigabytes; stock and outstanding sums walk large indexes,
+            // so keep more of them in memory than the 2 MB SQLite keeps by default.
+            Execute(QStringLiteral("PRAGMA cache_size = -65536"));
             // A file that is no database fails here rather than at the first screen.
             OpenRecordset(QStringLiteral("PRAGMA journal_mode = WAL"));
             OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
@@ -460,7 +463,9 @@ void CreateServerDatabase(const QString& connectionString, const QString& user, 
         maintenance.database = QStringLiteral("postgres");
         Connection admin;
         admin.Open(maintenance.toString(), user, password);
-        admin.Execute(QStringLiteral("CREATE DATABASE ") + spec.database);
+        // Code-point order, as the embedded file sorts: the prefix searches of the type-ahead lists rely on it.
+        admin.Execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C'")
+                          .arg(spec.database));
         admin.Close();
     }
     Connection c;

@@ -96,11 +96,6 @@ QString Make_Digits(short decimals) { return decimalsPattern(decimals); }
 
 QString Put_Zero(short count) { return count > 0 ? QString(count, QLatin1Char('0')) : QString(); }
 
-short Check_Numeric(short keyAscii) {
-    const bool digit = keyAscii >= 48 && keyAscii <= 57;
-    return (digit || keyAscii == 46 || keyAscii == 8) ? keyAscii : short(0);
-}
-
 QString Get_RegionalName(int itemCode) {
     return guarded("Public_Dec", "Get_RegionalName", QString(), [&] {
         Recordset rs =

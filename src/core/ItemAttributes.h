@@ -1,7 +1,7 @@
 #pragma once
 // The small questions the document screens ask about an item (batch, expiry and stock flags, decimals and
-// sub-units, regional name, the customer's last rate), and the quantity formats and key filter of the
-// numeric boxes. None of them writes to the data file or shows a message.
+// sub-units, regional name, the customer's last rate), and the quantity formats. None of them writes to the
+// data file or shows a message.
 #include <QString>
 #include <QVariant>
 
@@ -25,8 +25,6 @@ bool Is_SubQty(const QVariant& itemCode);
 QString Make_Digits(short decimals);
 // A run of count zeros; empty for a count of 0 or less.
 QString Put_Zero(short count);
-// Key filter of the numeric boxes: digits, the point and backspace pass; any other key gives 0.
-short Check_Numeric(short keyAscii);
 
 // The item's name in the regional language; empty when there is none.
 QString Get_RegionalName(int itemCode);

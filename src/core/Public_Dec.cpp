@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "core/Settings.h"
+#include "platform/SysInfo.h"
 #include "platform/TextFiles.h"
 
 namespace kavrol {
@@ -64,6 +65,10 @@ QString dataFolder() {
     const QString home = qEnvironmentVariable("KAVROL_HOME");
     if (!home.isEmpty()) return QDir(home).absolutePath();
     return QCoreApplication::applicationDirPath();
+}
+
+QString Get_SysName() {
+    return guarded("Public_Dec", "Get_SysName", QString(), [] { return computerName(); });
 }
 
 void Assign_memVariables() {

@@ -87,6 +87,9 @@ void Assign_memVariables();
 // The data folder: KAVROL_HOME when set, else the folder of the executable.
 QString dataFolder();
 
+// This computer's name, as the billing counters are told apart by it; empty text after a failure.
+QString Get_SysName();
+
 // Looks a row up by its key column and hands its first three columns to gLookupCode, gLookupName and
 // gLookupRef. number 0 means: compare the key with text. Table and column come from the program's own
 // code and are checked against the schema.

@@ -8,13 +8,13 @@
 #include "core/Err.h"
 #include "core/Public_Dec.h"
 #include "platform/CurrentPrinter.h"
+#include "platform/Program.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
 
 namespace {
 
-ProgramEndHandler gProgramEnd;
 
 // The value of a column as a number; nullopt for Null and for anything that is not a number. A column
 // the row does not have is a failure of the whole load, so it is looked up outside the conversion.
@@ -245,21 +245,9 @@ struct WaitCursor {
     }
 };
 
-void endProgram() {
-    if (gProgramEnd) {
-        gProgramEnd();
-        return;
-    }
-    std::exit(EXIT_FAILURE);
-}
+void endProgram() { End(EXIT_FAILURE); }
 
 }  // namespace
-
-ProgramEndHandler setProgramEndHandler(ProgramEndHandler handler) {
-    auto previous = std::move(gProgramEnd);
-    gProgramEnd = std::move(handler);
-    return previous;
-}
 
 void Initial_Settings() {
     bool failed = false;

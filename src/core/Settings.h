@@ -193,11 +193,6 @@ class SettingsMainWindow {
 // the program; a Null or unreadable value only loads as its column's default.
 void Initial_Settings();
 
-// How the program ends after a failure of the loader; the default exits the process. Tests replace it.
-// Returns the previous handler.
-using ProgramEndHandler = std::function<void()>;
-ProgramEndHandler setProgramEndHandler(ProgramEndHandler handler);
-
 // Puts the settings record, the messaging records and the printing globals back to their state before
 // the first load (Reset_RunTimeGlobals calls it).
 void Reset_Settings();

@@ -10,13 +10,21 @@ bool Check_UserRights(const QString& formName, short action) {
         if (gUserCode == kBuiltInUserCode) return true;
         QString column;
         switch (action) {
-            case kRightSave: column = QStringLiteral("DataSave"); break;
-            case kRightUpdate: column = QStringLiteral("DataUpdate"); break;
-            case kRightDelete: column = QStringLiteral("DataDelete"); break;
-            case kRightPrint: column = QStringLiteral("DataPrint"); break;
+            case kRightSave:
+                column = QStringLiteral("DataSave");
+                break;
+            case kRightUpdate:
+                column = QStringLiteral("DataUpdate");
+                break;
+            case kRightDelete:
+                column = QStringLiteral("DataDelete");
+                break;
+            case kRightPrint:
+                column = QStringLiteral("DataPrint");
+                break;
             default:
                 raiseError(kErrInvalidProcedureCall, QStringLiteral("modGenCoding"),
-                           QStringLiteral("Invalid rights action %1").arg(action));
+                           QStringLiteral("Invalid procedure call or argument"));
         }
         const Recordset rs = gConnection.OpenRecordset(
             QStringLiteral("SELECT %1 FROM FORMRIGHTS WHERE UserCode = ? AND FormName = ?").arg(column),

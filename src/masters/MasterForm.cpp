@@ -1,5 +1,6 @@
 #include "masters/MasterForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -39,22 +40,22 @@ bool leftForAnotherControl(const QFocusEvent* e) {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
-struct ButtonSpec {
+struct ButtonDef {
     QString name, text, toolTip;
 };
 
-QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec) {
-    auto* b = new QPushButton(spec.text, parent);
-    b->setObjectName(spec.name);
-    b->setToolTip(spec.toolTip);
+QPushButton* makeButton(QWidget* parent, const ButtonDef& def) {
+    auto* b = new QPushButton(def.text, parent);
+    b->setObjectName(def.name);
+    b->setToolTip(def.toolTip);
     return b;
 }
 
 QString numberText(double value) { return QString::number(value, 'g', 15); }
 }  // namespace
 
-void MasterSpec::entryWording(const QString& noun, const QString& saveDenied, const QString& deleteDenied,
-                              bool adminFirst) {
+void MasterDef::entryWording(const QString& noun, const QString& saveDenied, const QString& deleteDenied,
+                             bool adminFirst) {
     using C = MasterStep::Check;
     using W = MasterStep::When;
     using F = MasterStep::Focus;
@@ -87,7 +88,7 @@ void MasterSpec::entryWording(const QString& noun, const QString& saveDenied, co
     options |= MasterOption::EnterInBoxesOnly | MasterOption::ClearsSearchFlag | MasterOption::CancelledPickForgetsCode;
 }
 
-void MasterSpec::categoryWording(const QString& noun) {
+void MasterDef::categoryWording(const QString& noun) {
     using C = MasterStep::Check;
     using W = MasterStep::When;
     using F = MasterStep::Focus;
@@ -114,22 +115,22 @@ void MasterSpec::categoryWording(const QString& noun) {
                MasterOption::ClearKeepsMode | MasterOption::PickFocusesId;
 }
 
-MasterForm::MasterForm(MasterSpec spec, QWidget* parent) : KForm(spec.names.form, parent), spec_(std::move(spec)) {
-    const MasterSpec::Controls& c = spec_.controls;
-    const MasterSpec::ToolTips& tips = spec_.tips;
-    setCaption(spec_.names.caption);
-    if (spec_.has(MasterOption::EnterInBoxesOnly)) setEnterMovesNext(false);
+MasterForm::MasterForm(MasterDef def, QWidget* parent) : KForm(def.names.form, parent), def_(std::move(def)) {
+    const MasterDef::Controls& c = def_.controls;
+    const MasterDef::ToolTips& tips = def_.tips;
+    setCaption(def_.names.caption);
+    if (def_.has(MasterOption::EnterInBoxesOnly)) setEnterMovesNext(false);
 
     lblTop = new QLabel(c.labelText, this);
     lblTop->setObjectName(c.label);
     txtId = new QLineEdit(this);
     txtId->setObjectName(c.id);
     txtId->setToolTip(tips.id);
-    if (c.idMax > 0) txtId->setMaxLength(c.idMax);
+    if (c.idMax > 0) setTypingLimit(txtId, c.idMax);
     txtName = new QLineEdit(this);
     txtName->setObjectName(c.name);
     txtName->setToolTip(tips.name);
-    if (c.nameMax > 0) txtName->setMaxLength(c.nameMax);
+    if (c.nameMax > 0) setTypingLimit(txtName, c.nameMax);
     btnSearch = makeButton(this, {c.search, QString(), tips.search});
     btnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     btnClear = makeButton(this, {c.clear, QString(), tips.clear});
@@ -141,7 +142,7 @@ MasterForm::MasterForm(MasterSpec spec, QWidget* parent) : KForm(spec.names.form
     for (QLineEdit* box : {txtId, txtName}) box->installEventFilter(this);
 
     lvwList = new ListModel(this);
-    for (const auto& [heading, width] : spec_.columns) lvwList->addColumn(heading, width);
+    for (const auto& [heading, width] : def_.columns) lvwList->addColumn(heading, width);
     lvwView = new QTableView(this);
     lvwView->setObjectName(c.list);
     lvwView->setModel(lvwList);
@@ -169,7 +170,7 @@ MasterForm::MasterForm(MasterSpec spec, QWidget* parent) : KForm(spec.names.form
     layout->addLayout(top);
     layout->addLayout(buttons);
     layout->addWidget(lvwView, 1);
-    if (spec_.has(MasterOption::StatusBar)) {
+    if (def_.has(MasterOption::StatusBar)) {
         StatusBar1 = new QStatusBar(this);
         StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
         StatusBar1->setSizeGripEnabled(false);
@@ -186,12 +187,11 @@ MasterForm::MasterForm(MasterSpec spec, QWidget* parent) : KForm(spec.names.form
     }
     resize(640, 420);
 
-    connect(btnNew, &QPushButton::clicked, this, [this] { btnNew_Click(); });
-    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDelete_Click(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
-    connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearch_Click(); });
-    connect(btnClear, &QPushButton::clicked, this, [this] { btnClear_Click(); });
+    const std::pair<QPushButton*, void (MasterForm::*)()> clicks[] = {
+        {btnNew, &MasterForm::btnNew_Click},       {btnDelete, &MasterForm::btnDelete_Click},
+        {btnSave, &MasterForm::btnSave_Click},     {btnClose, &MasterForm::btnClose_Click},
+        {btnSearch, &MasterForm::btnSearch_Click}, {btnClear, &MasterForm::btnClear_Click}};
+    for (const auto& [button, handler] : clicks) connect(button, &QPushButton::clicked, this, handler);
     connect(lvwView, &QTableView::clicked, this, [this](const QModelIndex& index) { lvw_Click(index.row() + 1); });
     connect(lvwView->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { lvw_ColumnClick(section); });
@@ -209,7 +209,7 @@ QLineEdit* MasterForm::addBox(MasterField::Kind kind, const QString& column, int
     label->setObjectName(labelName);
     auto* box = new QLineEdit(this);
     box->setObjectName(boxName);
-    if (maxLength > 0) box->setMaxLength(maxLength);
+    if (maxLength > 0) setTypingLimit(box, maxLength);
     if (kind == MasterField::Kind::Number && numericKeys) setKeyFilter(box, Check_Numeric);
     QHBoxLayout* row = ownRow();
     row->addWidget(label);
@@ -277,14 +277,14 @@ QCheckBox* MasterForm::addCheck(const QString& column, int listColumn, const QSt
 }
 
 const MasterField* MasterForm::percentField() const {
-    if (spec_.percentLimit.text.isEmpty()) return nullptr;
+    if (def_.percentLimit.text.isEmpty()) return nullptr;
     for (const MasterField& f : fields_)
         if (f.kind == MasterField::Kind::Number) return &f;
     return nullptr;
 }
 
 void MasterForm::finishSetup() {
-    const bool smallButtons = spec_.has(MasterOption::SmallButtonsInTabOrder);
+    const bool smallButtons = def_.has(MasterOption::SmallButtonsInTabOrder);
     std::vector<QWidget*> chain{txtId, txtName};
     for (QPushButton* b : {btnSearch, btnClear}) {
         if (smallButtons)
@@ -299,7 +299,7 @@ void MasterForm::finishSetup() {
     }
     chain.push_back(btnSave);
     for (QPushButton* b : {btnNew, btnDelete, btnClose}) {
-        if (spec_.has(MasterOption::ButtonsOutOfTabOrder))
+        if (def_.has(MasterOption::ButtonsOutOfTabOrder))
             b->setFocusPolicy(Qt::ClickFocus);
         else
             chain.push_back(b);
@@ -312,8 +312,8 @@ void MasterForm::finishSetup() {
     Form_Load();
 }
 
-int MasterForm::currentCode() const { return spec_.codeSlot ? *spec_.codeSlot : ownCode_; }
-int& MasterForm::code() { return spec_.codeSlot ? *spec_.codeSlot : ownCode_; }
+int MasterForm::currentCode() const { return def_.codeSlot ? *def_.codeSlot : ownCode_; }
+int& MasterForm::code() { return def_.codeSlot ? *def_.codeSlot : ownCode_; }
 
 QByteArray MasterForm::procedure(const QString& control, const char* event) const {
     return (control + QLatin1Char('_') + QLatin1String(event)).toLatin1();
@@ -438,7 +438,7 @@ void MasterForm::Form_Load() {
         txtId->clear();
         txtName->clear();
         clearFields(false);
-        if (spec_.has(MasterOption::ClearsSearchFlag)) gSearchActive = false;
+        if (def_.has(MasterOption::ClearsSearchFlag)) gSearchActive = false;
         btnSave->setText(QStringLiteral("&Save"));
         Load_ValuesInList();
         btnDelete->setEnabled(false);
@@ -447,15 +447,15 @@ void MasterForm::Form_Load() {
 }
 
 void MasterForm::Load_ValuesInList() {
-    const QByteArray object = spec_.names.form.toLatin1();
+    const QByteArray object = def_.names.form.toLatin1();
     guarded(object.constData(), "Load_ValuesInList", [&] {
-        const MasterSpec::Names& n = spec_.names;
+        const MasterDef::Names& n = def_.names;
         requireIdentifier(n.table);
         requireIdentifier(n.name);
         Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(n.table, n.name));
         for (; !rs.eof(); rs.MoveNext())
-            addListRow(rs[n.code].toInt(), stored(rs[n.ref].text(), spec_.trim.list),
-                       stored(rs[n.name].text(), spec_.trim.list), &rs);
+            addListRow(rs[n.code].toInt(), stored(rs[n.ref].text(), def_.trim.list),
+                       stored(rs[n.name].text(), def_.trim.list), &rs);
     });
 }
 
@@ -487,45 +487,45 @@ void MasterForm::selectListItem(int item) {
 void MasterForm::btnNew_Click() {
     handle("btnNew_Click", [&] {
         FormMode = QStringLiteral("A");
-        if (!spec_.has(MasterOption::NewKeepsCode)) code() = 0;
+        if (!def_.has(MasterOption::NewKeepsCode)) code() = 0;
         txtId->clear();
         txtName->clear();
         clearFields(false);
         btnSave->setText(QStringLiteral("&Save"));
         btnDelete->setEnabled(false);
-        if (spec_.has(MasterOption::ClearsSearchFlag)) gSearchActive = false;
+        if (def_.has(MasterOption::ClearsSearchFlag)) gSearchActive = false;
         txtId->setFocus();
     });
 }
 
 void MasterForm::btnClear_Click() {
-    handle(procedure(spec_.controls.clear, "Click").constData(), [&] {
+    handle(procedure(def_.controls.clear, "Click").constData(), [&] {
         txtId->clear();
         txtName->clear();
         code() = 0;
         clearFields(true);
-        if (!spec_.has(MasterOption::ClearKeepsMode)) btnNew_Click();
+        if (!def_.has(MasterOption::ClearKeepsMode)) btnNew_Click();
         txtId->setFocus();
     });
 }
 
 void MasterForm::btnClose_Click() {
-    handle(procedure(spec_.controls.btnClose, "Click").constData(), [&] { Terminate(true, this); });
+    handle(procedure(def_.controls.btnClose, "Click").constData(), [&] { Terminate(true, this); });
 }
 
 void MasterForm::btnSearch_Click() {
-    handle(procedure(spec_.controls.search, "Click").constData(), [&] {
-        if (spec_.searchFocus == MasterSpec::SearchFocus::IdBefore) txtId->setFocus();
+    handle(procedure(def_.controls.search, "Click").constData(), [&] {
+        if (def_.searchFocus == MasterDef::SearchFocus::IdBefore) txtId->setFocus();
         txtId_Search();
-        if (spec_.searchFocus == MasterSpec::SearchFocus::IdAfter) txtId->setFocus();
+        if (def_.searchFocus == MasterDef::SearchFocus::IdAfter) txtId->setFocus();
     });
 }
 
 void MasterForm::txtId_Search() {
-    handle(procedure(spec_.controls.id, "KeyDown").constData(), [&] {
-        const int chosen = ShowSearch(masterQuery(spec_.names.table), {}, gSearchActive);
+    handle(procedure(def_.controls.id, "KeyDown").constData(), [&] {
+        const int chosen = ShowSearch(masterQuery(def_.names.table), {}, gSearchActive);
         if (chosen == 0) {
-            if (spec_.has(MasterOption::CancelledPickForgetsCode)) code() = 0;
+            if (def_.has(MasterOption::CancelledPickForgetsCode)) code() = 0;
             return;
         }
         picking_ = true;
@@ -533,8 +533,8 @@ void MasterForm::txtId_Search() {
             bool& flag;
             ~Done() { flag = false; }
         } done{picking_};
-        (spec_.has(MasterOption::PickFocusesId) ? txtId : txtName)->setFocus();
-        if (GetData(spec_.names.table, spec_.names.code, chosen, QString())) {
+        (def_.has(MasterOption::PickFocusesId) ? txtId : txtName)->setFocus();
+        if (GetData(def_.names.table, def_.names.code, chosen, QString())) {
             showFound();
         } else {
             txtId->clear();
@@ -545,11 +545,11 @@ void MasterForm::txtId_Search() {
 }
 
 void MasterForm::txtId_LostFocus() {
-    handle(procedure(spec_.controls.id, "LostFocus").constData(), [&] {
+    handle(procedure(def_.controls.id, "LostFocus").constData(), [&] {
         if (picking_ || gSearchActive) return;
         const QString id = txtId->text().trimmed();
         if (id.isEmpty()) return;
-        if (GetData(spec_.names.table, spec_.names.ref, 0, id)) showFound();
+        if (GetData(def_.names.table, def_.names.ref, 0, id)) showFound();
     });
 }
 
@@ -565,7 +565,7 @@ void MasterForm::showFound() {
     for (const MasterField& f : fields_) {
         if (f.foundFromRecord) {
             const Recordset rs = gConnection.OpenRecordset(
-                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(f.column, spec_.names.table, spec_.names.code),
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(f.column, def_.names.table, def_.names.code),
                 {code()});
             if (!rs.eof()) loadField(f, fieldCellOf(f, rs.Fields(0)), false);
         } else if (item > 0) {
@@ -576,7 +576,7 @@ void MasterForm::showFound() {
 }
 
 void MasterForm::lvw_Click(int item) {
-    handle(procedure(spec_.controls.list, "Click").constData(), [&] {
+    handle(procedure(def_.controls.list, "Click").constData(), [&] {
         if (item < 1 || item > lvwList->Count()) return;
         selectListItem(item);
         FormMode = QStringLiteral("C");
@@ -590,8 +590,8 @@ void MasterForm::lvw_Click(int item) {
 }
 
 void MasterForm::lvw_ColumnClick(int column) {
-    handle(procedure(spec_.controls.list, "ColumnClick").constData(), [&] {
-        if (spec_.has(MasterOption::FixedOrder)) return;
+    handle(procedure(def_.controls.list, "ColumnClick").constData(), [&] {
+        if (def_.has(MasterOption::FixedOrder)) return;
         const int selected = lvwList->SelectedItem();
         lvwList->setSortKey(column);
         lvwList->setSortOrder(lvwList->SortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -617,7 +617,7 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
     bool ok = true;
     switch (step.check) {
         case C::Rights:
-            ok = Check_UserRights(spec_.names.form, rightsAction);
+            ok = Check_UserRights(def_.names.form, rightsAction);
             break;
         case C::Admin:
             ok = gUserType == 1;
@@ -627,7 +627,7 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
             if (!ok) btnDelete->setEnabled(false);
             break;
         case C::BuiltIn:
-            ok = code() > spec_.builtInMax;
+            ok = code() > def_.builtInMax;
             break;
         case C::EmptyId:
             ok = !stored(txtId->text(), step.trimmed).isEmpty();
@@ -641,7 +641,7 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
             ok = !fieldBox || !stored(fieldBox->text(), step.trimmed).isEmpty();
             break;
         case C::Missing: {
-            const MasterSpec::Names& n = spec_.names;
+            const MasterDef::Names& n = def_.names;
             ok = !gConnection
                       .OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(n.code, n.table), {code()})
                       .eof();
@@ -666,7 +666,7 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
 void MasterForm::btnSave_Click() {
     handle("btnSave_Click", [&] {
         const bool adding = FormMode != QLatin1String("C");
-        for (const MasterStep& step : spec_.saveSteps)
+        for (const MasterStep& step : def_.saveSteps)
             if (applies(step, adding) && !passes(step, adding ? kRightSave : kRightUpdate)) return;
         if (!(adding ? Insert_Record() : Update_Record())) return;
         btnDelete->setEnabled(false);
@@ -679,7 +679,7 @@ void MasterForm::btnSave_Click() {
 }
 
 bool MasterForm::duplicateOf(const QString& id, int exceptCode) const {
-    const MasterSpec::Names& n = spec_.names;
+    const MasterDef::Names& n = def_.names;
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(TRIM(%3)) = UPPER(?)").arg(n.code, n.table, n.ref);
     Binds binds{id.trimmed()};
     if (exceptCode != 0) {
@@ -690,22 +690,22 @@ bool MasterForm::duplicateOf(const QString& id, int exceptCode) const {
 }
 
 bool MasterForm::duplicateOnAdding(const QString& id, const QString& name) const {
-    const MasterSpec::Names& n = spec_.names;
-    switch (spec_.duplicates) {
-        case MasterSpec::Duplicates::Id:
-        case MasterSpec::Duplicates::IdOnAdding:
+    const MasterDef::Names& n = def_.names;
+    switch (def_.duplicates) {
+        case MasterDef::Duplicates::Id:
+        case MasterDef::Duplicates::IdOnAdding:
             return duplicateOf(id, 0);
-        case MasterSpec::Duplicates::NameOnAdding:
+        case MasterDef::Duplicates::NameOnAdding:
             return !gConnection
                         .OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(n.code, n.table, n.name),
                                        {name})
                         .eof();
-        case MasterSpec::Duplicates::CodeOnAdding:
+        case MasterDef::Duplicates::CodeOnAdding:
             return !gConnection
                         .OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(n.code, n.table),
                                        {currentCode()})
                         .eof();
-        case MasterSpec::Duplicates::None:
+        case MasterDef::Duplicates::None:
             break;
     }
     return false;
@@ -717,14 +717,14 @@ void MasterForm::clearOtherFlags() {
     for (const MasterField& f : fields_) {
         if (!f.exclusive || !f.check || !f.check->isChecked()) continue;
         requireIdentifier(f.column);
-        gConnection.Execute(QStringLiteral("UPDATE %1 SET %2 = 0").arg(spec_.names.table, f.column));
+        gConnection.Execute(QStringLiteral("UPDATE %1 SET %2 = 0").arg(def_.names.table, f.column));
     }
 }
 
 bool MasterForm::Insert_Record() {
-    const MasterSpec::Names& n = spec_.names;
-    const QString id = stored(txtId->text(), spec_.trim.insert);
-    const QString name = stored(txtName->text(), spec_.trim.insert);
+    const MasterDef::Names& n = def_.names;
+    const QString id = stored(txtId->text(), def_.trim.insert);
+    const QString name = stored(txtName->text(), def_.trim.insert);
     int newCode = 0;
     bool duplicate = false;
     {
@@ -734,11 +734,11 @@ bool MasterForm::Insert_Record() {
         duplicate = duplicateOnAdding(id, name);
         if (!duplicate) {
             clearOtherFlags();
-            newCode = int(spec_.takeCode());
+            newCode = int(def_.takeCode());
             if (newCode <= 0) raiseDbError(QStringLiteral("No code could be drawn for the new record."));
             QStringList columns{n.code, n.name, n.ref};
             Binds values{newCode, name, id};
-            if (!spec_.has(MasterOption::NoUserCode)) {
+            if (!def_.has(MasterOption::NoUserCode)) {
                 columns << QStringLiteral("UserCode");
                 values << gUserCode;
             }
@@ -756,12 +756,12 @@ bool MasterForm::Insert_Record() {
         }
     }
     if (duplicate) {
-        showMsg(spec_.texts.duplicate);
-        focusTo(spec_.duplicateFocus);
+        showMsg(def_.texts.duplicate);
+        focusTo(def_.duplicateFocus);
         return false;
     }
     code() = newCode;
-    if (!spec_.has(MasterOption::NoHandBack)) {
+    if (!def_.has(MasterOption::NoHandBack)) {
         gNewName = name;
         gNewMasterCode = newCode;
         gDialogOk = true;
@@ -770,25 +770,25 @@ bool MasterForm::Insert_Record() {
         if (f.exclusive && f.check->isChecked())
             for (int i = 1; i <= lvwList->Count(); ++i) lvwList->setSubItems(i, f.listColumn, QStringLiteral("0"));
     const int item =
-        addListRow(newCode, stored(txtId->text(), spec_.trim.list), stored(txtName->text(), spec_.trim.list), nullptr);
-    showMsg(spec_.texts.added);
-    if (spec_.has(MasterOption::SelectsAddedRow)) selectListItem(item);
+        addListRow(newCode, stored(txtId->text(), def_.trim.list), stored(txtName->text(), def_.trim.list), nullptr);
+    showMsg(def_.texts.added);
+    if (def_.has(MasterOption::SelectsAddedRow)) selectListItem(item);
     return true;
 }
 
 bool MasterForm::Update_Record() {
-    const MasterSpec::Names& n = spec_.names;
-    const QString id = stored(txtId->text(), spec_.trim.update);
-    const QString name = stored(txtName->text(), spec_.trim.update);
+    const MasterDef::Names& n = def_.names;
+    const QString id = stored(txtId->text(), def_.trim.update);
+    const QString name = stored(txtName->text(), def_.trim.update);
     bool duplicate = false;
     {
         DbTransaction transaction(gConnection);
-        duplicate = spec_.duplicates == MasterSpec::Duplicates::Id && duplicateOf(id, code());
+        duplicate = def_.duplicates == MasterDef::Duplicates::Id && duplicateOf(id, code());
         if (!duplicate) {
             clearOtherFlags();
             QStringList columns{n.name, n.ref};
             Binds values{name, id};
-            if (!spec_.has(MasterOption::NoUserCode)) {
+            if (!def_.has(MasterOption::NoUserCode)) {
                 columns << QStringLiteral("UserCode");
                 values << gUserCode;
             }
@@ -808,20 +808,20 @@ bool MasterForm::Update_Record() {
         }
     }
     if (duplicate) {
-        showMsg(spec_.texts.duplicate);
-        focusTo(spec_.duplicateFocus);
+        showMsg(def_.texts.duplicate);
+        focusTo(def_.duplicateFocus);
         return false;
     }
     for (const MasterField& f : fields_)
         if (f.exclusive && f.check->isChecked())
             for (int i = 1; i <= lvwList->Count(); ++i) lvwList->setSubItems(i, f.listColumn, QStringLiteral("0"));
     if (const int item = listItemOf(code())) {
-        lvwList->setSubItems(item, kIdColumn, stored(txtId->text(), spec_.trim.list));
-        lvwList->setSubItems(item, kNameColumn, stored(txtName->text(), spec_.trim.list));
+        lvwList->setSubItems(item, kIdColumn, stored(txtId->text(), def_.trim.list));
+        lvwList->setSubItems(item, kNameColumn, stored(txtName->text(), def_.trim.list));
         for (const MasterField& f : fields_) lvwList->setSubItems(item, f.listColumn, fieldCell(f));
         lvwList->Sort();
     }
-    showMsg(spec_.texts.changed);
+    showMsg(def_.texts.changed);
     return true;
 }
 
@@ -849,27 +849,27 @@ bool masterInUse(const QString& objectName, const MasterUsers& users, int code, 
 
 bool MasterForm::Check_Exist(int code) {
     bool checked = false;
-    const bool used = masterInUse(spec_.names.form, spec_.usedBy, code, &checked);
-    if (used && checked) showMsg(spec_.texts.inUse);
+    const bool used = masterInUse(def_.names.form, def_.usedBy, code, &checked);
+    if (used && checked) showMsg(def_.texts.inUse);
     return used;
 }
 
 void MasterForm::btnDelete_Click() {
-    handle(procedure(spec_.controls.btnDelete, "Click").constData(), [&] {
-        for (const MasterStep& step : spec_.deleteSteps)
+    handle(procedure(def_.controls.btnDelete, "Click").constData(), [&] {
+        for (const MasterStep& step : def_.deleteSteps)
             if (!passes(step, kRightDelete)) return;
-        if (showMsg(spec_.texts.confirmDelete) != vbYes) {
-            showMsg(spec_.texts.declined);
-            if (spec_.has(MasterOption::DeclinedStartsNew)) btnNew_Click();
+        if (showMsg(def_.texts.confirmDelete) != vbYes) {
+            showMsg(def_.texts.declined);
+            if (def_.has(MasterOption::DeclinedStartsNew)) btnNew_Click();
             return;
         }
-        const MasterSpec::Names& n = spec_.names;
+        const MasterDef::Names& n = def_.names;
         const int rows =
             gConnection.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(n.table, n.code), {code()});
-        if (rows < 1 && !spec_.texts.deleteIgnored.text.isEmpty()) {
-            showMsg(spec_.texts.deleteIgnored);
+        if (rows < 1 && !def_.texts.deleteIgnored.text.isEmpty()) {
+            showMsg(def_.texts.deleteIgnored);
         } else {
-            showMsg(spec_.texts.deleted);
+            showMsg(def_.texts.deleted);
             if (const int item = listItemOf(code())) lvwList->Remove(item);
             for (int i = 1; i <= lvwList->Count(); ++i) lvwList->setText(i, QString::number(i));
         }
@@ -892,7 +892,7 @@ bool MasterForm::Form_KeyDown(QKeyEvent* event) {
             btnSave_Click();
             return true;
         case Qt::Key_F4:
-            if (!spec_.has(MasterOption::F4Asks)) return false;
+            if (!def_.has(MasterOption::F4Asks)) return false;
             Terminate(true, this);
             return true;
         case Qt::Key_Return:
@@ -902,13 +902,18 @@ bool MasterForm::Form_KeyDown(QKeyEvent* event) {
                     focusNextField(focus);
                     return true;
                 }
-            if (!spec_.has(MasterOption::EnterInBoxesOnly)) return false;
+            if (!def_.has(MasterOption::EnterInBoxesOnly)) {
+                // Enter is Tab here, on buttons and options too.
+                if (!focus || qobject_cast<QAbstractItemView*>(focus)) return false;
+                focusNextField(focus);
+                return true;
+            }
             if (auto* button = qobject_cast<QPushButton*>(focus)) {
                 button->click();
                 return true;
             }
             if (focus != txtId && focus != txtName) return false;
-            if (!spec_.has(MasterOption::EnterNoSelect)) {
+            if (!def_.has(MasterOption::EnterNoSelect)) {
                 focusNextField(focus);
             } else {
                 QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -927,7 +932,7 @@ bool MasterForm::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusOut && leftForAnotherControl(static_cast<QFocusEvent*>(event)) &&
             Val(box->text()) >= 100) {
             handle(procedure(box->objectName(), "LostFocus").constData(), [&] {
-                showMsg(spec_.percentLimit);
+                showMsg(def_.percentLimit);
                 QTimer::singleShot(0, box, [box] { box->setFocus(); });
             });
         }
@@ -950,7 +955,7 @@ bool MasterForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MasterForm::openForCaller(MasterForm* master, bool& guardFlag) {
-    const bool takeBack = master->spec_.has(MasterOption::CallerTakesBack);
+    const bool takeBack = master->def_.has(MasterOption::CallerTakesBack);
     return AddMasterRecord(master, guardFlag, takeBack, [takeBack](KForm* form) {
         if (!takeBack) return;
         auto* m = static_cast<MasterForm*>(form);

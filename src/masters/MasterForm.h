@@ -2,7 +2,7 @@
 // The one-screen master shape of the minor masters: a top row with the ID box, the name box and the search
 // and clear buttons; New, Delete, Save and Close; the list of every record; adding ("A") and changing
 // ("C"); the keys; the rights checks; the hand-back to a screen that opens the master to add one record.
-// A master describes itself in a MasterSpec (its table, controls, texts and the order of its checks) and
+// A master describes itself in a MasterDef (its table, controls, texts and the order of its checks) and
 // adds its own fields (MasterField) to the shape.
 #include <QFlags>
 #include <QStringList>
@@ -56,7 +56,7 @@ struct MasterStep {
         Rights,      // Check_UserRights: 1 adding, 2 changing, 3 deleting
         Admin,       // gUserType 1
         CallerLock,  // changing refused while another screen holds New disabled
-        BuiltIn,     // the records up to MasterSpec::builtInMax are the data file's own
+        BuiltIn,     // the records up to MasterDef::builtInMax are the data file's own
         EmptyId,
         EmptyName,
         EmptyField,  // the master's first own text field
@@ -95,7 +95,7 @@ enum class MasterOption : unsigned {
 Q_DECLARE_FLAGS(MasterOptions, MasterOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MasterOptions)
 
-struct MasterSpec {
+struct MasterDef {
     // The form's name and caption; its table with the code, name and ID columns.
     struct Names {
         QString form, caption, table, code, name, ref;
@@ -164,7 +164,7 @@ struct MasterField {
     QLineEdit* box = nullptr;
     // Choice: the buttons with their stored values and list texts. A stored value none stands for is listed
     // as the last; a list text none stands for chooses the first.
-    std::vector<std::pair<QRadioButton*, std::pair<int, QString>>> choices;
+    std::vector<std::pair<QRadioButton*, std::pair<int, QString>>> choices = {};
     bool foundFromRecord = false;   // a record found by the pick or its ID fills it from the table, else from the list
     QString clearText = QString();  // what the clear button puts in; null: untouched
     QTextEdit* memo = nullptr;      // Memo
@@ -215,7 +215,7 @@ class MasterForm : public KForm {
     int listItemOf(int code) const;
 
   protected:
-    explicit MasterForm(MasterSpec spec, QWidget* parent = nullptr);
+    explicit MasterForm(MasterDef def, QWidget* parent = nullptr);
     // A labelled box of the master's own on a row under the top row.
     QLineEdit* addBox(MasterField::Kind kind, const QString& column, int listColumn, const QString& labelName,
                       const QString& labelText, const QString& boxName, int maxLength = 0, bool numericKeys = true);
@@ -263,7 +263,7 @@ class MasterForm : public KForm {
     QString stored(const QString& text, bool trimmed) const { return trimmed ? text.trimmed() : text; }
     QByteArray procedure(const QString& control, const char* event) const;
 
-    MasterSpec spec_;
+    MasterDef def_;
     std::vector<MasterField> fields_;
     int ownCode_ = 0;
     int ownRows_ = 0;
@@ -271,7 +271,7 @@ class MasterForm : public KForm {
     bool forCaller_ = false;  // opened by another screen to add one record
 };
 
-// A master screen: the one-screen master shape with its own spec. AddModal is the way another screen opens
+// A master screen: the one-screen master shape with its own definition. AddModal is the way another screen opens
 // it to add a record (its add button or Insert): true when the master hands a new record back.
 template <class Master>
 class MasterScreen : public MasterForm {

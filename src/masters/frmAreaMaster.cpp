@@ -5,11 +5,11 @@
 namespace kavrol {
 
 namespace {
-MasterSpec areaSpec() {
-    MasterSpec s;
+MasterDef areaDef() {
+    MasterDef s;
     s.entryWording("Area", " Access Denied ", "Access Denied ", false);
     s.trim = {.insert = true, .update = true, .list = true};
-    s.searchFocus = MasterSpec::SearchFocus::Stay;
+    s.searchFocus = MasterDef::SearchFocus::Stay;
     s.names = {"frmAreaMaster", "Area Master", "AREAMASTER", "AreaCode", "AreaName", "AreaID"};
     s.usedBy = {{"CUSTOMER", "AreaCode"}, {"SUPPLIER", "AreaCode"}, {"COMPANY", "AreaCode"}};
     s.takeCode = [] { return clsCoding().SalesMan_Add(true); };
@@ -21,6 +21,6 @@ MasterSpec areaSpec() {
 }
 }  // namespace
 
-frmAreaMaster::frmAreaMaster(QWidget* parent) : MasterScreen(areaSpec(), parent) { finishSetup(); }
+frmAreaMaster::frmAreaMaster(QWidget* parent) : MasterScreen(areaDef(), parent) { finishSetup(); }
 
 }  // namespace kavrol

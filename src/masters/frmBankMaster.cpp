@@ -9,11 +9,11 @@
 namespace kavrol {
 
 namespace {
-MasterSpec bankSpec() {
+MasterDef bankDef() {
     using C = MasterStep::Check;
     using W = MasterStep::When;
     using F = MasterStep::Focus;
-    MasterSpec s;
+    MasterDef s;
     s.names = {"frmBankMaster", "Bank Master", "BANKMASTER", "BankCode", "BankName", "BankID"};
     s.takeCode = [] { return frmBankMaster::BankCode_Add(); };
     s.controls = {
@@ -22,7 +22,7 @@ MasterSpec bankSpec() {
     s.tips = {"", "", "", "Clear ID & Name", "", "", "Click here to Save/Update", "Click here to Close this Window"};
     s.columns = {{"SI.", 700}, {"BankCode", 0}, {"Bank ID", 1600}, {"Bank Name", 4100}};
     s.options = MasterOption::StatusBar | MasterOption::NoUserCode;
-    s.duplicates = MasterSpec::Duplicates::IdOnAdding;
+    s.duplicates = MasterDef::Duplicates::IdOnAdding;
     s.duplicateFocus = F::Id;
     s.saveSteps = {{C::Rights, captionMsg("Access Denined", vbCritical), W::Adding},
                    {C::Rights, captionMsg("Access Denied", vbCritical), W::Changing},
@@ -45,7 +45,7 @@ MasterSpec bankSpec() {
 }
 }  // namespace
 
-frmBankMaster::frmBankMaster(QWidget* parent) : MasterScreen(bankSpec(), parent) { finishSetup(); }
+frmBankMaster::frmBankMaster(QWidget* parent) : MasterScreen(bankDef(), parent) { finishSetup(); }
 
 long frmBankMaster::BankCode_Add() {
     gNewCode = nextTableCode(gConnection, QStringLiteral("BANKMASTER"), QStringLiteral("BankCode"));

@@ -11,8 +11,8 @@ namespace kavrol {
 namespace {
 constexpr int kTaxColumn = 4;
 
-MasterSpec commoditySpec() {
-    MasterSpec s;
+MasterDef commodityDef() {
+    MasterDef s;
     s.names = {"frmCommodityCatagory", "Commodity Catagory ", "ITEMCOMMODITY",
                "CommodityCode",        "CommodityName",       "CommodityID"};
     s.controls = {"lblCommodityID",     "Commodity ID", "txtCommodityID", "txtCommodityName",
@@ -27,14 +27,14 @@ MasterSpec commoditySpec() {
     s.tips.clear = "Clear ID & Name";
     s.tips.btnSave = "Click here to Save or Update the Information";
     s.options |= MasterOption::F4Asks | MasterOption::ButtonsOutOfTabOrder;
-    s.searchFocus = MasterSpec::SearchFocus::IdBefore;
+    s.searchFocus = MasterDef::SearchFocus::IdBefore;
     s.columns = {{"Sl.", 600}, {"ComCode", 0}, {"Commodity ID", 1500}, {"Commodity Name", 3500}, {"Tax %", 1000}};
     return s;
 }
 
 }  // namespace
 
-frmCommodityCatagory::frmCommodityCatagory(QWidget* parent) : MasterScreen(commoditySpec(), parent) {
+frmCommodityCatagory::frmCommodityCatagory(QWidget* parent) : MasterScreen(commodityDef(), parent) {
     lvwList->setColumnAlignment(kTaxColumn, Qt::AlignRight);
     txtPercentage = addBox(MasterField::Kind::Number, "CommodityPercentage", kTaxColumn, "lblPercentage", "Percentage",
                            "txtPercentage");

@@ -9,12 +9,12 @@
 namespace kavrol {
 
 namespace {
-MasterSpec doctorSpec() {
+MasterDef doctorDef() {
     using C = MasterStep::Check;
     using W = MasterStep::When;
     using F = MasterStep::Focus;
     const MasterMsg limit = appMsg("Percentage Value must Fall within 100!!!!");
-    MasterSpec s;
+    MasterDef s;
     s.names = {"frmDoctorMaster", "Doctor Master", "DOCTORMASTER", "DoctorCode", "DoctorName", "DoctorID"};
     s.takeCode = [] { return clsCoding().Doctor_Add(true); };
     s.controls = {"lblDoctor",
@@ -35,7 +35,7 @@ MasterSpec doctorSpec() {
     // The doctors' UserCode column holds the default mark, not a user.
     s.options =
         MasterOption::StatusBar | MasterOption::FixedOrder | MasterOption::ClearsSearchFlag | MasterOption::NoUserCode;
-    s.duplicates = MasterSpec::Duplicates::NameOnAdding;
+    s.duplicates = MasterDef::Duplicates::NameOnAdding;
     s.trim = {.insert = false, .update = true, .list = false};
     s.percentLimit = limit;
     s.saveSteps = {{C::Rights, captionMsg("Access Denied", vbCritical)},
@@ -58,7 +58,7 @@ MasterSpec doctorSpec() {
 }
 }  // namespace
 
-frmDoctorMaster::frmDoctorMaster(QWidget* parent) : MasterScreen(doctorSpec(), parent) {
+frmDoctorMaster::frmDoctorMaster(QWidget* parent) : MasterScreen(doctorDef(), parent) {
     txtCommisionPercentage = addBox(MasterField::Kind::Number, "CommisionPercentage", 4, "lblCommision", "Commision %",
                                     "txtCommisionPercentage", 5, false);
     txtCommisionPercentage->setToolTip(QStringLiteral("Enter the Commision for the Doctor"));

@@ -5,8 +5,8 @@
 namespace kavrol {
 
 namespace {
-MasterSpec makeSpec() {
-    MasterSpec s;
+MasterDef makeDef() {
+    MasterDef s;
     s.entryWording("ItemMake", "Access Denied", "Access Denied", false);
     s.names = {"frmItemMakeMaster", "Item Make Master", "ITEMMAKEMASTER", "ItemMakeCode", "ItemMakeName", "ItemMakeID"};
     // Makes share their counter with salesmen, counters, states and areas.
@@ -27,6 +27,6 @@ MasterSpec makeSpec() {
 }
 }  // namespace
 
-frmItemMakeMaster::frmItemMakeMaster(QWidget* parent) : MasterScreen(makeSpec(), parent) { finishSetup(); }
+frmItemMakeMaster::frmItemMakeMaster(QWidget* parent) : MasterScreen(makeDef(), parent) { finishSetup(); }
 
 }  // namespace kavrol

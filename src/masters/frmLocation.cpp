@@ -6,11 +6,11 @@
 namespace kavrol {
 
 namespace {
-MasterSpec locationSpec() {
+MasterDef locationDef() {
     using C = MasterStep::Check;
     const MasterMsg denied = captionMsg("Access Denied", vbCritical);
     const auto toId = MasterStep::Focus::Id;
-    MasterSpec s;
+    MasterDef s;
     s.names = {"frmLocation", "Location Master", "LOCATION", "LocationCode", "LocationName", "LocationRef"};
     s.takeCode = [] { return clsCoding().Location_Add(true); };
     s.controls = {"lblLocation",
@@ -54,6 +54,6 @@ MasterSpec locationSpec() {
 }
 }  // namespace
 
-frmLocation::frmLocation(QWidget* parent) : MasterScreen(locationSpec(), parent) { finishSetup(); }
+frmLocation::frmLocation(QWidget* parent) : MasterScreen(locationDef(), parent) { finishSetup(); }
 
 }  // namespace kavrol

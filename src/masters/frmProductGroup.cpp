@@ -10,10 +10,10 @@
 namespace kavrol {
 
 namespace {
-MasterSpec groupSpec() {
+MasterDef groupDef() {
     using C = MasterStep::Check;
     using W = MasterStep::When;
-    MasterSpec s;
+    MasterDef s;
     s.names = {"frmProductGroup", "Product Group", "ITEMGROUP", "ItemGrCode", "ItemGrName", "ItemGrRefName"};
     s.takeCode = [] { return clsCoding().ItemGroup_Add(); };
     s.controls = {
@@ -51,7 +51,7 @@ MasterSpec groupSpec() {
 }
 }  // namespace
 
-frmProductGroup::frmProductGroup(QWidget* parent) : MasterScreen(groupSpec(), parent) { finishSetup(); }
+frmProductGroup::frmProductGroup(QWidget* parent) : MasterScreen(groupDef(), parent) { finishSetup(); }
 
 bool frmProductGroup::Form_KeyDown(QKeyEvent* event) {
     // Down in the ID box puts the caret at the end of the ID.

@@ -9,13 +9,13 @@
 namespace kavrol {
 
 namespace {
-MasterSpec salesManSpec() {
+MasterDef salesManDef() {
     using C = MasterStep::Check;
     using W = MasterStep::When;
     using F = MasterStep::Focus;
     const MasterMsg limit = appMsg("Percentage Value must Fall within 100!!!!");
     const MasterMsg notAdmin = captionMsg("Accesss Denied", vbCritical);
-    MasterSpec s;
+    MasterDef s;
     s.names = {"frmSalesMan", "Sales-Man Master", "SALESMAN", "SalesManCode", "SalesManName", "SalesManRefName"};
     // One counter numbers salesmen, makes, states, areas and counters: salesman codes rise with gaps.
     s.takeCode = [] { return clsCoding().SalesMan_Add(true); };
@@ -38,7 +38,7 @@ MasterSpec salesManSpec() {
                 MasterOption::CallerTakesBack;
     // An ID typed that a salesman has loads that salesman; the add itself refuses only a second add of
     // the record on screen (a screen shown again after it hid for its caller).
-    s.duplicates = MasterSpec::Duplicates::CodeOnAdding;
+    s.duplicates = MasterDef::Duplicates::CodeOnAdding;
     s.trim = {.insert = true, .update = true, .list = true};
     s.percentLimit = limit;
     s.saveSteps = {{C::Rights, captionMsg("Access Denied", vbCritical)},
@@ -64,7 +64,7 @@ MasterSpec salesManSpec() {
 }
 }  // namespace
 
-frmSalesMan::frmSalesMan(QWidget* parent) : MasterScreen(salesManSpec(), parent) {
+frmSalesMan::frmSalesMan(QWidget* parent) : MasterScreen(salesManDef(), parent) {
     txtCommisionPercentage = addBox(MasterField::Kind::Number, "CommisionPercentage", 4, "lblCommision", "Commision %",
                                     "txtCommisionPercentage", 5, false);
     txtCommisionPercentage->setAlignment(Qt::AlignRight);

@@ -8,13 +8,13 @@
 namespace kavrol {
 
 namespace {
-MasterSpec salesRepSpec() {
+MasterDef salesRepDef() {
     using C = MasterStep::Check;
     using W = MasterStep::When;
     using F = MasterStep::Focus;
     const MasterMsg limit = appMsg("Percentage Value must Fall within 100!!!!");
     const MasterMsg notAdmin = captionMsg("Accesss Denied", vbCritical);
-    MasterSpec s;
+    MasterDef s;
     s.names = {"frmSalesRepMaster", "Sales-Rep Master", "SALESREPMASTER", "SalesRepCode", "SalesRepName", "SalesRepID"};
     s.takeCode = [] { return clsCoding().SalesRep_Add(true); };
     s.controls = {"lblSalesRep",
@@ -39,7 +39,7 @@ MasterSpec salesRepSpec() {
     s.options = MasterOption::StatusBar | MasterOption::FixedOrder | MasterOption::ClearsSearchFlag |
                 MasterOption::CallerTakesBack;
     // Neither the ID nor the name is kept unique; only a second add of the record on screen is refused.
-    s.duplicates = MasterSpec::Duplicates::CodeOnAdding;
+    s.duplicates = MasterDef::Duplicates::CodeOnAdding;
     s.percentLimit = limit;
     s.saveSteps = {{C::Rights, captionMsg(" Access Denied ", vbInformation)},
                    {C::EmptyId, appMsg("Nothing to Save!!"), W::Always, F::Id, false},
@@ -62,7 +62,7 @@ MasterSpec salesRepSpec() {
 }
 }  // namespace
 
-frmSalesRepMaster::frmSalesRepMaster(QWidget* parent) : MasterScreen(salesRepSpec(), parent) {
+frmSalesRepMaster::frmSalesRepMaster(QWidget* parent) : MasterScreen(salesRepDef(), parent) {
     txtCommisionPercentage = addBox(MasterField::Kind::Number, "CommisionPercentage", 4, "lblCommision", "Commision %",
                                     "txtCommisionPercentage", 5, false);
     txtPhoneNumber =

@@ -6,8 +6,8 @@
 namespace kavrol {
 
 namespace {
-MasterSpec stateSpec() {
-    MasterSpec s;
+MasterDef stateDef() {
+    MasterDef s;
     s.entryWording("State", "Access Denied", "Access Denied", true);
     // New keeps gStateCode: the customer master reads the state last shown here.
     s.options |= MasterOption::NewKeepsCode;
@@ -23,7 +23,7 @@ MasterSpec stateSpec() {
 }
 }  // namespace
 
-frmStateMaster::frmStateMaster(QWidget* parent) : MasterScreen(stateSpec(), parent) {
+frmStateMaster::frmStateMaster(QWidget* parent) : MasterScreen(stateDef(), parent) {
     txtRegionalFontName = addBox(MasterField::Kind::TrimmedText, "RegionalFontName", 4, "Label2", "Regional FontName",
                                  "txtRegionalFontName", 50);
     field(0).foundFromRecord = true;

@@ -54,10 +54,8 @@ frmUOM::frmUOM(QWidget* parent) : KForm(QStringLiteral("frmUOM"), parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(frame);
-    setTabOrder(cmbUOM, btnSave);
-    setTabOrder(btnSave, btnRemove);
-    setTabOrder(btnRemove, btnNew);
-    setTabOrder(btnNew, btnExit);
+    QWidget* const tabs[] = {cmbUOM, btnSave, btnRemove, btnNew, btnExit};
+    for (size_t i = 1; i < std::size(tabs); ++i) setTabOrder(tabs[i - 1], tabs[i]);
 
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
     connect(btnRemove, &QPushButton::clicked, this, [this] { btnRemove_Click(); });

@@ -8,9 +8,9 @@ namespace kavrol {
 namespace {
 constexpr int kPrefixColumn = 4, kTypeColumn = 5;
 
-MasterSpec vatSpec() {
+MasterDef vatDef() {
     using C = MasterStep::Check;
-    MasterSpec s;
+    MasterDef s;
     s.names = {"frmVatCategory", "VAT Category", "VATCATEGORY", "VATCategoryCode", "VATCategoryName", "VATCategoryID"};
     s.controls = {
         "lblVATCategoryID",    "Categorry ID", "txtVATCategoryID", "txtVATCategoryName", "cmdVATCategoryInsert",
@@ -28,14 +28,14 @@ MasterSpec vatSpec() {
                          {{C::Admin, titledMsg("Access denied", vbCritical, "Warning")}, {C::BuiltIn, builtIn}});
     s.columns = {{"Sl.", 600}, {"", 0}, {"VAT ID", 1000}, {"VAT Name", 3000}, {"Prefix", 800}, {"Type", 1000}};
     s.options |= MasterOption::SmallButtonsInTabOrder | MasterOption::CancelledPickForgetsCode;
-    s.searchFocus = MasterSpec::SearchFocus::Stay;
+    s.searchFocus = MasterDef::SearchFocus::Stay;
     s.usedBy = {{"SALES", "VATCategoryCode"}};
     return s;
 }
 
 }  // namespace
 
-frmVatCategory::frmVatCategory(QWidget* parent) : MasterScreen(vatSpec(), parent) {
+frmVatCategory::frmVatCategory(QWidget* parent) : MasterScreen(vatDef(), parent) {
     lvwList->setColumnAlignment(kPrefixColumn, Qt::AlignRight);
     const auto type = addChoice("VATType", kTypeColumn, "fraVATType", "VAT Type",
                                 {{"optPurchase", "Purchase", 1, "PURCHASE"}, {"optSales", "Sales", 2, "SALES"}});

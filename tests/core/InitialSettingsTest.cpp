@@ -3,6 +3,7 @@
 
 #include "core/Settings.h"
 #include "platform/CurrentPrinter.h"
+#include "platform/Program.h"
 #include "support/Fixture.h"
 #include "support/Rows.h"
 
@@ -13,10 +14,10 @@ class InitialSettingsTest : public KavrolTest {
   protected:
     void SetUp() override {
         KavrolTest::SetUp();
-        previousEnd_ = setProgramEndHandler([this] { ++programEnds; });
+        previousEnd_ = setEndHandler([this](int) { ++programEnds; });
     }
     void TearDown() override {
-        setProgramEndHandler(previousEnd_);
+        setEndHandler(previousEnd_);
         setInstalledPrinterNamesOverride(std::nullopt);
         KavrolTest::TearDown();
     }
@@ -26,7 +27,7 @@ class InitialSettingsTest : public KavrolTest {
     int programEnds = 0;
 
   private:
-    ProgramEndHandler previousEnd_;
+    EndHandler previousEnd_;
 };
 
 const QVariant Null;

@@ -1,4 +1,5 @@
 #include "core/ItemAttributes.h"
+#include "core/modGenRoutines.h"
 #include "support/Fixture.h"
 
 namespace kavrol::test {

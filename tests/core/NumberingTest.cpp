@@ -79,6 +79,35 @@ TEST_F(NumberingTest, TwoCountersTakingNumbersAtOnceNeverGetTheSameOne) {
     EXPECT_EQ(scalar("SELECT Purchase FROM CODINGTRANS").toInt(), 1000);
 }
 
+TEST_F(NumberingTest, TwoCountersSavingBillsAtOnceLoseNothing) {
+    // Each counter saves bills as the document screens do: the number is taken and the bill written in
+    // one transaction, while the other counter does the same.
+    exec("UPDATE CODINGTRANS SET Sales = 0, SalesPrefix = 'S'");
+    const QString connection = gConnectionString, user = gDbUser, password = gDbPassword;
+    auto counter = [&](int counterCode) {
+        Connection c;
+        c.Open(connection, user, password);
+        for (int i = 0; i < 200; ++i) {
+            DbTransaction save(c);
+            const qint64 number = *nextCounter(c, {"CODINGTRANS", "Sales", {}, {}, true}, true);
+            c.Execute("INSERT INTO SALES (SalesNo, SortSalesNo, Counter, SalesDate) VALUES (?, ?, ?, ?)",
+                      {QString("S%1").arg(number), number, counterCode, QDate(2026, 12, 17)});
+            c.Execute("INSERT INTO SALESITEMS (SalesNo, SerialNo, ItemCode, SalesDate) VALUES (?, 1, 1, ?)",
+                      {QString("S%1").arg(number), QDate(2026, 12, 17)});
+            save.commit();
+        }
+        c.Close();
+    };
+    std::thread a(counter, 1), b(counter, 2);
+    a.join();
+    b.join();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALES").toInt(), 400);
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT SalesNo) FROM SALES").toInt(), 400);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALESITEMS").toInt(), 400);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALES WHERE Counter = 2").toInt(), 200);
+    EXPECT_EQ(scalar("SELECT Sales FROM CODINGTRANS").toInt(), 400);
+}
+
 TEST_F(NumberingTest, MasterCodesComeFromCountersOrTheHighestCode) {
     exec("UPDATE CODING SET SalesMan = 57, PreFormatNo = NULL, Location = 3");
     clsCoding coding;

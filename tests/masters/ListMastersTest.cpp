@@ -146,7 +146,9 @@ TEST_P(ListMastersTest, AddFindChangeAndRemove) {
     add(f, "d1", "FIRST");
     EXPECT_EQ(record(41)[m().refColumn].toString(), "D1");
     EXPECT_EQ(record(41)[m().nameColumn].toString(), "FIRST");
-    if (*m().counter) EXPECT_EQ(scalar(QString("SELECT %1 FROM CODING").arg(m().counter)).toInt(), 41);
+    if (*m().counter) {
+        EXPECT_EQ(scalar(QString("SELECT %1 FROM CODING").arg(m().counter)).toInt(), 41);
+    }
     EXPECT_TRUE(gDialogOk);
     EXPECT_EQ(gNewMasterCode, 41);
     EXPECT_EQ(f->FormMode, "A");
@@ -296,7 +298,9 @@ TEST_P(PercentLimitTest, CommissionsOfAHundredOrMoreAreRefused) {
         if (c.refused) messages.expect("Percentage Value must Fall within 100!!!!");
         QTest::keyClick(box, Qt::Key_Return);  // leaving the box
         QApplication::processEvents();
-        if (c.refused) EXPECT_TRUE(box->hasFocus());
+        if (c.refused) {
+            EXPECT_TRUE(box->hasFocus());
+        }
         f->txtId->setText(QString("P%1").arg(++n));
         f->txtName->setText(QString("NAME %1").arg(n));
         messages.expect(c.refused ? "Percentage Value must Fall within 100!!!!" : m.added);
@@ -304,7 +308,9 @@ TEST_P(PercentLimitTest, CommissionsOfAHundredOrMoreAreRefused) {
         const Recordset rs = query(QString("SELECT CommisionPercentage FROM %1 WHERE %2 = ?").arg(m.table, m.refColumn),
                                    {QString("P%1").arg(n)});
         EXPECT_EQ(rs.eof(), c.refused);
-        if (!c.refused) EXPECT_DOUBLE_EQ(rs.Fields(0).toDouble(), c.stored);
+        if (!c.refused) {
+            EXPECT_DOUBLE_EQ(rs.Fields(0).toDouble(), c.stored);
+        }
     }
 }
 

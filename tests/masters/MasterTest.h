@@ -54,7 +54,9 @@ class MasterTest : public KavrolTest {
     void pickListChooses(int code, bool guardedByGlobal = true) {
         onModal([this, code, guardedByGlobal](QWidget* form) {
             EXPECT_EQ(form->objectName(), "frmSearch");
-            if (guardedByGlobal) EXPECT_TRUE(gSearchActive);
+            if (guardedByGlobal) {
+                EXPECT_TRUE(gSearchActive);
+            }
             askedSql = gSearchSQL;
             gLookupCode = code;
             form->close();

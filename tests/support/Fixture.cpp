@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSettings>
 #include <atomic>
 
 #include "core/Settings.h"
 #include "platform/FormBase.h"
+#include "platform/Program.h"
 
 namespace kavrol::test {
 
@@ -55,7 +57,7 @@ void KavrolTest::SetUp() {
     gConnection.Open(gConnectionString, gDbUser, gDbPassword);
     setMessageHandler(&messages);
     // A test never ends the test program; a failure that would end the real one fails the test.
-    setProgramEndHandler([] { ADD_FAILURE() << "The program would end here (settings could not be loaded)"; });
+    setEndHandler([](int) { ADD_FAILURE() << "The program would end here"; });
     setModalHandler([this](QWidget* form) {
         if (modals_.empty()) {
             ADD_FAILURE() << "Unexpected modal form " << form->objectName().toStdString();
@@ -69,13 +71,18 @@ void KavrolTest::SetUp() {
 }
 
 void KavrolTest::TearDown() {
-    for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+    // Deleting a window deletes the windows it owns (menus, dialogs): look each one up again first.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+    for (const QPointer<QWidget>& w : windows)
+        if (w && !w->parentWidget()) delete w.data();
+    for (const QPointer<QWidget>& w : windows) delete w.data();
     QApplication::processEvents();
     EXPECT_EQ(messages.pending(), 0u) << "expected messages were not shown";
     EXPECT_TRUE(modals_.empty()) << "expected modal forms were not shown";
     setModalHandler(nullptr);
     setMessageHandler(nullptr);
-    setProgramEndHandler(nullptr);
+    setEndHandler(nullptr);
     gConnection.Close();
     if (!serverDatabase_.isEmpty()) {
         try {

@@ -17,40 +17,50 @@ QString pickListRowText(const QString& reference, const QString& name) {
     return reference.trimmed().leftJustified(15, QLatin1Char(' ')) + QStringLiteral("- ") + name;
 }
 
+SearchDialogControls buildSearchDialog(KForm* form) {
+    SearchDialogControls c;
+    c.txtRef = new QLineEdit(form);
+    c.txtRef->setObjectName(QStringLiteral("txtRef"));
+    c.txtName = new QLineEdit(form);
+    c.txtName->setObjectName(QStringLiteral("txtName"));
+    c.lstSearch = new QListWidget(form);
+    c.lstSearch->setObjectName(QStringLiteral("lstSearch"));
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    c.lstSearch->setFont(fixed);
+    c.cmdOk = new QPushButton(QStringLiteral("&Ok"), form);
+    c.cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    c.cmdCancel = new QPushButton(QStringLiteral("&Cancel"), form);
+    c.cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(c.txtRef, 1);
+    boxes->addWidget(c.txtName, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(c.cmdOk);
+    buttons->addWidget(c.cmdCancel);
+    auto* layout = new QVBoxLayout(form);
+    layout->addLayout(boxes);
+    layout->addWidget(c.lstSearch);
+    layout->addLayout(buttons);
+    form->resize(520, 380);
+    return c;
+}
+
 frmSearch::frmSearch(QWidget* parent) : KForm(QStringLiteral("frmSearch"), parent) {
     setCaption(QStringLiteral("Search"));
     setEscapeAsksExit(false);  // Esc is Cancel here
-    txtRef = new QLineEdit(this);
-    txtRef->setObjectName(QStringLiteral("txtRef"));
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    lstSearch = new QListWidget(this);
-    lstSearch->setObjectName(QStringLiteral("lstSearch"));
+    const SearchDialogControls controls = buildSearchDialog(this);
+    txtRef = controls.txtRef;
+    txtName = controls.txtName;
+    lstSearch = controls.lstSearch;
+    cmdOk = controls.cmdOk;
+    cmdCancel = controls.cmdCancel;
     lstSearch->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    lstSearch->setFont(fixed);
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-
-    auto* boxes = new QHBoxLayout;
-    boxes->addWidget(txtRef, 1);
-    boxes->addWidget(txtName, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(boxes);
-    layout->addWidget(lstSearch);
-    layout->addLayout(buttons);
     setTabOrder(txtRef, txtName);
     setTabOrder(txtName, lstSearch);
     setTabOrder(lstSearch, cmdOk);
     setTabOrder(cmdOk, cmdCancel);
-    resize(520, 380);
 
     connect(txtRef, &QLineEdit::textChanged, this,
             [this](const QString& t) { handle("txtRef_Change", [&] { rebuild(true, t); }); });

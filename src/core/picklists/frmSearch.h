@@ -15,6 +15,17 @@ namespace kavrol {
 // The text of a pick-list row: the trimmed reference padded with blanks to 15 characters, "- ", the name.
 QString pickListRowText(const QString& reference, const QString& name);
 
+// The controls the search dialogs share: the reference and name boxes side by side above the list
+// (in a fixed-pitch font), Ok and Cancel below it.
+struct SearchDialogControls {
+    QLineEdit* txtRef;
+    QLineEdit* txtName;
+    QListWidget* lstSearch;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+};
+SearchDialogControls buildSearchDialog(KForm* form);
+
 class frmSearch : public KForm {
     Q_OBJECT
 public:

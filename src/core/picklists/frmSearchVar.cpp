@@ -22,32 +22,12 @@ DocumentSearchForm::DocumentSearchForm(const QString& formName, const QString& c
     : KForm(formName, parent), checkList_(checkList) {
     setCaption(caption);
     setEscapeAsksExit(false);  // Esc is Cancel here
-    txtRef = new QLineEdit(this);
-    txtRef->setObjectName(QStringLiteral("txtRef"));
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    lstSearch = new QListWidget(this);
-    lstSearch->setObjectName(QStringLiteral("lstSearch"));
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    lstSearch->setFont(fixed);
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-
-    auto* boxes = new QHBoxLayout;
-    boxes->addWidget(txtRef, 1);
-    boxes->addWidget(txtName, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(boxes);
-    layout->addWidget(lstSearch);
-    layout->addLayout(buttons);
-    resize(520, 380);
+    const SearchDialogControls controls = buildSearchDialog(this);
+    txtRef = controls.txtRef;
+    txtName = controls.txtName;
+    lstSearch = controls.lstSearch;
+    cmdOk = controls.cmdOk;
+    cmdCancel = controls.cmdCancel;
     if (checkList_) {
         setTabOrder(cmdCancel, cmdOk);
         setTabOrder(cmdOk, lstSearch);

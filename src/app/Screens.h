@@ -1,0 +1,35 @@
+#pragma once
+// The one registry of screens: every menu item, tool-bar button and short-cut of the main window opens
+// its screen through it by the screen's form name. Each screen exists once: it is made (and loaded)
+// on first use and shown again while it is open. A screen that is not built yet has no entry, and the
+// commands that would open it open nothing.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace kavrol::Screens {
+
+using Factory = std::function<QWidget*()>;
+
+// Adds the screen, or replaces its factory.
+void add(const QString& formName, Factory factory);
+void remove(const QString& formName);
+// Forgets every screen (tests start from the built ones again).
+void clear();
+bool has(const QString& formName);
+
+// The open instance of the screen, or nullptr.
+QWidget* existing(const QString& formName);
+// The instance, made when none is open; nullptr when the screen is not built.
+QWidget* instance(const QString& formName);
+
+enum class Mode { Modeless, Modal };
+// Shows the screen: modeless beside the others (brought to the front when already open), or modal
+// (returns once it is closed). prepare runs on the instance before it is shown. Returns false when
+// the screen is not built.
+bool show(const QString& formName, Mode mode, const std::function<void(QWidget*)>& prepare = {});
+
+// The screens built so far (the table every later screen adds its line to).
+void registerBuiltScreens();
+
+}  // namespace kavrol::Screens

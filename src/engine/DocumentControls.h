@@ -1,0 +1,92 @@
+#pragma once
+// The named controls of a document form that the shared tax, line and stock routines work on. Each
+// document form (sales bill, quick bill, sales return, sales order, purchase bill, purchase return,
+// purchase order, transfers) owns one, keeps its screen in step with it and hands it to those routines in
+// place of itself.
+//
+// The foot boxes keep their text exactly as the screen shows it: amounts are written "0.00" and read back
+// with Val, and the running slot totals depend on that round trip. A form without some of the boxes (the
+// transfers carry no slot boxes) says so when it builds its controls; a routine that reaches a missing box
+// fails as a screen without that control would.
+#include <QString>
+#include <array>
+
+namespace kavrol {
+
+class GridModel;
+class ListModel;
+
+// Ten tax slots: tax slots 01 to 07, then other-charge slots 01 to 03 (TaxSlot 08 to 10).
+inline constexpr int kTaxSlotCount = 10;
+inline constexpr int kTaxOnlySlotCount = 7;
+// The back colour (0xBBGGRR) of a slot's percentage box when the slot's operator is "-": the slot is a
+// deduction from the item total.
+inline constexpr qint64 kDeductionColor = 0xC5B8E7;
+inline constexpr qint64 kDefaultBoxColor = -1;
+
+// A text box of the foot as the engine sees it.
+struct TextBox {
+    QString Text;
+    qint64 BackColor = kDefaultBoxColor;
+};
+
+class DocumentControls {
+  public:
+    // Which foot boxes the form carries.
+    enum class Foot {
+        Full,          // slot, percentage, P&F, item total and line tax value boxes
+        TaxValueOnly,  // only txtTaxValue (transfer in)
+        None,          // none (transfer out)
+    };
+
+    explicit DocumentControls(QString formName = QString(), Foot foot = Foot::Full);
+
+    // The form's name (frmSales, frmPurchase, ...): it decides the document's side.
+    QString Name;
+    // The document's kind as the form keeps it: true VAT (the party is in the company's state), false CST.
+    bool isVAT = true;
+
+    // The line grid and the hidden lists of the form, for the line and stock routines (not owned).
+    GridModel* grdItem = nullptr;
+    ListModel* lvwDupItem = nullptr;
+    ListModel* lvwRemovedDupItem = nullptr;
+
+    // Slots are numbered 1 to 10. The slot box holds the document's running amount of the slot
+    // (txtSalesTax01..07, txtSalesOtherCharges01..03), the percentage box the slot's percentage for this
+    // document (txtSalesTaxPercent01..07, txtSalesOtherChargesPercent01..03); its BackColor carries the
+    // deduction mark.
+    TextBox& slotBox(int slot);
+    TextBox& percentBox(int slot);
+    // The slot's operator as the form's layout read it from CONTROLS; the layout marks the percentage box
+    // with kDeductionColor when it is "-". The engine itself reads only the mark.
+    QString& slotOperator(int slot);
+    bool isDeduction(int slot) { return percentBox(slot).BackColor == kDeductionColor; }
+
+    TextBox& txtPFChargesPercent();
+    TextBox& txtPFCharges();
+    TextBox& txtItemTotalValue();
+    // The tax amount of the line being entered.
+    TextBox& txtTaxValue();
+
+    bool hasFootBoxes() const { return foot_ == Foot::Full; }
+    bool hasTaxValueBox() const { return foot_ != Foot::None; }
+
+    // Sales side: the sales bill, the quick bill, the sales return and the sales order, whatever the case
+    // of the name; every other form is on the purchase side.
+    bool isSalesSide() const;
+
+    static QString slotBoxName(int slot);
+    static QString percentBoxName(int slot);
+
+  private:
+    void requireFoot(const QString& box) const;
+    static void requireSlot(int slot);
+
+    Foot foot_;
+    std::array<TextBox, kTaxSlotCount> slotBoxes_;
+    std::array<TextBox, kTaxSlotCount> percentBoxes_;
+    std::array<QString, kTaxSlotCount> operators_;
+    TextBox pfChargesPercent_, pfCharges_, itemTotalValue_, taxValue_;
+};
+
+}  // namespace kavrol

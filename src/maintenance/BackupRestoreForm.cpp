@@ -1,0 +1,119 @@
+#include "maintenance/BackupRestoreForm.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/Public_Dec.h"
+#include "core/modGenRoutines.h"
+#include "maintenance/modBackup.h"
+#include "platform/CommonDialog.h"
+
+namespace kavrol {
+
+BackupRestoreForm::BackupRestoreForm(const QString& formName, const QString& caption, const QString& actionName,
+                                     const QString& actionCaption, QWidget* parent)
+    : KForm(formName, parent) {
+    setCaption(caption);
+    auto* frame1 = new QGroupBox(QStringLiteral("DataBase Path"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    txtPath = new QPlainTextEdit(frame1);
+    txtPath->setObjectName(QStringLiteral("txtPath"));
+    txtPath->setReadOnly(true);
+    txtPath->setFixedHeight(48);
+    btnChange = new QToolButton(frame1);
+    btnChange->setObjectName(QStringLiteral("btnChange"));
+    btnChange->setText(QStringLiteral("..."));
+    btnChange->setToolTip(QStringLiteral("Select the Media & Folder Where to Process"));
+    auto* pathRow = new QHBoxLayout(frame1);
+    pathRow->addWidget(txtPath, 1);
+    pathRow->addWidget(btnChange);
+
+    auto* label1 = new QLabel(QStringLiteral("Process Status"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 10);
+    ProgressBar1->setValue(0);
+
+    auto* frame2 = new QGroupBox(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    btnAction = new QPushButton(actionCaption, frame2);
+    btnAction->setObjectName(actionName);
+    btnClose = new QPushButton(QStringLiteral("&Close"), frame2);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    auto* buttons = new QHBoxLayout(frame2);
+    buttons->addStretch();
+    buttons->addWidget(btnAction);
+    buttons->addWidget(btnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(label1);
+    layout->addWidget(ProgressBar1);
+    layout->addWidget(frame2);
+    resize(460, 230);
+
+    Timer1.setInterval(500);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(btnChange, &QToolButton::clicked, this, [this] { btnChange_Click(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnClose_Click(); });
+}
+
+QString BackupRestoreForm::path() const { return txtPath->toPlainText(); }
+
+void BackupRestoreForm::focusPath() {
+    txtPath->setFocus();
+    txtPath->selectAll();
+}
+
+void BackupRestoreForm::Form_Load() {
+    handle("Form_Load", [&] {
+        const QDateTime now = QDateTime::currentDateTime();
+        txtPath->setPlainText(QDir(BackupFolder()).filePath(BackupFileName(now)));
+        ProgressBar1->setRange(0, 10);
+        ProgressBar1->setValue(0);
+    });
+}
+
+void BackupRestoreForm::btnChange_Click() {
+    handle("btnChange_Click", [&] {
+        const QString filter = QStringLiteral("Backup File|*.Bak");
+        const QString initDir = BackupFolder() + QLatin1Char('/');
+        // The dialog proposes the name with a blank where the backup file names have an underscore.
+        const QString proposed =
+            QStringLiteral("Kavrol ") + BackupStamp(QDateTime::currentDateTime()) + QStringLiteral(".Bak");
+        const QString chosen = saveDialog() ? ShowSave(filter, initDir, proposed) : ShowOpen(filter, initDir, proposed);
+        if (!chosen.isEmpty()) txtPath->setPlainText(chosen);
+    });
+}
+
+void BackupRestoreForm::btnClose_Click() {
+    handle("btnClose_Click", [&] { Terminate(true, this); });
+}
+
+void BackupRestoreForm::startCountdown(const QString& doneMessage) {
+    Timer1.start();
+    ProgressBar1->setValue(0);
+    DoneMessage = doneMessage;
+}
+
+void BackupRestoreForm::Timer1_Timer() {
+    handle("Timer1_Timer", [&] {
+        if (ProgressBar1->value() < 10) {
+            ProgressBar1->setValue(ProgressBar1->value() + 1);
+            return;
+        }
+        Timer1.stop();
+        finishCountdown();
+    });
+}
+
+}  // namespace kavrol

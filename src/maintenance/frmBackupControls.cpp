@@ -1,0 +1,139 @@
+#include "maintenance/frmBackupControls.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/NumText.h"
+#include "core/Public_Dec.h"
+#include "core/modGenCoding.h"
+#include "core/modGenRoutines.h"
+#include "maintenance/modBackup.h"
+#include "platform/CommonDialog.h"
+#include "platform/MsgBox.h"
+
+namespace kavrol {
+
+namespace {
+const QString kTitle = QStringLiteral("Backup Controls");
+}
+
+frmBackupControls::frmBackupControls(QWidget* parent) : KForm(QStringLiteral("frmBackupControls"), parent) {
+    setCaption(kTitle);
+    chkAutoBackupYN = new QCheckBox(QStringLiteral("&Automatic Backup Required"), this);
+    chkAutoBackupYN->setObjectName(QStringLiteral("chkAutoBackupYN"));
+    fraBackupOption = new QGroupBox(QStringLiteral("Backup Method"), this);
+    fraBackupOption->setObjectName(QStringLiteral("fraBackupOption"));
+    optOnceInaDay = new QRadioButton(QStringLiteral("&Once in a Day"), fraBackupOption);
+    optOnceInaDay->setObjectName(QStringLiteral("optOnceInaDay"));
+    optOnExit = new QRadioButton(QStringLiteral("On &Exit Software"), fraBackupOption);
+    optOnExit->setObjectName(QStringLiteral("optOnExit"));
+    auto* options = new QVBoxLayout(fraBackupOption);
+    options->addWidget(optOnceInaDay);
+    options->addWidget(optOnExit);
+    chkSafetyBackupYN = new QCheckBox(QStringLiteral("&Safety Backup Required"), this);
+    chkSafetyBackupYN->setObjectName(QStringLiteral("chkSafetyBackupYN"));
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Backup File Location"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    txtBackupFileLocation = new QLineEdit(frame2);
+    txtBackupFileLocation->setObjectName(QStringLiteral("txtBackupFileLocation"));
+    btnBrowse = new QToolButton(frame2);
+    btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
+    btnBrowse->setText(QStringLiteral("..."));
+    btnBrowse->setToolTip(QStringLiteral("Select the Media & Folder Where to Process"));
+    auto* location = new QHBoxLayout(frame2);
+    location->addWidget(txtBackupFileLocation, 1);
+    location->addWidget(btnBrowse);
+
+    btnUpdate = new QPushButton(QStringLiteral("&Update"), this);
+    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnUpdate);
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chkAutoBackupYN);
+    layout->addWidget(fraBackupOption);
+    layout->addWidget(chkSafetyBackupYN);
+    layout->addWidget(frame2);
+    layout->addLayout(buttons);
+
+    // Defaults before the row is read.
+    optOnceInaDay->setChecked(true);
+    fraBackupOption->setEnabled(true);
+
+    connect(chkAutoBackupYN, &QCheckBox::toggled, this, [this] { chkAutoBackupYN_Click(); });
+    connect(btnBrowse, &QToolButton::clicked, this, [this] { btnBrowse_Click(); });
+    connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdate_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    Form_Load();
+}
+
+void frmBackupControls::Form_Load() {
+    handle("Form_Load", [&] {
+        const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM BACKUPSETTINGS"));
+        if (rs.eof()) return;
+        if (Val(rs["AutoBackupYN"].text()) == 1) chkAutoBackupYN->setChecked(true);
+        if (Val(rs["SafetyBackupYN"].text()) == 1) chkSafetyBackupYN->setChecked(true);
+        if (Val(rs["AutoBackupMethod"].text()) == 1)
+            optOnceInaDay->setChecked(true);
+        else
+            optOnExit->setChecked(true);
+        const QString location = rs["BackupFileLocation"].text();
+        if (!location.trimmed().isEmpty()) txtBackupFileLocation->setText(location);
+    });
+}
+
+void frmBackupControls::chkAutoBackupYN_Click() {
+    handle("chkAutoBackupYN_Click", [&] { fraBackupOption->setEnabled(chkAutoBackupYN->isChecked()); });
+}
+
+void frmBackupControls::btnBrowse_Click() {
+    handle("btnBrowse_Click", [&] {
+        const QString chosen = ShowSave(QStringLiteral("Backup File|*.Bak"), BackupFolder() + QLatin1Char('/'));
+        if (!chosen.isEmpty()) txtBackupFileLocation->setText(chosen);
+    });
+}
+
+void frmBackupControls::btnUpdate_Click() {
+    handle("btnUpdate_Click", [&] {
+        if (!Check_UserRights(QStringLiteral("frmBackupControls"), kRightUpdate)) {
+            MsgBox(QStringLiteral(" Access Denied "), vbCritical + vbOKOnly, kTitle);
+            return;
+        }
+        // Both statements land together, so a failed insert never leaves the settings without a row.
+        DbTransaction transaction(gConnection);
+        gConnection.Execute(QStringLiteral("DELETE FROM BACKUPSETTINGS"));
+        gConnection.Execute(
+            QStringLiteral("INSERT INTO BACKUPSETTINGS (AutoBackupYN, SafetyBackupYN, AutoBackupMethod, "
+                           "BackupFileLocation) VALUES (?, ?, ?, ?)"),
+            {chkAutoBackupYN->isChecked() ? 1 : 0, chkSafetyBackupYN->isChecked() ? 1 : 0,
+             optOnceInaDay->isChecked() ? 1 : 2, txtBackupFileLocation->text()});
+        transaction.commit();
+        MsgBox(QStringLiteral("Backup Information Updated Sucessfully"), vbInformation + vbOKOnly, kTitle);
+    });
+}
+
+void frmBackupControls::cmdClose_Click() {
+    handle("cmdClose_Click", [&] { Terminate(true, this); });
+}
+
+bool frmBackupControls::Form_KeyDown(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        btnUpdate_Click();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kavrol

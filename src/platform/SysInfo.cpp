@@ -1,0 +1,9 @@
+#include "platform/SysInfo.h"
+
+#include <QSysInfo>
+
+namespace kavrol {
+
+QString computerName() { return QSysInfo::machineHostName(); }
+
+}  // namespace kavrol

@@ -1,0 +1,311 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "core/Passwords.h"
+#include "maintenance/frmBackUp.h"
+#include "maintenance/frmBackupControls.h"
+#include "maintenance/frmRestore.h"
+#include "maintenance/modBackup.h"
+#include "platform/CommonDialog.h"
+#include "platform/Program.h"
+#include "support/Fixture.h"
+
+namespace kavrol::test {
+namespace {
+
+class Dialogs : public FileDialogHandler {
+  public:
+    QString choose(const FileDialogCall& call) override {
+        calls.push_back(call);
+        return answer;
+    }
+    QString answer;
+    std::vector<FileDialogCall> calls;
+};
+
+class BackupRestoreTest : public KavrolTest {
+  protected:
+    void SetUp() override {
+        KavrolTest::SetUp();
+        setEndHandler([this](int) { ++ended; });
+        setFileDialogHandler(&dialogs);
+    }
+    void TearDown() override {
+        setFileDialogHandler(nullptr);
+        setEndHandler(nullptr);
+        KavrolTest::TearDown();
+    }
+    static void runCountdown(BackupRestoreForm* form) {
+        for (int i = 0; i < 11; ++i) form->Timer1_Timer();
+    }
+    void asClerkWithoutRights() {
+        exec("INSERT INTO USERRIGHTS (UserCode, LogInName, UserName, LogInPass, UserType) VALUES (7, 'c', 'c', ?, 2)",
+             {hashPassword("x")});
+        gUserCode = 7;
+        gUserType = 2;
+    }
+    QString backupFolder() const { return folder() + "/Backup"; }
+    int marker() { return scalar("SELECT COUNT(*) FROM ERRENTRY WHERE ErrDescription = 'marker'").toInt(); }
+    void addMarker() { exec("INSERT INTO ERRENTRY (ErrNo, ErrDescription) VALUES (1, 'marker')"); }
+
+    int ended = 0;
+    Dialogs dialogs;
+};
+
+TEST_F(BackupRestoreTest, BackupNamesCarryTheMomentAndNeverOverwrite) {
+    const QDateTime at(QDate(2024, 3, 5), QTime(7, 8, 9));
+    EXPECT_EQ(BackupStamp(at), "05032024070809");
+    EXPECT_EQ(BackupFileName(at), "Kavrol_05032024070809.Bak");
+    EXPECT_EQ(BackupFileName(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))), "Kavrol_31122024235959.Bak");
+    QDir().mkpath(backupFolder());
+    EXPECT_EQ(FreeBackupPath(backupFolder(), "Kavrol_1.Bak"), backupFolder() + "/Kavrol_1.Bak");
+    QFile(backupFolder() + "/Kavrol_1.Bak").open(QIODevice::WriteOnly);
+    EXPECT_EQ(FreeBackupPath(backupFolder(), "Kavrol_1.Bak"), backupFolder() + "/Kavrol_1_2.Bak");
+}
+
+TEST_F(BackupRestoreTest, TheBackupScreenCopiesTheDataFileAndRunsItsCountdown) {
+    frmBackUp form;
+    EXPECT_EQ(form.Caption(), "Backup Data");
+    const QString path = form.txtPath->toPlainText();
+    EXPECT_TRUE(QRegularExpression("/Backup/Kavrol_\\d{14}\\.Bak$").match(path).hasMatch()) << path.toStdString();
+    EXPECT_EQ(form.ProgressBar1->maximum(), 10);
+    EXPECT_FALSE(QDir(backupFolder()).exists());
+    addMarker();
+
+    messages.expect("Are you sure to take Backup?", vbYes);
+    QTest::keyClick(&form, Qt::Key_F6);
+    EXPECT_EQ(messages.shown().back().title, "Backup Data");
+    // The backup folder is made, and the copy is there at once, before the countdown.
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(IsKavrolDataFile(path));
+    EXPECT_TRUE(form.Timer1.isActive());
+    EXPECT_EQ(form.ProgressBar1->value(), 0);
+    for (int i = 0; i < 10; ++i) form.Timer1_Timer();
+    EXPECT_EQ(form.ProgressBar1->value(), 10);
+    messages.expect("Backup Created Successfully!");
+    form.Timer1_Timer();
+    EXPECT_FALSE(form.Timer1.isActive());
+    EXPECT_FALSE(form.isUnloaded());
+
+    // The same path again meets the replace question.
+    messages.expect("Are you sure to take Backup?", vbYes);
+    messages.expect("File with the same name exists. Overwrite ?", vbNo);
+    form.btnBackup_Click();
+    EXPECT_FALSE(form.Timer1.isActive());
+    // The copy holds what the data file held: open it and look (on a server it is the server's dump).
+    if (onServer()) return;
+    {
+        Connection copy;
+        copy.Open("DRIVER=QSQLITE;DATABASE=" + path, {}, {});
+        EXPECT_EQ(copy.OpenRecordset("SELECT COUNT(*) FROM ERRENTRY WHERE ErrDescription = 'marker'").Fields(0).toInt(),
+                  1);
+    }
+}
+
+TEST_F(BackupRestoreTest, TheBackupRefusesAMissingFolderAndUsersWithoutTheRight) {
+    frmBackUp form;
+    dialogs.answer = folder() + "/nowhere/mine.Bak";
+    form.btnChange_Click();
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_TRUE(dialogs.calls[0].save);
+    EXPECT_EQ(dialogs.calls[0].filter, "Backup File|*.Bak");
+    EXPECT_TRUE(dialogs.calls[0].fileName.startsWith("Kavrol "));
+    EXPECT_EQ(form.txtPath->toPlainText(), dialogs.answer);
+
+    messages.expect("Are you sure to take Backup?", vbYes);
+    messages.expect("Folder Does not Exist.\rBackup operation terminated");
+    form.btnBackup_Click();
+    // The program folder's backup folder is made all the same.
+    EXPECT_TRUE(QDir(backupFolder()).exists());
+    EXPECT_FALSE(form.Timer1.isActive());
+
+    asClerkWithoutRights();
+    messages.expect(" Access Denied ");
+    form.btnBackup_Click();
+    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
+    exec("INSERT INTO FORMRIGHTS (UserCode, FormName, DataSave) VALUES (7, 'frmBackUp', 1)");
+    form.txtPath->setPlainText(backupFolder() + "/clerk.Bak");
+    messages.expect("Are you sure to take Backup?", vbYes);
+    form.btnBackup_Click();
+    EXPECT_TRUE(QFile::exists(backupFolder() + "/clerk.Bak"));
+}
+
+TEST_F(BackupRestoreTest, ARestoreBringsTheBackupBackKeepsTheReplacedFileAndEndsTheProgram) {
+    addMarker();
+    QDir().mkpath(backupFolder());
+    const QString backup = backupFolder() + "/before.Bak";
+    Backup_DataFile(backup);
+    // Work goes on after the backup.
+    exec("INSERT INTO ERRENTRY (ErrNo, ErrDescription) VALUES (2, 'after')");
+
+    frmRestore form;
+    EXPECT_EQ(form.Caption(), "Restore Data");
+    dialogs.answer = backup;
+    form.btnChange_Click();
+    EXPECT_FALSE(dialogs.calls.back().save);
+    messages.expect("Are you sure to Restore the data ?", vbYes);
+    QTest::keyClick(&form, Qt::Key_F7);
+    EXPECT_TRUE(form.restorePending());
+    EXPECT_FALSE(gConnection.isOpen());  // released before the countdown
+    // Nothing is copied until the bar is full.
+    for (int i = 0; i < 10; ++i) form.Timer1_Timer();
+    EXPECT_EQ(ended, 0);
+    messages.expect(
+        "Restore Completed Successfully!\rIn order to take the effect of the restored Data\r"
+        "Quiting the Application...\rSorry for the inconvient");
+    form.Timer1_Timer();
+    EXPECT_EQ(messages.shown().back().title, "Kavrol Ver2");
+    EXPECT_EQ(ended, 1);
+
+    // The next start opens the restored data: the row written after the backup is gone.
+    gConnection.Open(gConnectionString, gDbUser, gDbPassword);
+    EXPECT_EQ(marker(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE ErrDescription = 'after'").toInt(), 0);
+    // The file it replaced is kept as a backup, with that row.
+    QStringList kept = QDir(backupFolder()).entryList({"Kavrol_*.Bak"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(IsKavrolDataFile(backupFolder() + "/" + kept[0]));
+    if (onServer()) return;
+    Connection old;
+    old.Open("DRIVER=QSQLITE;DATABASE=" + backupFolder() + "/" + kept[0], {}, {});
+    EXPECT_EQ(old.OpenRecordset("SELECT COUNT(*) FROM ERRENTRY WHERE ErrDescription = 'after'").Fields(0).toInt(), 1);
+}
+
+TEST_F(BackupRestoreTest, ARestoreRefusesWhatIsNoDataFileAndAMissingFile) {
+    frmRestore form;
+    // The default name carries the moment the screen opened and is not there.
+    messages.expect("Are you sure to Restore the data ?", vbYes);
+    messages.expect("File Does not Found.\rRestore operation terminated");
+    form.btnRestore_Click();
+    EXPECT_TRUE(gConnection.isOpen());
+
+    const QString junk = folder() + "/junk.Bak";
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a data file at all");
+    f.close();
+    form.txtPath->setPlainText(junk);
+    messages.expect("Are you sure to Restore the data ?", vbYes);
+    messages.expect("The file is not a Kavrol data file.");
+    form.btnRestore_Click();
+    EXPECT_FALSE(form.restorePending());
+    EXPECT_TRUE(gConnection.isOpen());
+    EXPECT_FALSE(form.Timer1.isActive());
+
+    messages.expect("Are you sure to Restore the data ?", vbNo);
+    form.btnRestore_Click();
+}
+
+TEST_F(BackupRestoreTest, ClosingTheRestoreDuringItsCountdownCopiesNothingAndWorkGoesOn) {
+    addMarker();
+    QDir().mkpath(backupFolder());
+    const QString backup = backupFolder() + "/b.Bak";
+    Backup_DataFile(backup);
+    exec("INSERT INTO ERRENTRY (ErrNo, ErrDescription) VALUES (2, 'after')");
+    auto* form = new frmRestore;
+    form->txtPath->setPlainText(backup);
+    messages.expect("Are you sure to Restore the data ?", vbYes);
+    form->btnRestore_Click();
+    EXPECT_FALSE(gConnection.isOpen());
+    QTest::keyClick(form, Qt::Key_F4);
+    EXPECT_TRUE(gConnection.isOpen());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE ErrDescription = 'after'").toInt(), 1);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(BackupRestoreTest, AFailedRestoreLeavesTheDataFileAndReopensIt) {
+    QDir().mkpath(backupFolder());
+    const QString backup = backupFolder() + "/b.Bak";
+    Backup_DataFile(backup);
+    exec("INSERT INTO ERRENTRY (ErrNo, ErrDescription) VALUES (2, 'after')");
+    frmRestore form;
+    form.txtPath->setPlainText(backup);
+    messages.expect("Are you sure to Restore the data ?", vbYes);
+    form.btnRestore_Click();
+    // The chosen file goes away before the bar is full.
+    ASSERT_TRUE(QFile::remove(backup));
+    for (int i = 0; i < 10; ++i) form.Timer1_Timer();
+    messages.expect("Restore operation terminated");
+    form.Timer1_Timer();
+    EXPECT_EQ(ended, 0);
+    ASSERT_TRUE(gConnection.isOpen());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE ErrDescription = 'after'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'frmRestore'").toInt(), 1);
+    EXPECT_TRUE(QDir(folder()).entryList({"*.part-*"}).isEmpty());
+}
+
+TEST_F(BackupRestoreTest, TheRestoreAsksForItsRight) {
+    asClerkWithoutRights();
+    frmRestore form;
+    messages.expect(" Access Denied ");
+    form.btnRestore_Click();
+    EXPECT_EQ(messages.shown().back().title, "Restore Data");
+    EXPECT_TRUE(gConnection.isOpen());
+}
+
+// ---- backup settings ----
+
+TEST_F(BackupRestoreTest, TheSettingsScreenOpensWithItsDefaultsAndSavesTheRow) {
+    auto form = std::make_unique<frmBackupControls>();
+    EXPECT_EQ(form->Caption(), "Backup Controls");
+    EXPECT_FALSE(form->chkAutoBackupYN->isChecked());
+    EXPECT_FALSE(form->chkSafetyBackupYN->isChecked());
+    EXPECT_TRUE(form->optOnceInaDay->isChecked());
+    EXPECT_TRUE(form->fraBackupOption->isEnabled());
+    EXPECT_TRUE(form->txtBackupFileLocation->text().isEmpty());
+
+    form->chkAutoBackupYN->setChecked(true);
+    form->chkAutoBackupYN->setChecked(false);
+    EXPECT_FALSE(form->fraBackupOption->isEnabled());
+    form->chkAutoBackupYN->setChecked(true);
+    form->optOnExit->setChecked(true);
+    form->chkSafetyBackupYN->setChecked(true);
+    form->txtBackupFileLocation->setText("/srv/shop backups/");
+    messages.expect("Backup Information Updated Sucessfully");
+    QTest::keyClick(form.get(), Qt::Key_F10);
+    EXPECT_EQ(messages.shown().back().title, "Backup Controls");
+    Recordset rs =
+        query("SELECT AutoBackupYN, SafetyBackupYN, AutoBackupMethod, BackupFileLocation FROM BACKUPSETTINGS");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs[0].toInt(), 1);
+    EXPECT_EQ(rs[1].toInt(), 1);
+    EXPECT_EQ(rs[2].toInt(), 2);
+    EXPECT_EQ(rs[3].toString(), "/srv/shop backups/");
+
+    // Opened again it shows the row; a method other than 1 shows "On Exit".
+    exec("UPDATE BACKUPSETTINGS SET AutoBackupMethod = NULL, AutoBackupYN = 0, BackupFileLocation = '   '");
+    auto again = std::make_unique<frmBackupControls>();
+    EXPECT_TRUE(again->optOnExit->isChecked());
+    EXPECT_FALSE(again->chkAutoBackupYN->isChecked());
+    EXPECT_TRUE(again->fraBackupOption->isEnabled());
+    EXPECT_TRUE(again->chkSafetyBackupYN->isChecked());
+    EXPECT_TRUE(again->txtBackupFileLocation->text().isEmpty());
+
+    dialogs.answer = folder() + "/picked.Bak";
+    again->btnBrowse_Click();
+    EXPECT_EQ(again->txtBackupFileLocation->text(), dialogs.answer);
+    EXPECT_TRUE(dialogs.calls.back().save);
+}
+
+TEST_F(BackupRestoreTest, TheSettingsUpdateAsksForTheUpdateRight) {
+    exec(
+        "INSERT INTO BACKUPSETTINGS (AutoBackupYN, SafetyBackupYN, AutoBackupMethod, BackupFileLocation) "
+        "VALUES (1, 0, 2, 'x')");
+    asClerkWithoutRights();
+    frmBackupControls form;
+    messages.expect(" Access Denied ");
+    form.btnUpdate_Click();
+    EXPECT_EQ(scalar("SELECT BackupFileLocation FROM BACKUPSETTINGS").toString(), "x");
+}
+
+}  // namespace
+}  // namespace kavrol::test
