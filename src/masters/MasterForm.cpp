@@ -897,11 +897,13 @@ bool MasterForm::Form_KeyDown(QKeyEvent* event) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            for (const MasterField& f : fields_)
-                if (f.memo && f.memo == focus && f.enterMovesOn) {
-                    focusNextField(focus);
-                    return true;
-                }
+            // A multi-line box starts a new line with Enter unless its master says Enter moves on.
+            for (const MasterField& f : fields_) {
+                if (!f.memo || f.memo != focus) continue;
+                if (!f.enterMovesOn) return false;
+                focusNextField(focus);
+                return true;
+            }
             if (!def_.has(MasterOption::EnterInBoxesOnly)) {
                 // Enter is Tab here, on buttons and options too.
                 if (!focus || qobject_cast<QAbstractItemView*>(focus)) return false;

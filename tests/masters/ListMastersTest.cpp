@@ -461,6 +461,23 @@ TEST_F(OwnMastersTest, BankListSortsByTheHeadingClickedAndDownGoesToTheEnd) {
     EXPECT_EQ(f->FormMode, "A");
 }
 
+TEST_F(OwnMastersTest, EnterInTheAddressStartsALineOnlyOnTheSalesman) {
+    auto* salesman = open(new frmSalesMan);
+    salesman->txtAddress->setFocus();
+    QTest::keyClicks(salesman->txtAddress, "ROAD");
+    QTest::keyClick(salesman->txtAddress, Qt::Key_Return);
+    QTest::keyClicks(salesman->txtAddress, "TOWN");
+    EXPECT_EQ(salesman->txtAddress->toPlainText(), "ROAD\nTOWN");
+    EXPECT_TRUE(salesman->txtAddress->hasFocus());
+
+    auto* doctor = open(new frmDoctorMaster);
+    doctor->txtAddress->setFocus();
+    QTest::keyClicks(doctor->txtAddress, "ROAD");
+    QTest::keyClick(doctor->txtAddress, Qt::Key_Return);
+    EXPECT_EQ(doctor->txtAddress->toPlainText(), "ROAD");
+    EXPECT_FALSE(doctor->txtAddress->hasFocus());
+}
+
 TEST_F(OwnMastersTest, SalesmenListInTheTextOrderOfTheirNumbers) {
     for (int i = 1; i <= 11; ++i)
         exec("INSERT INTO SALESMAN (SalesManCode, SalesManName, SalesManRefName) VALUES (?, ?, ?)",
