@@ -1639,10 +1639,16 @@ CREATE INDEX IF NOT EXISTS ix_purchaseitemsgodown_purchaseno ON PURCHASEITEMSGOD
 CREATE INDEX IF NOT EXISTS ix_salesreturnitemsgodown_salesreturnno ON SALESRETURNITEMSGODOWN (SalesReturnNo);
 CREATE INDEX IF NOT EXISTS ix_purchasereturnitemsgodown_purchasereturnno ON PURCHASERETURNITEMSGODOWN (PurchaseReturnNo);
 CREATE INDEX IF NOT EXISTS ix_salesitemsprint_salesno ON SALESITEMSPRINT (SalesNo);
-CREATE INDEX IF NOT EXISTS ix_salesitems_itemcode_batchno ON SALESITEMS (ItemCode, BatchNo);
-CREATE INDEX IF NOT EXISTS ix_purchaseitems_itemcode_batchno ON PURCHASEITEMS (ItemCode, BatchNo);
-CREATE INDEX IF NOT EXISTS ix_salesreturnitems_itemcode_batchno ON SALESRETURNITEMS (ItemCode, BatchNo);
-CREATE INDEX IF NOT EXISTS ix_purchasereturnitems_itemcode_batchno ON PURCHASERETURNITEMS (ItemCode, BatchNo);
+-- The stock sums read only these indexes: item and batch, the document that gives the series, the quantity.
+CREATE INDEX IF NOT EXISTS ix_salesitems_itemcode_batchno_stock ON SALESITEMS (ItemCode, BatchNo, SalesNo, ItemQuantity);
+CREATE INDEX IF NOT EXISTS ix_purchaseitems_itemcode_batchno_stock ON PURCHASEITEMS (ItemCode, BatchNo, PurchaseNo, ItemQuantity);
+CREATE INDEX IF NOT EXISTS ix_salesreturnitems_itemcode_batchno_stock ON SALESRETURNITEMS (ItemCode, BatchNo, SalesReturnNo, ItemQuantity);
+CREATE INDEX IF NOT EXISTS ix_purchasereturnitems_itemcode_batchno_stock ON PURCHASERETURNITEMS (ItemCode, BatchNo, PurchaseReturnNo, ItemQuantity);
+-- The series of a document by its number, for the stock of one series.
+CREATE INDEX IF NOT EXISTS ix_sales_salesno_salestype ON SALES (SalesNo, SalesType);
+CREATE INDEX IF NOT EXISTS ix_purchase_purchaseno_purchasetype ON PURCHASE (PurchaseNo, PurchaseType);
+CREATE INDEX IF NOT EXISTS ix_salesreturn_salesreturnno_taxable ON SALESRETURN (SalesReturnNo, Taxable);
+CREATE INDEX IF NOT EXISTS ix_purchasereturn_purchasereturnno_formno ON PURCHASERETURN (PurchaseReturnNo, FormNo);
 CREATE INDEX IF NOT EXISTS ix_itemopening_itemcode_batchno ON ITEMOPENING (ItemCode, Batchno);
 CREATE INDEX IF NOT EXISTS ix_purchaseitems_itemcode_purchaseno_itemrate ON PURCHASEITEMS (ItemCode, PurchaseNo, ItemRate);
 CREATE INDEX IF NOT EXISTS ix_salesitems_itemcode_purchaseno_purchaseprice ON SALESITEMS (ItemCode, PurchaseNo, PurchasePrice);
@@ -1652,7 +1658,8 @@ CREATE INDEX IF NOT EXISTS ix_salesitems_dcno_itemcode ON SALESITEMS (DCNo, Item
 CREATE INDEX IF NOT EXISTS ix_dcitems_itemcode ON DCITEMS (ItemCode);
 CREATE INDEX IF NOT EXISTS ix_purchaseitems_ponumber ON PURCHASEITEMS (PONumber);
 CREATE INDEX IF NOT EXISTS ix_sales_salesdate ON SALES (SalesDate);
-CREATE INDEX IF NOT EXISTS ix_sales_customer_salestype ON SALES (Customer, SalesType);
+-- A customer's bills as the outstanding sums them, without reading the bills themselves.
+CREATE INDEX IF NOT EXISTS ix_sales_customer_salestype_outstanding ON SALES (Customer, SalesType, SalesDate, NetAmount);
 CREATE INDEX IF NOT EXISTS ix_sales_sortsalesno ON SALES (SortSalesNo);
 CREATE INDEX IF NOT EXISTS ix_sales_entrytypeout_salesdate ON SALES (EntryTypeOut, SalesDate);
 CREATE INDEX IF NOT EXISTS ix_purchase_purchasedate ON PURCHASE (PurchaseDate);
@@ -1680,6 +1687,9 @@ CREATE INDEX IF NOT EXISTS ix_acctrans_voucherno ON ACCTRANS (VoucherNo);
 CREATE INDEX IF NOT EXISTS ix_acctrans_refno ON ACCTRANS (RefNo);
 CREATE INDEX IF NOT EXISTS ix_acctrans_drcode_voucherdate ON ACCTRANS (DrCode, VoucherDate);
 CREATE INDEX IF NOT EXISTS ix_acctrans_crcode_voucherdate ON ACCTRANS (CrCode, VoucherDate);
+-- A party's receipts, payments and credits by kind, as the outstanding sums them from the index alone.
+CREATE INDEX IF NOT EXISTS ix_acctrans_crcode_vouchertype_outstanding ON ACCTRANS (CrCode, VoucherType, VoucherDate, RefNo, Amount);
+CREATE INDEX IF NOT EXISTS ix_acctrans_drcode_vouchertype_outstanding ON ACCTRANS (DrCode, VoucherType, VoucherDate, RefNo, Amount);
 CREATE INDEX IF NOT EXISTS ix_acctrans_voucherdate ON ACCTRANS (VoucherDate);
 CREATE INDEX IF NOT EXISTS ix_acctrans_transflag_vouchertype_vouchermode_sortvoucherno ON ACCTRANS (TransFlag, VoucherType, VoucherMode, SortVoucherNo);
 CREATE INDEX IF NOT EXISTS ix_accmaster_acmlco ON ACCMASTER (AcMlCo);

@@ -54,6 +54,7 @@ void Reset_RunTimeGlobals() {
     gSubQtyYN = false;
     gFormatDigits = 0;
     gQtyFormat.clear();
+    gLastDiscountPercent = 0;
     gReportWidth = 0;
     gLoopIndex = 0;
     Reset_Settings();

@@ -70,6 +70,9 @@ inline bool gSubQtyYN = false;
 inline short gFormatDigits = 0;
 inline QString gQtyFormat;
 
+// Discount of the customer's last sale of the item (set by Last_SaleRate).
+inline double gLastDiscountPercent = 0;
+
 // Report and loop helpers.
 inline short gReportWidth = 0;
 inline int gLoopIndex = 0;
