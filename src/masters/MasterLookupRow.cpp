@@ -1,0 +1,167 @@
+#include "masters/MasterLookupRow.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/Public_Dec.h"
+#include "core/picklists/PickList.h"
+#include "platform/FormBase.h"
+
+namespace kavrol {
+
+namespace {
+
+// Leaving a box for another control of the program counts; the window losing activation (a message box,
+// the pick-list, another program) does not.
+bool leftForAnotherControl(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+}
+
+}  // namespace
+
+MasterLookupRow::MasterLookupRow(KForm* form, const LookupRowSpec& spec, QWidget* parent)
+    : QWidget(parent), form_(form), spec_(spec) {
+    ref = new QLineEdit(this);
+    ref->setObjectName(QString::fromLatin1(spec.refBox));
+    ref->setMaxLength(spec.refLength);
+    name = new QLineEdit(this);
+    name->setObjectName(QString::fromLatin1(spec.nameBox));
+    name->setMaxLength(spec.nameLength);
+    // The name is the master's: it comes with the code, never typed apart from it.
+    name->setReadOnly(true);
+    add = pictureButton(this, spec.addButton, QStyle::SP_FileDialogNewFolder);
+    search = pictureButton(this, spec.searchButton, QStyle::SP_FileDialogContentsView);
+    clear = pictureButton(this, spec.clearButton, QStyle::SP_DialogResetButton);
+
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(ref, 1);
+    line->addWidget(name, 3);
+    line->addWidget(add);
+    line->addWidget(search);
+    line->addWidget(clear);
+
+    ref->installEventFilter(this);
+    connect(add, &QToolButton::clicked, this, [this] { emit addRequested(); });
+    connect(clear, &QToolButton::clicked, this, [this] { form_->handle(spec_.clearButton, [&] { Clear(); }); });
+}
+
+QString MasterLookupRow::procedure(const char* control, const char* event) const {
+    return QString::fromLatin1(control) + QLatin1Char('_') + QLatin1String(event);
+}
+
+bool MasterLookupRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ref) return false;
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QByteArray keyDown = procedure(spec_.refBox, "KeyDown").toLatin1();
+        if (key->key() == Qt::Key_F2) {
+            form_->handle(keyDown.constData(), [&] { Pick(); });
+            return true;
+        }
+        if (key->key() == Qt::Key_Insert) {
+            emit addRequested();
+            return true;
+        }
+        const QString typed = key->text();
+        if (spec_.refuseDoubleQuote && typed == QLatin1String("\"")) return true;
+        if (spec_.upperAsTyped && typed.size() == 1 && typed.at(0).isPrint() && typed != typed.toUpper()) {
+            ref->insert(typed.toUpper());
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && leftForAnotherControl(static_cast<QFocusEvent*>(event))) {
+        const QByteArray lostFocus = procedure(spec_.refBox, "LostFocus").toLatin1();
+        form_->handle(lostFocus.constData(), [&] { refLostFocus(); });
+    }
+    return false;
+}
+
+bool MasterLookupRow::Pick() {
+    const int chosen = ShowSearch(QString::fromLatin1(spec_.searchSql), {}, gSearchActive2);
+    if (chosen <= 0) return false;
+    // Still marked open while the focus moves, so that leaving the box looks nothing up.
+    gSearchActive2 = true;
+    Show_Code(chosen);
+    if (focusAfterPick_) focusAfterPick_->setFocus();
+    gSearchActive2 = false;
+    return true;
+}
+
+bool MasterLookupRow::Show_Code(int masterCode) {
+    if (masterCode > 0 &&
+        GetData(QString::fromLatin1(spec_.table), QString::fromLatin1(spec_.codeColumn), masterCode, QString())) {
+        fill();
+        return true;
+    }
+    Reset();
+    return false;
+}
+
+void MasterLookupRow::fill() {
+    ref->setText(spec_.trimmed ? gLookupRef.trimmed() : gLookupRef);
+    name->setText(spec_.trimmed ? gLookupName.trimmed() : gLookupName);
+    code = gLookupCode;
+}
+
+void MasterLookupRow::Clear() {
+    Reset();
+    ref->setFocus();
+}
+
+void MasterLookupRow::Reset() {
+    ref->clear();
+    name->clear();
+    code = 0;
+}
+
+void MasterLookupRow::refLostFocus() {
+    if (gSearchActive2 || ref->text().trimmed().isEmpty()) return;
+    findTyped();
+    if (spec_.upperWhenLeft) ref->setText(ref->text().toUpper());
+}
+
+bool MasterLookupRow::findTyped() {
+    if (GetData(QString::fromLatin1(spec_.table), QString::fromLatin1(spec_.refColumn), 0, ref->text().trimmed())) {
+        fill();
+        return true;
+    }
+    if (!spec_.keepCodeOnMiss) {
+        code = 0;
+        name->clear();
+    }
+    MsgBox(spec_.notFound, spec_.notFoundStyle, spec_.notFoundTitle.isEmpty() ? form_->Caption() : spec_.notFoundTitle);
+    // Back into the box once the focus change that brought us here has finished, the wrong text selected.
+    QTimer::singleShot(0, ref, [box = ref] {
+        box->setFocus();
+        selectFieldText(box);
+    });
+    return false;
+}
+
+bool MasterLookupRow::Confirm() {
+    const QString typed = ref->text().trimmed();
+    if (typed.isEmpty()) return true;
+    if (code > 0 && GetData(QString::fromLatin1(spec_.table), QString::fromLatin1(spec_.codeColumn), code, QString()) &&
+        gLookupRef.trimmed() == typed)
+        return true;
+    const bool found = findTyped();
+    if (found && spec_.upperWhenLeft) ref->setText(ref->text().toUpper());
+    return found;
+}
+
+}  // namespace kavrol
