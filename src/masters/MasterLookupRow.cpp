@@ -131,8 +131,9 @@ void MasterLookupRow::Reset() {
 
 void MasterLookupRow::refLostFocus() {
     if (gSearchActive2 || ref->text().trimmed().isEmpty()) return;
-    findTyped();
+    // References kept in capitals are looked up as the box will show them.
     if (spec_.upperWhenLeft) ref->setText(ref->text().toUpper());
+    findTyped();
 }
 
 bool MasterLookupRow::findTyped() {
@@ -159,9 +160,8 @@ bool MasterLookupRow::Confirm() {
     if (code > 0 && GetData(QString::fromLatin1(spec_.table), QString::fromLatin1(spec_.codeColumn), code, QString()) &&
         gLookupRef.trimmed() == typed)
         return true;
-    const bool found = findTyped();
-    if (found && spec_.upperWhenLeft) ref->setText(ref->text().toUpper());
-    return found;
+    if (spec_.upperWhenLeft) ref->setText(ref->text().toUpper());
+    return findTyped();
 }
 
 }  // namespace kavrol

@@ -744,15 +744,7 @@ void frmProductNormal::Back_ToAdding() {
 
 void frmProductNormal::Load_Details() {
     handle("Load_Details", [&] {
-        // The screen is cleared first, so that nothing of the item shown before stays with this one.
-        const QString reference = txtItemRefName->text(), itemName = txtItemName->text();
-        const int itemCode = CurrentItemCode;
-        Clear_Fields();
-        txtItemRefName->setText(reference);
-        txtItemName->setText(itemName);
-        CurrentItemCode = itemCode;
         openingComplete_ = false;
-
         clsADO ado;
         const int found = ado.GetRecordSet(
             QStringLiteral(
@@ -772,9 +764,16 @@ void frmProductNormal::Load_Details() {
             // Not loaded (gone, or its unit is missing): what the screen shows can only be added.
             FormMode = QStringLiteral("A");
             btnSave->setText(QStringLiteral("&Save"));
+            btnRemove->setEnabled(false);
             openingComplete_ = true;
             return;
         }
+        // The screen is cleared first, so that nothing of the item shown before stays with this one.
+        const QString reference = txtItemRefName->text(), itemName = txtItemName->text();
+        Clear_Fields();
+        txtItemRefName->setText(reference);
+        txtItemName->setText(itemName);
+        openingComplete_ = false;
         const Recordset& rs = ado.rs;
         FormMode = QStringLiteral("C");
         CurrentItemCode = rs["ItemCode"].toInt();
