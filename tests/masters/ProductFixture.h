@@ -11,8 +11,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "core/FormFactory.h"
+#include "core/NumText.h"
 #include "core/Settings.h"
 #include "masters/MasterLookupRow.h"
 #include "masters/frmProductNormal.h"
