@@ -65,14 +65,11 @@ class ProductTest : public KavrolTest {
     }
     void TearDown() override {
         setFormFactory(previousFactory_);
-        // The screens go first, with the pop-ups of their lists and date boxes.
-        for (const QPointer<frmProductNormal>& f : opened_) delete f.data();
         KavrolTest::TearDown();
     }
 
     frmProductNormal* open() {
         auto* f = new frmProductNormal;
-        opened_.append(f);
         f->show();
         QApplication::setActiveWindow(f);
         f->activateWindow();
@@ -143,7 +140,6 @@ class ProductTest : public KavrolTest {
 
   private:
     FormFactory previousFactory_;
-    QList<QPointer<frmProductNormal>> opened_;
 };
 
 }  // namespace kavrol::test

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSettings>
 #include <atomic>
 
@@ -69,7 +70,11 @@ void KavrolTest::SetUp() {
 }
 
 void KavrolTest::TearDown() {
-    for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+    // Windows only: pop-ups of lists and date boxes are top-level too, but go with the window that owns them.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget()) windows.append(w);
+    for (const QPointer<QWidget>& w : windows) delete w.data();
     QApplication::processEvents();
     EXPECT_EQ(messages.pending(), 0u) << "expected messages were not shown";
     EXPECT_TRUE(modals_.empty()) << "expected modal forms were not shown";
