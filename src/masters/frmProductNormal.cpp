@@ -199,7 +199,9 @@ void frmProductNormal::buildScreen() {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
-        // Typing into the list chooses nothing: the typed text stands without an entry behind it.
+        // Typing into the list chooses nothing, not even a text that names an entry: the typed text stands
+        // without an entry behind it until one is picked from the list.
+        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
         connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& text) {
             if (c->currentIndex() < 0) return;
             const int cursor = c->lineEdit()->cursorPosition();
