@@ -24,16 +24,22 @@ class ProductDeleteTest : public ProductTest {
 TEST_F(ProductDeleteTest, AnItemNamedByADocumentLineOrAnOfferStays) {
     struct Case {
         const char* table;
-        const char* column;
-    } used[] = {
-        {"SALESITEMS", "ItemCode"},         {"ORDERENTRYITEMS", "ItemCode"},     {"SALESRETURNITEMS", "ItemCode"},
-        {"PURCHASEITEMS", "ItemCode"},      {"PURCHASERETURNITEMS", "ItemCode"}, {"DCITEMS", "ItemCode"},
-        {"ITEMFREEOFFER", "SalesItemCode"}, {"ITEMFREEOFFER", "FreeItemCode"},   {"ITEMFREESALES", "FreeItemCode"}};
+        const char* columns;  // the item's column first, then the line's key, if any
+    } used[] = {{"SALESITEMS", "ItemCode"},
+                {"ORDERENTRYITEMS", "ItemCode, OrderNo, SerialNo"},
+                {"SALESRETURNITEMS", "ItemCode"},
+                {"PURCHASEITEMS", "ItemCode, PurchaseNo, SerialNo"},
+                {"PURCHASERETURNITEMS", "ItemCode, PurchaseReturnNo, SerialNo"},
+                {"DCITEMS", "ItemCode, DCNo, SerialNo"},
+                {"ITEMFREEOFFER", "SalesItemCode"},
+                {"ITEMFREEOFFER", "FreeItemCode"},
+                {"ITEMFREESALES", "FreeItemCode"}};
     auto* f = open();
     load(f, "SOAP1");
     for (const Case& c : used) {
-        SCOPED_TRACE(std::string(c.table) + "." + c.column);
-        exec(QString("INSERT INTO %1 (%2) VALUES (1)").arg(c.table, c.column));
+        SCOPED_TRACE(std::string(c.table) + " " + c.columns);
+        const bool keyed = QString(c.columns).contains(',');
+        exec(QString("INSERT INTO %1 (%2) VALUES (1%3)").arg(c.table, c.columns, keyed ? ", 'N1', 1" : ""));
         messages.expect("Cannot Remove This Item. Because it contains one or more of your Entries!");
         QTest::mouseClick(f->btnRemove, Qt::LeftButton);
         EXPECT_EQ(messages.shown().back().title, "Item Master");
@@ -45,7 +51,7 @@ TEST_F(ProductDeleteTest, AnItemNamedByADocumentLineOrAnOfferStays) {
 }
 
 TEST_F(ProductDeleteTest, ItemsOnlyInUncountedTablesAreDeletedWithTheirOwnSideRows) {
-    exec("INSERT INTO POITEMS (ItemCode) VALUES (1)");
+    exec("INSERT INTO POITEMS (ItemCode, PONumber, SerialNo) VALUES (1, 'PO1', 1)");
     exec("INSERT INTO SALESMANCOMMISSION (ItemCode) VALUES (1)");
     exec("INSERT INTO ITEMRATECHANGE (ItemCode) VALUES (1)");
     auto* f = open();
