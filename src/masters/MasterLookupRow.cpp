@@ -26,7 +26,8 @@ QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPi
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setIcon(parent->style()->standardIcon(icon));
-    b->setFocusPolicy(Qt::StrongFocus);
+    // Picture buttons: Enter walks from box to box past them, and a click leaves the focus where it is.
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 

@@ -216,7 +216,7 @@ void frmProductNormal::buildScreen() {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setIcon(style()->standardIcon(icon));
-        b->setFocusPolicy(Qt::StrongFocus);
+        b->setFocusPolicy(Qt::NoFocus);  // a picture button, as the look-up rows have
         return b;
     };
     auto button = [this](const char* name, const char* caption) {
@@ -452,7 +452,10 @@ void frmProductNormal::buildScreen() {
         btnSave, btnRemove, btnNew, btnExit,
         txtBaseUOMQuantity, cmbBaseUOM};
     // clang-format on
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    QList<QWidget*> stops;
+    for (QWidget* w : order)
+        if (w->focusPolicy() != Qt::NoFocus) stops.append(w);
+    for (int i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
     for (QWidget* w : {txtItemMakeName, txtCommodityName, txtLocationName}) w->setFocusPolicy(Qt::ClickFocus);
 
     for (QWidget* w : std::initializer_list<QWidget*>{txtItemRefName, txtItemUnitPrice, txtSaleRate, txtDealerSalePrice,
@@ -599,8 +602,19 @@ bool frmProductNormal::Form_KeyDown(QKeyEvent* event) {
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
         // Leaving the profit box the next field is only entered, its text not selected; elsewhere the
-        // shared handling moves on and selects (and a button is pressed).
+        // shared handling moves on and selects (and a push button is pressed).
         QWidget* from = focusWidget();
+        // A tick or an option is passed, not changed, by Enter.
+        if (qobject_cast<QCheckBox*>(from) || qobject_cast<QRadioButton*>(from)) {
+            focusNextField(from);
+            return true;
+        }
+        // A date box would take the Tab for its own day, month and year: Enter leaves it.
+        if (from && (from == dtpAsOnDate || dtpAsOnDate->isAncestorOf(from))) {
+            focusNextChild();
+            selectFieldText(focusWidget());
+            return true;
+        }
         if (from != txtProfitPercent) return false;
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(from, &tab);

@@ -49,6 +49,42 @@ TEST_F(ProductScreenTest, EscAsksBeforeClosingAndF4ClosesAtOnce) {
     EXPECT_TRUE(f->isUnloaded());
 }
 
+TEST_F(ProductScreenTest, EnterWalksTheFieldsInTheirOrder) {
+    auto* f = open();
+    f->txtRefName->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 25; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked, (QStringList{"txtItemGrName",
+                                   "txtItemMakeID",
+                                   "txtItemRefName",
+                                   "txtItemName",
+                                   "txtCommodityID",
+                                   "txtCommodityCode",
+                                   "txtRegionalLanguageName",
+                                   "cmbItemUOM",
+                                   "cmbItemSubUOM",
+                                   "txtSubQuantity",
+                                   "txtFormatDigits",
+                                   "txtItemUnitPrice",
+                                   "txtDealerSalePrice",
+                                   "txtSaleRate",
+                                   "txtMRPSalePrice",
+                                   "txtLocationCode",
+                                   "chkMasterPrice",
+                                   "chkDiscountAvailable",
+                                   "txtItemDiscountPercentage",
+                                   "chkStockrequired",
+                                   "txtProfitPercent",
+                                   "dtpAsOnDate",
+                                   "txtMimimumStock",
+                                   "txtMaximumStock",
+                                   "btnSave"}));
+    EXPECT_FALSE(f->chkMasterPrice->isChecked()) << "Enter passes a tick without changing it";
+}
+
 TEST_F(ProductScreenTest, EnterMovesOnAndSelectsExceptFromTheProfitBox) {
     auto* f = open();
     f->txtMaximumStock->setText("25");
