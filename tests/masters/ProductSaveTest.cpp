@@ -255,6 +255,18 @@ TEST_F(ProductSaveTest, AChangeRewritesTheItemsColumnsAndNothingElse) {
     EXPECT_FALSE(gDialogOk) << "a change hands nothing back";
 }
 
+TEST_F(ProductSaveTest, AChangeOfAnItemDeletedMeanwhileIsNotReportedAsSaved) {
+    storeItem(1, "SOAP1");
+    auto* f = open();
+    load(f, "SOAP1");
+    exec("DELETE FROM ITEM WHERE ItemCode = 1");  // at another counter
+    f->btnSave_Click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(itemCount(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE ModuleName = 'Value_Assign'").toInt(), 1);
+    EXPECT_EQ(f->FormMode, "C");
+}
+
 TEST_F(ProductSaveTest, AltF10KeepsTheFieldsForASimilarItemUnderANewReference) {
     auto* f = open();
     fillNewItem(f, "shampoo s");

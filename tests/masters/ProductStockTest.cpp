@@ -84,6 +84,18 @@ TEST_F(ProductStockTest, WithoutBatchNumbersTheOpeningRowsAreLeftAsTheyAre) {
     EXPECT_EQ(openingRows(), (QStringList{" B1 |2027-03-15|29|12.346", "B2|2028-02-10|12|10"}));
 }
 
+TEST_F(ProductStockTest, BatchesThatCouldNotBeShownAreNotDroppedBySaving) {
+    if (onServer()) GTEST_SKIP() << "only the embedded file stores text in a number column";
+    exec("INSERT INTO ITEMOPENING (ItemCode, Batchno, ExpiryDate, ItemQuantity, SaleRate) VALUES (1, 'B9', ?, 'x', 1)",
+         {QDate(2029, 1, 1)});
+    auto* f = open();
+    load(f, "PARA");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE ModuleName = 'Restore_Opening'").toInt(), 1);
+    save(f, "Item Details Updated!!");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ITEMOPENING WHERE ItemCode = 1").toInt(), 3);
+    EXPECT_EQ(openingRows().first(), " B1 |2027-03-15|29|12.346") << "the stored rows stay as they were";
+}
+
 TEST_F(ProductStockTest, AnItemHeldByAnotherCounterIsNotChanged) {
     exec("UPDATE ITEMSTOCK SET Selected = 1 WHERE BatchNo = 'B2'");
     const Row before = item(1);
