@@ -33,19 +33,19 @@ QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPi
 
 }  // namespace
 
-MasterLookupRow::MasterLookupRow(KForm* form, const LookupRowSpec& spec, QWidget* parent)
-    : QWidget(parent), form_(form), spec_(spec) {
+MasterLookupRow::MasterLookupRow(KForm* form, const LookupRowSetup& setup, QWidget* parent)
+    : QWidget(parent), form_(form), setup_(setup) {
     ref = new QLineEdit(this);
-    ref->setObjectName(QString::fromLatin1(spec.refBox));
-    ref->setMaxLength(spec.refLength);
+    ref->setObjectName(QString::fromLatin1(setup.refBox));
+    ref->setMaxLength(setup.refLength);
     name = new QLineEdit(this);
-    name->setObjectName(QString::fromLatin1(spec.nameBox));
-    name->setMaxLength(spec.nameLength);
+    name->setObjectName(QString::fromLatin1(setup.nameBox));
+    name->setMaxLength(setup.nameLength);
     // The name is the master's: it comes with the code, never typed apart from it.
     name->setReadOnly(true);
-    add = pictureButton(this, spec.addButton, QStyle::SP_FileDialogNewFolder);
-    search = pictureButton(this, spec.searchButton, QStyle::SP_FileDialogContentsView);
-    clear = pictureButton(this, spec.clearButton, QStyle::SP_DialogResetButton);
+    add = pictureButton(this, setup.addButton, QStyle::SP_FileDialogNewFolder);
+    search = pictureButton(this, setup.searchButton, QStyle::SP_FileDialogContentsView);
+    clear = pictureButton(this, setup.clearButton, QStyle::SP_DialogResetButton);
 
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
@@ -57,7 +57,7 @@ MasterLookupRow::MasterLookupRow(KForm* form, const LookupRowSpec& spec, QWidget
 
     ref->installEventFilter(this);
     connect(add, &QToolButton::clicked, this, [this] { emit addRequested(); });
-    connect(clear, &QToolButton::clicked, this, [this] { form_->handle(spec_.clearButton, [&] { Clear(); }); });
+    connect(clear, &QToolButton::clicked, this, [this] { form_->handle(setup_.clearButton, [&] { Clear(); }); });
 }
 
 QString MasterLookupRow::procedure(const char* control, const char* event) const {
@@ -68,7 +68,7 @@ bool MasterLookupRow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != ref) return false;
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const QByteArray keyDown = procedure(spec_.refBox, "KeyDown").toLatin1();
+        const QByteArray keyDown = procedure(setup_.refBox, "KeyDown").toLatin1();
         if (key->key() == Qt::Key_F2) {
             form_->handle(keyDown.constData(), [&] { Pick(); });
             return true;
@@ -78,22 +78,22 @@ bool MasterLookupRow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         const QString typed = key->text();
-        if (spec_.refuseDoubleQuote && typed == QLatin1String("\"")) return true;
-        if (spec_.upperAsTyped && typed.size() == 1 && typed.at(0).isPrint() && typed != typed.toUpper()) {
+        if (setup_.refuseDoubleQuote && typed == QLatin1String("\"")) return true;
+        if (setup_.upperAsTyped && typed.size() == 1 && typed.at(0).isPrint() && typed != typed.toUpper()) {
             ref->insert(typed.toUpper());
             return true;
         }
         return false;
     }
     if (event->type() == QEvent::FocusOut && leftForAnotherControl(static_cast<QFocusEvent*>(event))) {
-        const QByteArray lostFocus = procedure(spec_.refBox, "LostFocus").toLatin1();
+        const QByteArray lostFocus = procedure(setup_.refBox, "LostFocus").toLatin1();
         form_->handle(lostFocus.constData(), [&] { refLostFocus(); });
     }
     return false;
 }
 
 bool MasterLookupRow::Pick() {
-    const int chosen = ShowSearch(QString::fromLatin1(spec_.searchSql), {}, gSearchActive2);
+    const int chosen = ShowSearch(QString::fromLatin1(setup_.searchSql), {}, gSearchActive2);
     if (chosen <= 0) return false;
     // Still marked open while the focus moves, so that leaving the box looks nothing up.
     gSearchActive2 = true;
@@ -105,7 +105,7 @@ bool MasterLookupRow::Pick() {
 
 bool MasterLookupRow::Show_Code(int masterCode) {
     if (masterCode > 0 &&
-        GetData(QString::fromLatin1(spec_.table), QString::fromLatin1(spec_.codeColumn), masterCode, QString())) {
+        GetData(QString::fromLatin1(setup_.table), QString::fromLatin1(setup_.codeColumn), masterCode, QString())) {
         fill();
         return true;
     }
@@ -114,8 +114,8 @@ bool MasterLookupRow::Show_Code(int masterCode) {
 }
 
 void MasterLookupRow::fill() {
-    ref->setText(spec_.trimmed ? gLookupRef.trimmed() : gLookupRef);
-    name->setText(spec_.trimmed ? gLookupName.trimmed() : gLookupName);
+    ref->setText(setup_.trimmed ? gLookupRef.trimmed() : gLookupRef);
+    name->setText(setup_.trimmed ? gLookupName.trimmed() : gLookupName);
     code = gLookupCode;
 }
 
@@ -133,20 +133,21 @@ void MasterLookupRow::Reset() {
 void MasterLookupRow::refLostFocus() {
     if (gSearchActive2 || ref->text().trimmed().isEmpty()) return;
     // References kept in capitals are looked up as the box will show them.
-    if (spec_.upperWhenLeft) ref->setText(ref->text().toUpper());
+    if (setup_.upperWhenLeft) ref->setText(ref->text().toUpper());
     findTyped();
 }
 
 bool MasterLookupRow::findTyped() {
-    if (GetData(QString::fromLatin1(spec_.table), QString::fromLatin1(spec_.refColumn), 0, ref->text().trimmed())) {
+    if (GetData(QString::fromLatin1(setup_.table), QString::fromLatin1(setup_.refColumn), 0, ref->text().trimmed())) {
         fill();
         return true;
     }
-    if (!spec_.keepCodeOnMiss) {
+    if (!setup_.keepCodeOnMiss) {
         code = 0;
         name->clear();
     }
-    MsgBox(spec_.notFound, spec_.notFoundStyle, spec_.notFoundTitle.isEmpty() ? form_->Caption() : spec_.notFoundTitle);
+    MsgBox(setup_.notFound, setup_.notFoundStyle,
+           setup_.notFoundTitle.isEmpty() ? form_->Caption() : setup_.notFoundTitle);
     // Back into the box once the focus change that brought us here has finished, the wrong text selected.
     QTimer::singleShot(0, ref, [box = ref] {
         box->setFocus();
@@ -158,10 +159,11 @@ bool MasterLookupRow::findTyped() {
 bool MasterLookupRow::Confirm() {
     const QString typed = ref->text().trimmed();
     if (typed.isEmpty()) return true;
-    if (code > 0 && GetData(QString::fromLatin1(spec_.table), QString::fromLatin1(spec_.codeColumn), code, QString()) &&
+    if (code > 0 &&
+        GetData(QString::fromLatin1(setup_.table), QString::fromLatin1(setup_.codeColumn), code, QString()) &&
         gLookupRef.trimmed() == typed)
         return true;
-    if (spec_.upperWhenLeft) ref->setText(ref->text().toUpper());
+    if (setup_.upperWhenLeft) ref->setText(ref->text().toUpper());
     return findTyped();
 }
 

@@ -16,7 +16,7 @@ namespace kavrol {
 
 class KForm;
 
-struct LookupRowSpec {
+struct LookupRowSetup {
     // Object names of the controls.
     const char* refBox = nullptr;
     const char* nameBox = nullptr;
@@ -44,7 +44,7 @@ struct LookupRowSpec {
 class MasterLookupRow : public QWidget {
     Q_OBJECT
   public:
-    MasterLookupRow(KForm* form, const LookupRowSpec& spec, QWidget* parent = nullptr);
+    MasterLookupRow(KForm* form, const LookupRowSetup& setup, QWidget* parent = nullptr);
 
     QLineEdit* ref;
     QLineEdit* name;
@@ -82,7 +82,7 @@ class MasterLookupRow : public QWidget {
     QString procedure(const char* control, const char* event) const;
 
     KForm* form_;
-    LookupRowSpec spec_;
+    LookupRowSetup setup_;
     QPointer<QWidget> focusAfterPick_;
 };
 

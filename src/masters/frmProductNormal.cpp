@@ -81,7 +81,7 @@ int& frmProductNormal::CurrentCommodityCode() { return rowCommodity->code; }
 // ---- the screen ----
 
 void frmProductNormal::buildLookupRows() {
-    const LookupRowSpec group{
+    const LookupRowSetup group{
         .refBox = "txtRefName",
         .nameBox = "txtItemGrName",
         .addButton = "btnItemGrAdd",
@@ -95,7 +95,7 @@ void frmProductNormal::buildLookupRows() {
         .refuseDoubleQuote = true,
         .upperAsTyped = true,
     };
-    const LookupRowSpec make{
+    const LookupRowSetup make{
         .refBox = "txtItemMakeID",
         .nameBox = "txtItemMakeName",
         .addButton = "btnItemMakeAdd",
@@ -109,7 +109,7 @@ void frmProductNormal::buildLookupRows() {
         .trimmed = false,
         .keepCodeOnMiss = true,
     };
-    const LookupRowSpec location{
+    const LookupRowSetup location{
         .refBox = "txtLocationCode",
         .nameBox = "txtLocationName",
         .addButton = "btnLocationAdd",
@@ -126,7 +126,7 @@ void frmProductNormal::buildLookupRows() {
         .refuseDoubleQuote = true,
         .upperAsTyped = true,
     };
-    const LookupRowSpec commodity{
+    const LookupRowSetup commodity{
         .refBox = "txtCommodityID",
         .nameBox = "txtCommodityName",
         .addButton = "btnItemCommodityAdd",
