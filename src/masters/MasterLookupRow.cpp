@@ -97,9 +97,11 @@ bool MasterLookupRow::Pick() {
     if (chosen <= 0) return false;
     // Still marked open while the focus moves, so that leaving the box looks nothing up.
     gSearchActive2 = true;
+    struct Done {
+        ~Done() { gSearchActive2 = false; }
+    } done;
     Show_Code(chosen);
     if (focusAfterPick_) focusAfterPick_->setFocus();
-    gSearchActive2 = false;
     return true;
 }
 
