@@ -22,6 +22,7 @@
 #include "masters/frmItemMakeMaster.h"
 #include "masters/frmLocation.h"
 #include "masters/frmProductGroup.h"
+#include "masters/frmProductNormal.h"
 #include "masters/frmStateMaster.h"
 #include "masters/frmUOM.h"
 #include "masters/frmVatCategory.h"
@@ -51,6 +52,7 @@ void registerBuiltScreens() {
     // Numbering.
     screen<frmNumberInitialize>("frmNumberInitialize");
     // Minor masters.
+    screen<frmProductNormal>("frmProductNormal");
     screen<frmProductGroup>("frmProductGroup");
     screen<frmLocation>("frmLocation");
     screen<frmUOM>("frmUOM");

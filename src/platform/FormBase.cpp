@@ -1,6 +1,6 @@
 #include "platform/FormBase.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -74,10 +74,17 @@ void selectFieldText(QWidget* field) {
 
 void focusNextField(QWidget* from) {
     if (!from) return;
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(from, &tab);
-    QWidget* now = from->window()->focusWidget();
-    if (now && now != from) selectFieldText(now);
+    // Walk the tab order as Tab does; a key sent to the box itself would move a date box between its
+    // day, month and year instead.
+    QWidget* window = from->window();
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(window))
+            continue;
+        if (w->focusProxy()) continue;
+        w->setFocus(Qt::TabFocusReason);
+        selectFieldText(w);
+        return;
+    }
 }
 
 KForm::KForm(const QString& formName, QWidget* parent) : QWidget(parent) {
@@ -199,7 +206,8 @@ bool KForm::previewKey(QObject* target, QKeyEvent* key) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (!enterMovesNext_ || isMultiLine(target) || qobject_cast<QAbstractItemView*>(target)) break;
-            if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+            // Enter presses a push button; on a check box or option button it moves on, never toggling.
+            if (auto* button = qobject_cast<QPushButton*>(target)) {
                 button->click();
                 return true;
             }

@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -58,6 +60,31 @@ TEST_F(FormBaseTest, EnterMovesToTheNextFieldWithItsTextSelected) {
     // Enter on a button presses it.
     QTest::keyClick(f->button, Qt::Key_Return);
     EXPECT_EQ(f->clicks, 1);
+}
+
+TEST_F(FormBaseTest, EnterStepsOverDateBoxesAndCheckBoxesWithoutChangingThem) {
+    auto* f = new KForm("frmSteps");
+    auto* layout = new QVBoxLayout(f);
+    auto* first = new QLineEdit(f);
+    auto* date = new QDateEdit(QDate(2026, 12, 17), f);
+    auto* tick = new QCheckBox("&Tick", f);
+    auto* combo = new QComboBox(f);
+    combo->setEditable(true);
+    auto* last = new QLineEdit(f);
+    for (QWidget* w : std::initializer_list<QWidget*>{first, date, tick, combo, last}) layout->addWidget(w);
+    f->Show();
+    QApplication::setActiveWindow(f);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_TRUE(date->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(tick->hasFocus());
+    EXPECT_EQ(date->date(), QDate(2026, 12, 17));
+    QTest::keyClick(tick, Qt::Key_Return);
+    EXPECT_FALSE(tick->isChecked());
+    EXPECT_TRUE(combo->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(last->hasFocus());
 }
 
 TEST_F(FormBaseTest, TheFormSeesEachKeyOnceBeforeItsControl) {

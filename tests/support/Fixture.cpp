@@ -76,7 +76,6 @@ void KavrolTest::TearDown() {
     for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
     for (const QPointer<QWidget>& w : windows)
         if (w && !w->parentWidget()) delete w.data();
-    for (const QPointer<QWidget>& w : windows) delete w.data();
     QApplication::processEvents();
     EXPECT_EQ(messages.pending(), 0u) << "expected messages were not shown";
     EXPECT_TRUE(modals_.empty()) << "expected modal forms were not shown";

@@ -44,6 +44,10 @@ std::optional<qint64> nextCounter(Connection& connection, const CounterSpec& cou
 qint64 nextHighestCode(Connection& connection, const QString& table, const QString& column) {
     requireIdentifier(table);
     requireIdentifier(column);
+    // Inside a save's transaction the code is taken together with the row that uses it: on a server no
+    // other counter adds to the table until the save ends (SQLite's transaction holds the write lock).
+    if (connection.inTransaction() && !connection.isSQLite())
+        connection.Execute(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));
     const Recordset rs = connection.OpenRecordset(QStringLiteral("SELECT MAX(%1) FROM %2").arg(column, table));
     if (rs.eof() || rs.Fields(0).isNull()) return 1;
     return std::llround(rs.Fields(0).toDouble()) + 1;

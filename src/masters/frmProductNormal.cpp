@@ -1,0 +1,1003 @@
+#include "masters/frmProductNormal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "core/FormFactory.h"
+#include "core/ItemAttributes.h"
+#include "core/NumText.h"
+#include "core/Public_Dec.h"
+#include "core/Settings.h"
+#include "core/clsADO.h"
+#include "core/modGenRoutines.h"
+#include "core/picklists/PickList.h"
+#include "engine/UnitConversion.h"
+#include "masters/MasterLookupRow.h"
+#include "platform/ListModel.h"
+#include "platform/MsgBox.h"
+
+namespace kavrol {
+
+namespace {
+
+// Leaving a box for another control of the program counts; the window losing activation (a message box,
+// the pick-list, another program) does not.
+bool leftForAnotherControl(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+// A number in its shortest text form (5, 2.5).
+QString plain(double value) { return Format(value, QString()); }
+
+bool isNumeric(const QString& text) {
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok && !text.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+}
+
+double number(const Recordset& rs, const char* column, double whenNull = 0) {
+    const Field f = rs[column];
+    return f.isNull() ? whenNull : f.toDouble();
+}
+
+bool ticked(const Recordset& rs, const char* column) { return number(rs, column) == 1; }
+
+void selectByCode(QComboBox* combo, int code) {
+    const int i = combo->findData(code);
+    if (i >= 0) combo->setCurrentIndex(i);
+}
+
+}  // namespace
+
+frmProductNormal::frmProductNormal(QWidget* parent) : KForm(QStringLiteral("frmProductNormal"), parent) {
+    setCaption(QStringLiteral("Item Master"));
+    buildScreen();
+    Form_Load();
+}
+
+int& frmProductNormal::CurrentGroupCode() { return rowGroup->code; }
+int& frmProductNormal::CurrentMakeCode() { return rowMake->code; }
+int& frmProductNormal::CurrentLocationCode() { return rowLocation->code; }
+int& frmProductNormal::CurrentCommodityCode() { return rowCommodity->code; }
+
+// ---- the screen ----
+
+void frmProductNormal::buildLookupRows() {
+    const LookupRowSetup group{
+        .refBox = "txtRefName",
+        .nameBox = "txtItemGrName",
+        .addButton = "btnItemGrAdd",
+        .searchButton = "btnSearchGroup",
+        .clearButton = "btnItemGroup",
+        .table = "ITEMGROUP",
+        .codeColumn = "ItemGrCode",
+        .refColumn = "ItemGrRefName",
+        .searchSql = "Select ItemGrCode,ItemGrName,ItemGrRefName from ITEMGROUP Order By ItemGrName",
+        .notFound = QStringLiteral("ID Not Exist  "),
+        .refuseDoubleQuote = true,
+        .upperAsTyped = true,
+    };
+    const LookupRowSetup make{
+        .refBox = "txtItemMakeID",
+        .nameBox = "txtItemMakeName",
+        .addButton = "btnItemMakeAdd",
+        .searchButton = "btnSearchItemMake",
+        .clearButton = "btnItemMakeId",
+        .table = "ITEMMAKEMASTER",
+        .codeColumn = "ItemMakeCode",
+        .refColumn = "ItemMakeID",
+        .searchSql = "Select ItemMakeCode,ItemMakeName,ItemMakeId  from  ITEMMAKEMASTER Order by ItemMakeName ",
+        .notFound = QStringLiteral(" Id does not exist"),
+        .trimmed = false,
+        .keepCodeOnMiss = true,
+    };
+    const LookupRowSetup location{
+        .refBox = "txtLocationCode",
+        .nameBox = "txtLocationName",
+        .addButton = "btnLocationAdd",
+        .searchButton = "btnSearchLocation",
+        .clearButton = "btnLocationId",
+        .table = "LOCATION",
+        .codeColumn = "LocationCode",
+        .refColumn = "LocationRef",
+        .searchSql = "Select LocationCode,LocationName,LocationRef from LOCATION Order By LocationName",
+        .notFound = QStringLiteral(" ID Not Available in LocationMaster ! ") + QLatin1Char('\r') +
+                    QStringLiteral("Please Insert the ID Info in LocationMaster "),
+        .notFoundStyle = vbCritical,
+        .notFoundTitle = QStringLiteral("Warning"),
+        .refuseDoubleQuote = true,
+        .upperAsTyped = true,
+    };
+    const LookupRowSetup commodity{
+        .refBox = "txtCommodityID",
+        .nameBox = "txtCommodityName",
+        .addButton = "btnItemCommodityAdd",
+        .searchButton = "btnCommodity",
+        .clearButton = "btnComClear",
+        .table = "ITEMCOMMODITY",
+        .codeColumn = "CommodityCode",
+        .refColumn = "CommodityID",
+        .searchSql = " Select CommodityCode,CommodityName,CommodityID from ITEMCOMMODITY Order by CommodityName ",
+        .notFound = QStringLiteral(" Id does not exist ! "),
+        .upperWhenLeft = true,
+    };
+
+    rowGroup = new MasterLookupRow(this, group, this);
+    rowMake = new MasterLookupRow(this, make, this);
+    rowLocation = new MasterLookupRow(this, location, this);
+    rowCommodity = new MasterLookupRow(this, commodity, this);
+
+    txtRefName = rowGroup->ref;
+    txtItemGrName = rowGroup->name;
+    btnItemGrAdd = rowGroup->add;
+    btnSearchGroup = rowGroup->search;
+    btnItemGroup = rowGroup->clear;
+    txtItemMakeID = rowMake->ref;
+    txtItemMakeName = rowMake->name;
+    btnItemMakeAdd = rowMake->add;
+    btnSearchItemMake = rowMake->search;
+    btnItemMakeId = rowMake->clear;
+    txtLocationCode = rowLocation->ref;
+    txtLocationName = rowLocation->name;
+    btnLocationAdd = rowLocation->add;
+    btnSearchLocation = rowLocation->search;
+    btnLocationId = rowLocation->clear;
+    txtCommodityID = rowCommodity->ref;
+    txtCommodityName = rowCommodity->name;
+    btnItemCommodityAdd = rowCommodity->add;
+    btnCommodity = rowCommodity->search;
+    btnComClear = rowCommodity->clear;
+}
+
+void frmProductNormal::buildScreen() {
+    auto box = [this](const char* name, int maxLength, const char* text = "", QWidget* parent = nullptr) {
+        auto* b = new QLineEdit(parent ? parent : this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMaxLength(maxLength);
+        b->setText(QString::fromLatin1(text));
+        return b;
+    };
+    auto amount = [&](const char* name, int maxLength, const char* text, const char* tip) {
+        QLineEdit* b = box(name, maxLength, text);
+        b->setAlignment(Qt::AlignRight);
+        b->setToolTip(QString::fromLatin1(tip));
+        setKeyFilter(b, [](int key) { return Check_Numeric(key); });
+        return b;
+    };
+    auto check = [this](const char* name, const char* caption, const char* tip) {
+        auto* c = new QCheckBox(QString::fromLatin1(caption), this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setToolTip(QString::fromLatin1(tip));
+        return c;
+    };
+    auto radio = [](QWidget* parent, const char* name, const char* caption) {
+        auto* r = new QRadioButton(QString::fromLatin1(caption), parent);
+        r->setObjectName(QString::fromLatin1(name));
+        return r;
+    };
+    auto combo = [this](const char* name) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+        // Typing into the list chooses nothing, not even a text that names an entry: the typed text stands
+        // without an entry behind it until one is picked from the list.
+        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
+        connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& text) {
+            if (c->currentIndex() < 0) return;
+            const int cursor = c->lineEdit()->cursorPosition();
+            QSignalBlocker blocker(c);
+            c->setCurrentIndex(-1);
+            c->setEditText(text);
+            c->lineEdit()->setCursorPosition(cursor);
+        });
+        return c;
+    };
+    auto picture = [this](const char* name, QStyle::StandardPixmap icon) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(style()->standardIcon(icon));
+        b->setFocusPolicy(Qt::NoFocus);  // a picture button, as the look-up rows have
+        return b;
+    };
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    auto date = [](QWidget* parent, const char* name) {
+        auto* d = new QDateEdit(parent);
+        d->setObjectName(QString::fromLatin1(name));
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+        return d;
+    };
+    auto label = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };
+
+    buildLookupRows();
+    txtItemRefName = box("txtItemRefName", 15);
+    txtItemName = box("txtItemName", 50);
+    btnItemID = picture("btnItemID", QStyle::SP_DialogResetButton);
+    btnSerachItem = picture("btnSerachItem", QStyle::SP_FileDialogContentsView);
+    txtCommodityCode = box("txtCommodityCode", 50);
+    txtRegionalLanguageName = box("txtRegionalLanguageName", 50);
+
+    cmbItemUOM = combo("cmbItemUOM");
+    cmbItemSubUOM = combo("cmbItemSubUOM");
+    cmbBaseUOM = combo("cmbBaseUOM");
+    btnUOMAdd = picture("btnUOMAdd", QStyle::SP_FileDialogNewFolder);
+    btnSubUOMAdd = picture("btnSubUOMAdd", QStyle::SP_FileDialogNewFolder);
+    txtSubQuantity = box("txtSubQuantity", 10, "0");
+    txtFormatDigits = box("txtFormatDigits", 10, "0");
+    txtBaseUOMQuantity = box("txtBaseUOMQuantity", 10, "0");
+    setKeyFilter(txtSubQuantity, [](int key) { return Check_Numeric(key); });
+    setKeyFilter(txtFormatDigits, [](int key) { return Check_Numeric(key); });
+
+    txtItemUnitPrice = amount("txtItemUnitPrice", 10, "0.00", "Enter the Unit Price");
+    txtSaleRate = amount("txtSaleRate", 10, "0.00", "Enter the Sale Price");
+    txtDealerSalePrice = amount("txtDealerSalePrice", 10, "0.00", "Enter the Unit Price");
+    txtMRPSalePrice = amount("txtMRPSalePrice", 10, "0.00", "Enter the Sale Price");
+    txtProfitPercent = amount("txtProfitPercent", 10, "0.00", "Enter the Sale Price");
+    txtItemDiscountPercentage = amount("txtItemDiscountPercentage", 6, "0.00", "Enter the Discount Persent");
+    txtMimimumStock = amount("txtMimimumStock", 10, "0", "Enter the Minimum Stock");
+    txtMaximumStock = amount("txtMaximumStock", 10, "0", "Enter the Maximum Stock");
+    txtItemOpStockNo = box("txtItemOpStockNo", 10, "0");
+    txtItemOpStockNo->setAlignment(Qt::AlignRight);
+    txtItemOpStockNo->setEnabled(false);
+    dtpAsOnDate = date(this, "dtpAsOnDate");
+
+    chkDiscountAvailable = check("chkDiscountAvailable", "Discount Required", "Select Discount Available");
+    chkRateIncludedTax = check("chkRateIncludedTax", "Rate Included Tax", "Select Discount Available");
+    chkPurchase = check("chkPurchase", "Purchase", "Select Discount Available");
+    chkSales = check("chkSales", "Sales", "Select Discount Available");
+    chkMasterPrice = check("chkMasterPrice", "Master Price", "Select Discount Available");
+    chkBatchNoRequired = check("chkBatchNoRequired", "Bacth No Required", "Select Stock required");
+    chkExpDateRequired = check("chkExpDateRequired", "Expiry Date Required", "Select Stock required");
+    chkStockrequired = check("chkStockrequired", "Stock Maintenance Required", "Select Stock required");
+    shpRateIncludeTax = new QFrame(this);
+    shpRateIncludeTax->setObjectName(QStringLiteral("shpRateIncludeTax"));
+    shpRateIncludeTax->setFrameShape(QFrame::Box);
+    auto* taxSides = new QHBoxLayout(shpRateIncludeTax);
+    taxSides->setContentsMargins(4, 2, 4, 2);
+    chkPurchase->setParent(shpRateIncludeTax);
+    chkSales->setParent(shpRateIncludeTax);
+    taxSides->addWidget(chkPurchase);
+    taxSides->addWidget(chkSales);
+
+    fraPharma = new QGroupBox(this);
+    fraPharma->setObjectName(QStringLiteral("fraPharma"));
+    OptPharma = radio(fraPharma, "OptPharma", "Pharma");
+    optNonPharma = radio(fraPharma, "optNonPharma", "Non Pharma");
+    optNonPharma->setChecked(true);
+    auto* pharma = new QHBoxLayout(fraPharma);
+    pharma->addWidget(OptPharma);
+    pharma->addWidget(optNonPharma);
+
+    btnSave = button("btnSave", "&Save");
+    btnRemove = button("btnRemove", "&Delete");
+    btnNew = button("btnNew", "&New");
+    btnExit = button("btnExit", "&Close");
+
+    // The holders of fields the user never sees.
+    picItems = new QWidget(this);
+    picItems->setObjectName(QStringLiteral("picItems"));
+    txtItemMake = box("txtItemMake", 50, "", picItems);
+    fraShedule = new QGroupBox(picItems);
+    fraShedule->setObjectName(QStringLiteral("fraShedule"));
+    optShedule = radio(fraShedule, "optShedule", "Shedule ");
+    optNonShedule = radio(fraShedule, "optNonShedule", "Non Shedule");
+    optNonShedule->setChecked(true);
+    auto* shedule = new QHBoxLayout(fraShedule);
+    shedule->addWidget(optShedule);
+    shedule->addWidget(optNonShedule);
+    fraShedule->setEnabled(false);
+    frmOpening = new QGroupBox(picItems);
+    frmOpening->setObjectName(QStringLiteral("frmOpening"));
+    frmOpening->setVisible(false);
+    lvwOpening = new QTreeView(frmOpening);
+    lvwOpening->setObjectName(QStringLiteral("lvwOpening"));
+    lvwOpening->setRootIsDecorated(false);
+    opening = new ListModel(lvwOpening);
+    opening->addColumn(QStringLiteral("SI.No"), 600);
+    opening->addColumn(QStringLiteral("ItemCode"), 0);
+    opening->addColumn(QStringLiteral("Batch No"));
+    opening->addColumn(QStringLiteral("Expiry Date"));
+    opening->addColumn(QStringLiteral("Quantity"));
+    opening->addColumn(QStringLiteral("Sale Rate"));
+    lvwOpening->setModel(opening);
+    lvwOpening->setColumnHidden(1, true);
+    txtBatchNo = box("txtBatchNo", 15, "", frmOpening);
+    txtOpeningQuantity = box("txtOpeningQuantity", 10, "0", frmOpening);
+    txtBatchSaleRate = box("txtBatchSaleRate", 10, "0.00", frmOpening);
+    dtpExpiryDate = date(frmOpening, "dtpExpiryDate");
+    btnAdd = new QPushButton(QStringLiteral("&Add"), frmOpening);
+    btnAdd->setObjectName(QStringLiteral("btnAdd"));
+    btnRemoveOpe = new QPushButton(QStringLiteral("&Remove"), frmOpening);
+    btnRemoveOpe->setObjectName(QStringLiteral("btnRemoveOpe"));
+    auto* openingLayout = new QGridLayout(frmOpening);
+    openingLayout->addWidget(new QLabel(QStringLiteral("Batch No"), frmOpening), 0, 0);
+    openingLayout->addWidget(txtBatchNo, 0, 1);
+    openingLayout->addWidget(new QLabel(QStringLiteral("Item Quantity"), frmOpening), 0, 2);
+    openingLayout->addWidget(txtOpeningQuantity, 0, 3);
+    openingLayout->addWidget(new QLabel(QStringLiteral("Sale Rate"), frmOpening), 1, 0);
+    openingLayout->addWidget(txtBatchSaleRate, 1, 1);
+    openingLayout->addWidget(new QLabel(QStringLiteral("Exp.Date"), frmOpening), 1, 2);
+    openingLayout->addWidget(dtpExpiryDate, 1, 3);
+    openingLayout->addWidget(btnAdd, 2, 2);
+    openingLayout->addWidget(btnRemoveOpe, 2, 3);
+    openingLayout->addWidget(lvwOpening, 3, 0, 1, 4);
+    auto* hiddenItems = new QHBoxLayout(picItems);
+    hiddenItems->addWidget(new QLabel(QStringLiteral("Make"), picItems));
+    hiddenItems->addWidget(txtItemMake);
+    hiddenItems->addWidget(fraShedule);
+    hiddenItems->addWidget(frmOpening);
+    picItems->setVisible(false);
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    txtQuantity = box("txtQuantity", 10, "0", Picture1);
+    txtItemDiscountValue = box("txtItemDiscountValue", 10, "0.00", Picture1);
+    optTaxable = radio(Picture1, "optTaxable", "&Taxable");
+    optNonTaxable = radio(Picture1, "optNonTaxable", "N&on Taxable");
+    optNonTaxable->setChecked(true);
+    auto* hidden = new QHBoxLayout(Picture1);
+    hidden->addWidget(new QLabel(QStringLiteral("Quantity"), Picture1));
+    hidden->addWidget(txtQuantity);
+    hidden->addWidget(new QLabel(QStringLiteral("Discount (in %)"), Picture1));
+    hidden->addWidget(txtItemDiscountValue);
+    hidden->addWidget(optTaxable);
+    hidden->addWidget(optNonTaxable);
+    Picture1->setVisible(false);
+
+    // Layout.
+    auto* grid = new QGridLayout;
+    int row = 0;
+    auto line = [&](const char* caption, QWidget* w) {
+        grid->addWidget(label(caption), row, 0);
+        grid->addWidget(w, row++, 1, 1, 5);
+    };
+    auto pair = [&](const char* left, QWidget* l, const char* right, QWidget* r) {
+        grid->addWidget(label(left), row, 0);
+        grid->addWidget(l, row, 1, 1, 2);
+        grid->addWidget(label(right), row, 3);
+        grid->addWidget(r, row++, 4, 1, 2);
+    };
+    auto withButton = [this](QWidget* w, QWidget* b) {
+        auto* holder = new QWidget(this);
+        auto* l = new QHBoxLayout(holder);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(w, 1);
+        l->addWidget(b);
+        return holder;
+    };
+    line("Item Group && Name", rowGroup);
+    line("Item Make ID", rowMake);
+    auto* itemRow = new QWidget(this);
+    auto* itemLine = new QHBoxLayout(itemRow);
+    itemLine->setContentsMargins(0, 0, 0, 0);
+    itemLine->addWidget(txtItemRefName, 1);
+    itemLine->addWidget(txtItemName, 3);
+    itemLine->addWidget(btnItemID);
+    itemLine->addWidget(btnSerachItem);
+    line("Item ID && Name", itemRow);
+    line("Commodity ID ", rowCommodity);
+    pair("Commodity Code", txtCommodityCode, "Language Name", txtRegionalLanguageName);
+    pair("UOM", withButton(cmbItemUOM, btnUOMAdd), "Sub UOM", withButton(cmbItemSubUOM, btnSubUOMAdd));
+    pair("Sub Quantity", txtSubQuantity, "Decimal Digits", txtFormatDigits);
+    pair("Base UOM", cmbBaseUOM, "Base Qty", txtBaseUOMQuantity);
+    pair("Purchase Price", txtItemUnitPrice, "Dealer Sale  Price", txtDealerSalePrice);
+    pair("Retail Sale Price", txtSaleRate, "MRP Sale Price", txtMRPSalePrice);
+    line("Location  ID", rowLocation);
+    grid->addWidget(chkRateIncludedTax, row, 0);
+    grid->addWidget(shpRateIncludeTax, row, 1, 1, 2);
+    grid->addWidget(chkMasterPrice, row++, 3);
+    grid->addWidget(chkBatchNoRequired, row, 0);
+    grid->addWidget(chkExpDateRequired, row, 1, 1, 2);
+    grid->addWidget(fraPharma, row++, 3, 1, 3);
+    grid->addWidget(chkDiscountAvailable, row, 0);
+    grid->addWidget(label("Discount %"), row, 1);
+    grid->addWidget(txtItemDiscountPercentage, row, 2);
+    grid->addWidget(label("Profit %"), row, 3);
+    grid->addWidget(txtProfitPercent, row++, 4);
+    grid->addWidget(chkStockrequired, row, 0);
+    grid->addWidget(label("Opening Stock"), row, 1);
+    grid->addWidget(txtItemOpStockNo, row, 2);
+    grid->addWidget(label("As On"), row, 3);
+    grid->addWidget(dtpAsOnDate, row++, 4);
+    pair("Minimum Stock", txtMimimumStock, "Maximum Stock", txtMaximumStock);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {btnSave, btnRemove, btnNew, btnExit}) buttons->addWidget(b);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(grid);
+    page->addWidget(picItems);
+    page->addWidget(Picture1);
+    page->addLayout(buttons);
+
+    // The order Enter and Tab follow.
+    // clang-format off
+    const QList<QWidget*> order = {
+        txtRefName, txtItemGrName, btnItemGrAdd, btnSearchGroup, btnItemGroup,
+        txtItemMakeID, btnItemMakeAdd, btnSearchItemMake, btnItemMakeId,
+        txtItemRefName, txtItemName, btnItemID, btnSerachItem,
+        txtCommodityID, btnItemCommodityAdd, btnCommodity, btnComClear,
+        txtCommodityCode, txtRegionalLanguageName,
+        cmbItemUOM, btnUOMAdd, cmbItemSubUOM, btnSubUOMAdd, txtSubQuantity, txtFormatDigits,
+        txtItemUnitPrice, txtDealerSalePrice, txtSaleRate, txtMRPSalePrice,
+        txtLocationCode, btnLocationAdd, btnSearchLocation, btnLocationId,
+        chkRateIncludedTax, chkPurchase, chkSales, chkMasterPrice, chkBatchNoRequired, chkExpDateRequired,
+        chkDiscountAvailable, txtItemDiscountPercentage, chkStockrequired, txtProfitPercent,
+        txtItemOpStockNo, dtpAsOnDate, txtMimimumStock, txtMaximumStock,
+        btnSave, btnRemove, btnNew, btnExit,
+        txtBaseUOMQuantity, cmbBaseUOM};
+    // clang-format on
+    QList<QWidget*> stops;
+    for (QWidget* w : order)
+        if (w->focusPolicy() != Qt::NoFocus) stops.append(w);
+    for (int i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
+    for (QWidget* w : {txtItemMakeName, txtCommodityName, txtLocationName}) w->setFocusPolicy(Qt::ClickFocus);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{txtItemRefName, txtItemUnitPrice, txtSaleRate, txtDealerSalePrice,
+                                                      txtMRPSalePrice, txtMimimumStock, txtMaximumStock, txtSubQuantity,
+                                                      txtFormatDigits, cmbItemUOM, cmbItemSubUOM, txtItemMake})
+        w->installEventFilter(this);
+    wireRules();
+}
+
+void frmProductNormal::wireRules() {
+    connect(btnNew, &QPushButton::clicked, this, [this] { btnNew_Click(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
+    connect(btnRemove, &QPushButton::clicked, this, [this] { btnRemove_Click(); });
+    connect(btnExit, &QPushButton::clicked, this, [this] { btnExit_Click(); });
+    connect(btnItemID, &QToolButton::clicked, this, [this] { handle("btnItemID_Click", [&] { btnItemID_Click(); }); });
+    connect(btnSerachItem, &QToolButton::clicked, this, [this] {
+        handle("btnSerachItem_Click", [&] {
+            txtItemRefName_F2();
+            txtCommodityID->setFocus();
+        });
+    });
+    connect(btnUOMAdd, &QToolButton::clicked, this, [this] { btnUOMAdd_Click(false); });
+    connect(btnSubUOMAdd, &QToolButton::clicked, this, [this] { btnUOMAdd_Click(true); });
+
+    // The look-up rows: the commodity goes on to its free code after a pick; each search button leaves the
+    // focus where its row wants it.
+    rowCommodity->setFocusAfterPick(txtCommodityCode);
+    connect(btnSearchGroup, &QToolButton::clicked, this, [this] {
+        handle("btnSearchGroup_Click", [&] {
+            rowGroup->Pick();
+            txtItemRefName->setFocus();
+        });
+    });
+    connect(btnSearchItemMake, &QToolButton::clicked, this,
+            [this] { handle("btnSearchItemMake_Click", [&] { rowMake->Pick(); }); });
+    connect(btnSearchLocation, &QToolButton::clicked, this, [this] {
+        handle("btnSearchLocation_Click", [&] {
+            rowLocation->Pick();
+            txtLocationCode->setFocus();
+        });
+    });
+    connect(btnCommodity, &QToolButton::clicked, this, [this] {
+        handle("btnCommodity_Click", [&] {
+            txtCommodityID->setFocus();
+            rowCommodity->Pick();
+            txtCommodityCode->setFocus();
+        });
+    });
+    for (MasterLookupRow* row : {rowGroup, rowMake, rowLocation, rowCommodity})
+        connect(row, &MasterLookupRow::addRequested, this, [this, row] { Add_Master(row); });
+
+    connect(chkDiscountAvailable, &QCheckBox::toggled, this, [this] { chkDiscountAvailable_Click(); });
+    connect(chkRateIncludedTax, &QCheckBox::toggled, this, [this] { chkRateIncludedTax_Click(); });
+    connect(OptPharma, &QRadioButton::toggled, this, [this](bool on) {
+        handle("OptPharma_Click", [&] {
+            if (on) fraShedule->setEnabled(true);
+        });
+    });
+    connect(optNonPharma, &QRadioButton::toggled, this, [this](bool on) {
+        handle("optNonPharma_Click", [&] {
+            if (on) fraShedule->setEnabled(false);
+        });
+    });
+}
+
+void frmProductNormal::Form_Load() {
+    handle("Form_Load", [&] {
+        dtpAsOnDate->setDate(gWorkingDate);
+        UOM_Combo();
+        FormMode = QStringLiteral("A");
+        gSearchActive2 = false;
+        for (QWidget* w : std::initializer_list<QWidget*>{chkRateIncludedTax, shpRateIncludeTax, chkPurchase, chkSales})
+            w->setVisible(CONTROLS.TaxType);
+        for (QWidget* w : std::initializer_list<QWidget*>{chkBatchNoRequired, chkExpDateRequired, fraPharma})
+            w->setVisible(CONTROLS.BatchNumberYN);
+        chkStockrequired->setChecked(CONTROLS.StockCheckingYN);
+        QFont font = txtRegionalLanguageName->font();
+        font.setFamily(Get_RegionalFontName());
+        txtRegionalLanguageName->setFont(font);
+    });
+}
+
+void frmProductNormal::btnNew_Click() {
+    handle("btnNew_Click", [&] {
+        FormMode = QStringLiteral("A");
+        Clear_Fields();
+        chkStockrequired->setChecked(CONTROLS.StockCheckingYN);
+        if (isActiveForm()) txtRefName->setFocus();
+        CurrentItemCode = 0;
+    });
+}
+
+void frmProductNormal::btnExit_Click() {
+    handle("btnExit_Click", [&] { Terminate(true, this); });
+}
+
+void frmProductNormal::Clear_Fields() {
+    handle("Clear_Fields", [&] {
+        opening->Clear();
+        openingComplete_ = true;
+        KeepFieldsAfterSave = false;
+        for (QCheckBox* c : {chkRateIncludedTax, chkStockrequired, chkBatchNoRequired, chkExpDateRequired})
+            c->setChecked(false);
+        for (MasterLookupRow* row : {rowGroup, rowMake, rowCommodity, rowLocation}) row->Reset();
+        for (QLineEdit* b : {txtItemRefName, txtItemName, txtCommodityCode, txtRegionalLanguageName, txtItemMake})
+            b->clear();
+        cmbItemUOM->setCurrentIndex(-1);
+        cmbItemUOM->setEditText(QString());
+        cmbItemSubUOM->setCurrentIndex(-1);
+        cmbItemSubUOM->setEditText(QString());
+        optNonTaxable->setChecked(true);
+        for (QLineEdit* b : {txtItemUnitPrice, txtItemDiscountPercentage, txtDealerSalePrice, txtMRPSalePrice,
+                             txtSaleRate, txtBatchSaleRate, txtItemDiscountValue})
+            b->setText(QStringLiteral("0.00"));
+        for (QLineEdit* b :
+             {txtItemOpStockNo, txtQuantity, txtMimimumStock, txtMaximumStock, txtFormatDigits, txtSubQuantity})
+            b->setText(QStringLiteral("0"));
+        LoadedOpeningStock = 0;
+        dtpAsOnDate->setDate(gWorkingDate);
+        chkDiscountAvailable->setChecked(false);
+        btnRemove->setEnabled(false);
+        btnSave->setText(QStringLiteral("&Save"));
+    });
+}
+
+bool frmProductNormal::isActiveForm() const { return isActiveWindow(); }
+
+void frmProductNormal::focusOn(QWidget* w, bool selectText) {
+    if (!isActiveForm()) return;
+    w->setFocus();
+    if (selectText) selectFieldText(w);
+}
+
+// ---- keys ----
+
+bool frmProductNormal::Form_KeyDown(QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_F10 && mods == Qt::AltModifier) {
+        KeepFieldsAfterSave = true;
+        btnSave_Click();
+        KeepFieldsAfterSave = false;
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        // Leaving the profit box the next field is only entered, its text not selected; elsewhere the
+        // shared handling moves on and selects (and a push button is pressed).
+        QWidget* from = focusWidget();
+        // A tick or an option is passed, not changed, by Enter.
+        if (qobject_cast<QCheckBox*>(from) || qobject_cast<QRadioButton*>(from)) {
+            focusNextField(from);
+            return true;
+        }
+        // A date box would take the Tab for its own day, month and year: Enter leaves it.
+        if (from && (from == dtpAsOnDate || dtpAsOnDate->isAncestorOf(from))) {
+            focusNextChild();
+            selectFieldText(focusWidget());
+            return true;
+        }
+        if (from != txtProfitPercent) return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(from, &tab);
+        QWidget* now = focusWidget();
+        if (auto* edit = qobject_cast<QLineEdit*>(now)) edit->deselect();
+        if (now) {
+            if (auto* inner = now->findChild<QLineEdit*>()) inner->deselect();
+        }
+        return true;
+    }
+    if (key == Qt::Key_F3 && mods == Qt::NoModifier) {
+        btnNew_Click();
+        return true;
+    }
+    if (key == Qt::Key_F10 && mods == Qt::NoModifier) {
+        btnSave_Click();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        btnExit_Click();
+        return true;
+    }
+    if (key == Qt::Key_Insert) {
+        QWidget* from = focusWidget();
+        if (from && (from == cmbItemUOM || cmbItemUOM->isAncestorOf(from))) {
+            btnUOMAdd_Click(false);
+            return true;
+        }
+        if (from && (from == cmbItemSubUOM || cmbItemSubUOM->isAncestorOf(from))) {
+            btnUOMAdd_Click(true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool frmProductNormal::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtItemRefName && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F2) {
+            handle("txtItemRefName_KeyDown", [&] { txtItemRefName_F2(); });
+            return true;
+        }
+        const QString typed = key->text();
+        if (typed.isEmpty()) return false;
+        bool swallow = false;
+        handle("txtItemRefName_KeyPress", [&] {
+            if (txtItemRefName->text().isEmpty()) btnSave->setText(QStringLiteral("&Save"));
+            if (typed == QLatin1String("\"") || typed == QLatin1String("'")) {
+                swallow = true;
+            } else if (typed.size() == 1 && typed.at(0).isPrint() && typed != typed.toUpper()) {
+                txtItemRefName->insert(typed.toUpper());
+                swallow = true;
+            }
+        });
+        return swallow;
+    }
+    if (event->type() != QEvent::FocusOut || !leftForAnotherControl(static_cast<QFocusEvent*>(event))) return false;
+    if (watched == txtItemRefName) {
+        handle("txtItemRefName_LostFocus", [&] { txtItemRefName_LostFocus(); });
+    } else if (watched == txtItemUnitPrice || watched == txtSaleRate || watched == txtDealerSalePrice ||
+               watched == txtMRPSalePrice) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        const QByteArray procedure = (box->objectName() + QStringLiteral("_LostFocus")).toLatin1();
+        handle(procedure.constData(), [&] { Price_LostFocus(box); });
+    } else if (watched == txtMimimumStock || watched == txtMaximumStock) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        const QByteArray procedure = (box->objectName() + QStringLiteral("_LostFocus")).toLatin1();
+        handle(procedure.constData(), [&] { StockLimit_LostFocus(box); });
+    } else if (watched == txtSubQuantity) {
+        handle("txtSubQuantity_LostFocus", [&] { txtSubQuantity_LostFocus(); });
+    } else if (watched == txtFormatDigits) {
+        handle("txtFormatDigits_LostFocus", [&] { txtFormatDigits_LostFocus(); });
+    } else if (watched == cmbItemUOM || watched == cmbItemSubUOM) {
+        auto* combo = static_cast<QComboBox*>(watched);
+        const QByteArray procedure = (combo->objectName() + QStringLiteral("_LostFocus")).toLatin1();
+        handle(procedure.constData(), [&] { combo->setEditText(combo->currentText().toUpper()); });
+    } else if (watched == txtItemMake) {
+        handle("txtItemMake_LostFocus", [&] {
+            if (!txtItemMake->text().isEmpty()) txtItemMake->setText(txtItemMake->text().toUpper());
+        });
+    }
+    return false;
+}
+
+// ---- finding and loading an item ----
+
+void frmProductNormal::txtItemRefName_F2() {
+    const bool byGroup = !txtRefName->text().trimmed().isEmpty() && !txtItemGrName->text().trimmed().isEmpty();
+    const QString sql = byGroup ? QStringLiteral(
+                                      "SELECT ItemCode, ItemName, ItemRefNo FROM ITEM WHERE ItemGrCode = ? "
+                                      "ORDER BY ItemName")
+                                : QStringLiteral("SELECT ItemCode, ItemName, ItemRefNo FROM ITEM ORDER BY ItemName");
+    const int chosen = ShowSearch(sql, byGroup ? Binds{CurrentGroupCode()} : Binds{}, gSearchActive2);
+    // Nothing chosen: the item on the screen stays as it is.
+    if (chosen == 0) return;
+    // Still marked open while the focus moves, so that leaving the box looks nothing up.
+    gSearchActive2 = true;
+    struct Done {
+        ~Done() { gSearchActive2 = false; }
+    } done;
+    if (!byGroup) txtItemName->setFocus();
+    if (GetData(QStringLiteral("ITEM"), QStringLiteral("ItemCode"), chosen, QString())) {
+        Show_FoundItem();
+        if (byGroup) txtCommodityID->setFocus();
+    } else {
+        txtItemRefName->clear();
+        txtItemName->clear();
+        Back_ToAdding();
+    }
+}
+
+void frmProductNormal::txtItemRefName_LostFocus() {
+    if (gSearchActive2 || txtItemRefName->text().trimmed().isEmpty()) return;
+    if (GetData(QStringLiteral("ITEM"), QStringLiteral("ItemRefNo"), 0, txtItemRefName->text().trimmed()))
+        Show_FoundItem();
+    txtItemRefName->setText(txtItemRefName->text().toUpper());
+}
+
+void frmProductNormal::Show_FoundItem() {
+    txtItemRefName->setText(gLookupRef.trimmed());
+    txtItemName->setText(gLookupName.trimmed());
+    CurrentItemCode = gLookupCode;
+    btnSave->setText(QStringLiteral("&Update"));
+    FormMode = QStringLiteral("C");
+    Load_Details();
+}
+
+void frmProductNormal::btnItemID_Click() {
+    txtItemRefName->clear();
+    txtItemName->clear();
+    Back_ToAdding();
+    txtItemRefName->setFocus();
+}
+
+// No item of the data file is on the screen any more: what the screen shows is saved as a new item.
+void frmProductNormal::Back_ToAdding() {
+    CurrentItemCode = 0;
+    FormMode = QStringLiteral("A");
+    btnSave->setText(QStringLiteral("&Save"));
+    btnRemove->setEnabled(false);
+}
+
+void frmProductNormal::Load_Details() {
+    handle("Load_Details", [&] {
+        openingComplete_ = false;
+        clsADO ado;
+        const int found = ado.GetRecordSet(
+            QStringLiteral(
+                "SELECT LOCATION.LocationName, LOCATION.LocationRef, UOM.UOMName, ITEM.UOMCode, ITEM.ItemCode, "
+                "ITEM.ItemGrCode, ITEM.ItemName, ITEM.StockRequired, ITEM.UOMSubCode, ITEM.SubQuantity, "
+                "ITEM.LocationCode, ITEM.ItemRefNo, ITEM.ItemMake, ITEM.CommodityCode, ITEM.CommodityRefName, "
+                "ITEM.ItemUnitPrice, ITEM.ItemMakeCode, ITEM.MasterPriceYN, ITEM.DealerSaleRate, ITEM.MRPSaleRate, "
+                "ITEM.Taxable, ITEM.ItemDiscountPercentage, ITEM.ItemDiscountValue, ITEM.RateTaxIncluded, "
+                "ITEM.FormatDigits, ITEM.ItemDiscountAvailable, ITEM.BatchNoRequired, ITEM.ExpDateRequired, "
+                "ITEM.ItemOpStockNo, ITEM.AsOnDate, ITEM.Quantity, ITEM.SaleRate, ITEM.MaximumStock, "
+                "ITEM.MinimumStock, ITEM.PharmaItem, ITEM.SheduledItem, ITEM.ItemRegName, ITEM.EffectOnPurchase, "
+                "ITEM.EffectOnSales, ITEM.ProfitPercentage, ITEM.BaseUOMCode, ITEM.BaseUOMQuantity "
+                "FROM (ITEM LEFT JOIN LOCATION ON ITEM.LocationCode = LOCATION.LocationCode) "
+                "INNER JOIN UOM ON ITEM.UOMCode = UOM.UOMCode WHERE ITEM.ItemCode = ?"),
+            {CurrentItemCode});
+        if (found == 0) {
+            // Not loaded (gone, or its unit is missing): what the screen shows can only be added.
+            FormMode = QStringLiteral("A");
+            btnSave->setText(QStringLiteral("&Save"));
+            btnRemove->setEnabled(false);
+            openingComplete_ = true;
+            return;
+        }
+        // The screen is cleared first, so that nothing of the item shown before stays with this one.
+        const QString reference = txtItemRefName->text(), itemName = txtItemName->text();
+        Clear_Fields();
+        txtItemRefName->setText(reference);
+        txtItemName->setText(itemName);
+        openingComplete_ = false;
+        const Recordset& rs = ado.rs;
+        FormMode = QStringLiteral("C");
+        CurrentItemCode = rs["ItemCode"].toInt();
+        const int groupCode = int(number(rs, "ItemGrCode"));
+        gFormatDigits = short(number(rs, "FormatDigits", 3));
+        gQtyFormat = Make_Digits(gFormatDigits);
+        btnRemove->setEnabled(true);
+        btnSave->setText(QStringLiteral("&Update"));
+        rowGroup->Show_Code(groupCode);
+
+        txtItemRefName->setText(rs["ItemRefNo"].text());
+        const int commodity = int(number(rs, "CommodityCode"));
+        if (commodity > 0) rowCommodity->Show_Code(commodity);
+        txtCommodityCode->setText(rs["CommodityRefName"].isNull() ? QStringLiteral("0")
+                                                                  : rs["CommodityRefName"].text());
+        txtLocationCode->setText(rs["LocationRef"].text());
+        txtLocationName->setText(rs["LocationName"].text());
+        txtMimimumStock->setText(plain(number(rs, "MinimumStock")));
+        txtMaximumStock->setText(plain(number(rs, "MaximumStock")));
+        const int make = int(number(rs, "ItemMakeCode"));
+        if (make >= 1) rowMake->Show_Code(make);
+        CurrentLocationCode() = int(number(rs, "LocationCode"));
+        txtItemMake->setText(rs["ItemMake"].text());
+
+        const int unit = int(number(rs, "UOMCode"));
+        const int subUnit = number(rs, "UOMSubCode") == 0 ? unit : int(number(rs, "UOMSubCode"));
+        const int baseUnit = number(rs, "BaseUOMCode") == 0 ? subUnit : int(number(rs, "BaseUOMCode"));
+        selectByCode(cmbItemUOM, unit);
+        selectByCode(cmbItemSubUOM, subUnit);
+        selectByCode(cmbBaseUOM, baseUnit);
+        txtSubQuantity->setText(plain(number(rs, "SubQuantity")));
+        txtBaseUOMQuantity->setText(plain(number(rs, "BaseUOMQuantity")));
+
+        chkRateIncludedTax->setChecked(ticked(rs, "RateTaxIncluded"));
+        chkPurchase->setChecked(ticked(rs, "EffectOnPurchase"));
+        chkSales->setChecked(ticked(rs, "EffectOnSales"));
+        if (!CONTROLS.TaxType) chkRateIncludedTax->setChecked(false);
+        chkDiscountAvailable->setChecked(ticked(rs, "ItemDiscountAvailable"));
+        txtItemDiscountPercentage->setText(Format(number(rs, "ItemDiscountPercentage"), QStringLiteral("0.00")));
+        chkStockrequired->setChecked(ticked(rs, "StockRequired"));
+        chkBatchNoRequired->setChecked(ticked(rs, "BatchNoRequired"));
+        chkExpDateRequired->setChecked(ticked(rs, "ExpDateRequired"));
+        txtItemDiscountValue->setText(Format(number(rs, "ItemDiscountValue"), QStringLiteral("0.00")));
+        dtpAsOnDate->setDate(rs["AsOnDate"].isNull() ? gWorkingDate : rs["AsOnDate"].toDate());
+        txtQuantity->setText(rs["Quantity"].isNull() ? QStringLiteral("0")
+                                                     : Format(number(rs, "Quantity"), gQtyFormat));
+        txtItemUnitPrice->setText(Format(number(rs, "ItemUnitPrice"), QStringLiteral("0.00")));
+        txtSaleRate->setText(Format(number(rs, "SaleRate"), QStringLiteral("0.00")));
+        txtDealerSalePrice->setText(Format(number(rs, "DealerSaleRate"), QStringLiteral("0.00")));
+        txtMRPSalePrice->setText(Format(number(rs, "MRPSaleRate"), QStringLiteral("0.00")));
+        (number(rs, "PharmaItem") != 0 ? OptPharma : optNonPharma)->setChecked(true);
+        (number(rs, "SheduledItem") != 0 ? optShedule : optNonShedule)->setChecked(true);
+        txtRegionalLanguageName->setText(rs["ItemRegName"].text());
+        txtFormatDigits->setText(plain(number(rs, "FormatDigits", 3)));
+        chkMasterPrice->setChecked(ticked(rs, "MasterPriceYN"));
+
+        LoadedOpeningStock = 0;
+        const double stock = number(rs, "ItemOpStockNo");
+        if (stock > 0) {
+            double shown = stock;
+            if (twoLevel()) {
+                QString count = QStringLiteral("0.") + plain(stock);
+                shown = CONVERT_TO_UOM(count, subQuantity());
+            }
+            txtItemOpStockNo->setText(Format(shown, gQtyFormat));
+            LoadedOpeningStock = Val(txtItemOpStockNo->text());
+        }
+        txtProfitPercent->setText(plain(number(rs, "ProfitPercentage")));
+
+        Restore_Opening();
+    });
+}
+
+// ---- units ----
+
+void frmProductNormal::UOM_Combo() {
+    handle("UOM_Combo", [&] {
+        clsADO ado;
+        if (ado.GetRecordSet(QStringLiteral("Select UOMName,UOMCode from UOM Order By UOMName")) == 0) return;
+        for (Recordset& rs = ado.rs; !rs.eof(); rs.MoveNext()) {
+            const QString unitName = rs["UOMName"].text();
+            const int code = rs["UOMCode"].toInt();
+            for (QComboBox* c : {cmbItemUOM, cmbItemSubUOM, cmbBaseUOM}) c->addItem(unitName, code);
+        }
+        for (QComboBox* c : {cmbItemUOM, cmbItemSubUOM, cmbBaseUOM}) {
+            c->setCurrentIndex(0);
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+        }
+    });
+}
+
+void frmProductNormal::btnUOMAdd_Click(bool subUnit) {
+    handle(subUnit ? "btnSubUOMAdd_Click" : "btnUOMAdd_Click", [&] {
+        QComboBox* target = subUnit ? cmbItemSubUOM : cmbItemUOM;
+        struct Focus {
+            QComboBox* box;
+            ~Focus() { box->setFocus(); }
+        } focusBack{target};
+        KForm* master = createForm(QStringLiteral("frmUOM"));
+        if (!master) return;
+        if (!AddMasterRecord(master, gSearchActive2, true)) return;
+        for (QComboBox* c : {cmbItemUOM, cmbItemSubUOM, cmbBaseUOM}) c->addItem(gNewName, gNewMasterCode);
+        const int added = cmbItemUOM->count() - 1;
+        if (!subUnit) cmbItemUOM->setCurrentIndex(added);
+        cmbItemSubUOM->setCurrentIndex(added);
+    });
+}
+
+void frmProductNormal::txtSubQuantity_LostFocus() {
+    const double v = Val(txtSubQuantity->text());
+    if (v < 0) {
+        txtSubQuantity->setText(QStringLiteral("0"));
+        return;
+    }
+    if (v > 100000) {
+        MsgBox(QStringLiteral("Not a valid Sub Quantity"), vbInformation, Caption());
+        QTimer::singleShot(0, txtSubQuantity, [box = txtSubQuantity] {
+            box->setFocus();
+            selectFieldText(box);
+        });
+        return;
+    }
+    txtFormatDigits->setText(QString::number(txtSubQuantity->text().trimmed().size()));
+}
+
+void frmProductNormal::txtFormatDigits_LostFocus() {
+    if (Val(txtFormatDigits->text()) <= 0) txtFormatDigits->setText(QStringLiteral("0"));
+}
+
+void frmProductNormal::Apply_UnitDefaults() {
+    if (cmbItemSubUOM->currentIndex() < 0) cmbItemSubUOM->setCurrentIndex(cmbItemUOM->currentIndex());
+    if (cmbBaseUOM->currentIndex() < 0) cmbBaseUOM->setCurrentIndex(cmbItemUOM->currentIndex());
+}
+
+int frmProductNormal::subQuantity() const { return int(Round(Val(txtSubQuantity->text()))); }
+
+int frmProductNormal::formatDigits() const { return int(Round(Val(txtFormatDigits->text()))); }
+
+// Below two sub-units to the unit an item counts in plain units: its quantities are not unit-point-count
+// figures, whatever the sub-quantity box holds.
+bool frmProductNormal::twoLevel() const { return subQuantity() >= 2; }
+
+// ---- prices, discount, stock limits ----
+
+void frmProductNormal::Price_LostFocus(QLineEdit* box) {
+    box->setText(isNumeric(box->text()) ? Format(Val(box->text()), QStringLiteral("0.00")) : QStringLiteral("0.00"));
+}
+
+void frmProductNormal::StockLimit_LostFocus(QLineEdit* box) {
+    gQtyFormat = Make_Digits(short(Val(txtFormatDigits->text())));
+    if (Val(txtSubQuantity->text()) > 0) {
+        QString typed = box->text().trimmed();
+        box->setText(plain(CONVERT_TO_UOM(typed, subQuantity())));
+    }
+    if (isNumeric(box->text())) box->setText(Format(Val(box->text()), gQtyFormat));
+}
+
+void frmProductNormal::chkDiscountAvailable_Click() {
+    handle("chkDiscountAvailable_Click", [&] {
+        if (chkDiscountAvailable->isChecked()) {
+            txtItemDiscountPercentage->setEnabled(true);
+        } else {
+            txtItemDiscountPercentage->setText(QStringLiteral("0.00"));
+            txtItemDiscountPercentage->setEnabled(false);
+        }
+    });
+}
+
+void frmProductNormal::chkRateIncludedTax_Click() {
+    handle("chkRateIncludedTax_Click", [&] {
+        if (chkRateIncludedTax->isChecked()) {
+            chkDiscountAvailable->setChecked(false);
+            chkDiscountAvailable->setEnabled(false);
+            txtItemDiscountPercentage->setText(QStringLiteral("0.00"));
+            txtItemDiscountPercentage->setEnabled(false);
+        } else if (CONTROLS.DiscountPercentYN) {
+            chkDiscountAvailable->setEnabled(true);
+            txtItemDiscountPercentage->setEnabled(true);
+        }
+    });
+}
+
+// ---- the masters behind the look-up rows ----
+
+void frmProductNormal::Add_Master(MasterLookupRow* row) {
+    const char* procedure = row == rowGroup      ? "btnItemGrAdd_Click"
+                            : row == rowMake     ? "btnItemMakeAdd_Click"
+                            : row == rowLocation ? "btnLocationAdd_Click"
+                                                 : "btnItemCommodityAdd_Click";
+    handle(procedure, [&] {
+        const QString masterName = row == rowGroup      ? QStringLiteral("frmProductGroup")
+                                   : row == rowMake     ? QStringLiteral("frmItemMakeMaster")
+                                   : row == rowLocation ? QStringLiteral("frmLocation")
+                                                        : QStringLiteral("frmCommodityCatagory");
+        KForm* master = createForm(masterName);
+        if (master) {
+            // The group and location masters add one record for this screen and go: their New and
+            // Delete are disabled. What they add is typed or picked in the row afterwards.
+            const bool oneRecord = row == rowGroup || row == rowLocation;
+            AddMasterRecord(master, gSearchActive2, oneRecord, [oneRecord](KForm* f) {
+                if (!oneRecord) return;
+                for (const char* name : {"btnNew", "btnRemove"})
+                    if (auto* b = f->findChild<QWidget*>(QString::fromLatin1(name))) b->setEnabled(false);
+            });
+        }
+        if (row != rowGroup) row->ref->setFocus();
+    });
+}
+
+}  // namespace kavrol
