@@ -7,15 +7,8 @@
 
 namespace kavrol {
 
-void lockForNewCode(Connection& connection, const QString& table) {
-    requireIdentifier(table);
-    if (!connection.inTransaction()) raiseDbError(QStringLiteral("A new code is drawn inside a transaction."), -3265);
-    if (!connection.isSQLite())
-        connection.Execute(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));
-}
-
 int nextTableCode(Connection& connection, const QString& table, const QString& column, int lowest) {
-    lockForNewCode(connection, table);
+    if (!connection.inTransaction()) raiseDbError(QStringLiteral("A new code is drawn inside a transaction."), -3265);
     return int(std::max<qint64>(lowest, nextHighestCode(connection, table, column)));
 }
 

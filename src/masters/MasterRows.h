@@ -1,10 +1,6 @@
 #pragma once
 // Writing master rows: the codes that masters take as their table's highest code plus one, and whole
 // rows written from a list of columns and values.
-//
-// A highest-plus-one code is drawn inside the transaction that inserts the row; on a database server
-// the table is locked for writing first, so two counters adding at the same moment never draw the same
-// code (the embedded file's transaction already holds the write lock).
 #include <QString>
 #include <QVariant>
 #include <utility>
@@ -16,10 +12,8 @@ namespace kavrol {
 
 using ColumnValues = std::vector<std::pair<QString, QVariant>>;
 
-// Locks the table against other writers until the caller's transaction ends. Call inside a transaction.
-void lockForNewCode(Connection& connection, const QString& table);
-
-// The highest value of the column plus one, at least `lowest`; drawn under the lock above.
+// The highest value of the column plus one, at least `lowest`. Drawn inside the transaction that inserts
+// the row, so the code stays the caller's until the row is stored; refused outside a transaction.
 int nextTableCode(Connection& connection, const QString& table, const QString& column, int lowest = 1);
 
 // INSERT INTO table (columns) VALUES (?, ...).
