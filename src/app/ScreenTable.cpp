@@ -21,6 +21,14 @@
 #include "masters/frmCommodityCatagory.h"
 #include "masters/frmItemMakeMaster.h"
 #include "masters/frmLocation.h"
+#include "masters/frmCustomer.h"
+#include "masters/frmSupplier.h"
+#include "masters/frmDoctorMaster.h"
+#include "masters/frmBankMaster.h"
+#include "masters/frmSalesMan.h"
+#include "masters/frmSalesRepMaster.h"
+#include "masters/frmSalesmanAssign.h"
+#include "masters/frmSalesManComissionAsignEntry.h"
 #include "masters/frmProductGroup.h"
 #include "masters/frmProductNormal.h"
 #include "masters/frmStateMaster.h"
@@ -52,6 +60,14 @@ void registerBuiltScreens() {
     // Numbering.
     screen<frmNumberInitialize>("frmNumberInitialize");
     // Minor masters.
+    screen<frmCustomer>("frmCustomer");
+    screen<frmSupplier>("frmSupplier");
+    screen<frmDoctorMaster>("frmDoctorMaster");
+    screen<frmBankMaster>("frmBankMaster");
+    screen<frmSalesMan>("frmSalesMan");
+    screen<frmSalesRepMaster>("frmSalesRepMaster");
+    screen<frmSalesmanAssign>("frmSalesmanAssign");
+    screen<frmSalesManComissionAsignEntry>("frmSalesManComissionAsignEntry");
     screen<frmProductNormal>("frmProductNormal");
     screen<frmProductGroup>("frmProductGroup");
     screen<frmLocation>("frmLocation");
