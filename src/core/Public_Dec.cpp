@@ -111,7 +111,12 @@ Recordset lookUp(const QString& table, const QString& field, int number, const Q
         if (!isNumber) return Recordset();
     }
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(t, f);
-    return gConnection.OpenRecordset(sql, {number != 0 ? QVariant(number) : QVariant(text)});
+    Recordset rs = gConnection.OpenRecordset(sql, {number != 0 ? QVariant(number) : QVariant(text)});
+    // The system's references match whatever the letter case typed; the exact, indexed match is tried
+    // first, and the case-blind one only when it finds nothing.
+    if (rs.eof() && number == 0 && text.toUpper() != text.toLower() && !gConnection.isNumericColumn(t, f))
+        rs = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE UPPER(%2) = UPPER(?)").arg(t, f), {text});
+    return rs;
 }
 
 }  // namespace

@@ -39,6 +39,10 @@ TEST_F(DataAccessTest, GetDataFillsTheLookupGlobalsFromTheFirstThreeColumns) {
     EXPECT_EQ(gLookupCode, 7);
     EXPECT_EQ(gLookupName, "O'NEIL STATE");
 
+    // A reference matches whatever the letter case typed.
+    EXPECT_TRUE(GetData("STATEMASTER", "StateID", 0, "kl"));
+    EXPECT_EQ(gLookupCode, 1);
+
     // A Null reference reads as empty text.
     EXPECT_TRUE(GetData("STATEMASTER", "StateCode", 2, ""));
     EXPECT_EQ(gLookupRef, "");
@@ -53,7 +57,7 @@ TEST_F(DataAccessTest, GetDataWithoutAMatchLeavesTheGlobalsAlone) {
     };
     // Number 0 always searches by the text, so the row whose code is 0 is not found by number.
     for (const Case& c : {Case{"StateCode", 99, ""}, Case{"StateCode", 0, ""}, Case{"StateID", 0, "XX"},
-                          Case{"StateID", 0, "kl"}}) {
+                          Case{"StateID", 0, "K L"}}) {
         setLookups(55, "before", "ref");
         EXPECT_FALSE(GetData("STATEMASTER", c.field, c.number, c.text)) << c.field << " " << c.text;
         EXPECT_EQ(gLookupCode, 55);
