@@ -114,9 +114,9 @@ PartyForm::PartyForm(const PartySetup& setup, QWidget* parent)
     connect(btnSearchArea, &QToolButton::clicked, this,
             [this] { handle("btnSearchArea_Click", [&] { Search_Master(Master::Area); }); });
     connect(btnStateID, &QToolButton::clicked, this,
-            [this] { handle("btnStateID_Click", [&] { Clear_Master(Master::State); }); });
+            [this] { handle("btnStateID_Click", [&] { boxes(Master::State).clear(); }); });
     connect(btnAreaID, &QToolButton::clicked, this,
-            [this] { handle("btnAreaID_Click", [&] { Clear_Master(Master::Area); }); });
+            [this] { handle("btnAreaID_Click", [&] { boxes(Master::Area).clear(); }); });
     connect(btnAddState, &QToolButton::clicked, this,
             [this] { handle("btnAddState_Click", [&] { Add_Master(Master::State, true); }); });
     connect(btnAddArea, &QToolButton::clicked, this,
@@ -238,58 +238,31 @@ bool PartyForm::Party_LookupBeforeSave() {
 
 // ---- State and area ------------------------------------------------------------------------------------
 
-PartyForm::MasterBoxes PartyForm::boxes(Master which) const {
-    if (which == Master::State)
-        return {txtStateID,   txtStateName, "StateMASTER",
-                "StateCode",  "StateID",    "Select StateCode,StateName,StateID from StateMASTER Order By StateName",
-                "StateMaster"};
-    return {txtAreaID,   txtAreaName, "AreaMASTER",
-            "AreaCode",  "AreaID",    "Select AreaCode,AreaName,AreaID from AreaMASTER Order By AreaName",
-            "AreaMaster"};
+MasterIdBoxes PartyForm::boxes(Master which) {
+    return which == Master::State ? MasterIdBoxes::State(txtStateID, txtStateName, stateCode())
+                                  : MasterIdBoxes::Area(txtAreaID, txtAreaName, CurrentAreaCode);
 }
-
-int& PartyForm::code(Master which) { return which == Master::State ? stateCode() : CurrentAreaCode; }
 
 void PartyForm::Show_CompanyState() {
     stateCode() = Get_CoStateCode();
-    if (stateCode() != 0 &&
-        GetData(QStringLiteral("STATEMASTER"), QStringLiteral("StateCode"), stateCode(), QString())) {
-        txtStateID->setText(gLookupRef);
-        txtStateName->setText(gLookupName);
-    }
+    if (stateCode() != 0) boxes(Master::State).showStored(stateCode());
 }
 
 void PartyForm::Search_Master(Master which) {
-    const MasterBoxes b = boxes(which);
+    const MasterIdBoxes b = boxes(which);
     if (ShowSearch(QString::fromLatin1(b.searchSql), {}, gSearchActive) == 0) {
         b.id->setFocus();
         return;
     }
-    code(which) = gLookupCode;
+    *b.code = gLookupCode;
     gSearchActive = true;
     (which == Master::Area && !setup_.areaPickMovesToName ? b.id : b.name)->setFocus();
     gSearchActive = false;
-    if (GetData(QString::fromLatin1(b.table), QString::fromLatin1(b.codeField), code(which), QString())) {
-        b.id->setText(gLookupRef.trimmed());
-        b.name->setText(gLookupName.trimmed());
-        code(which) = gLookupCode;
-    } else {
-        b.id->clear();
-        b.name->clear();
-        code(which) = 0;
-    }
-}
-
-void PartyForm::Clear_Master(Master which) {
-    const MasterBoxes b = boxes(which);
-    b.id->clear();
-    b.name->clear();
-    code(which) = 0;
-    b.id->setFocus();
+    b.showCode(*b.code);
 }
 
 void PartyForm::Add_Master(Master which, bool fromButton) {
-    const MasterBoxes b = boxes(which);
+    const MasterIdBoxes b = boxes(which);
     // The state master sets the shared state code while it is open; the boxes here still show this
     // screen's state, so its code is kept apart. Nothing comes back: the state or area added there is
     // then picked or typed here.
@@ -304,48 +277,9 @@ void PartyForm::Add_Master(Master which, bool fromButton) {
     if (fromButton) b.id->setFocus();
 }
 
-void PartyForm::LostFocus_MasterID(Master which) {
-    if (gSearchActive || boxes(which).id->text().trimmed().isEmpty()) return;
-    Find_MasterID(which);
+bool PartyForm::Confirm_Masters() {
+    return boxes(Master::State).Confirm_MasterID() && boxes(Master::Area).Confirm_MasterID();
 }
-
-bool PartyForm::Find_MasterID(Master which) {
-    const MasterBoxes b = boxes(which);
-    if (GetData(QString::fromLatin1(b.table), QString::fromLatin1(b.idField), 0, b.id->text().trimmed())) {
-        b.id->setText(gLookupRef.trimmed());
-        b.name->setText(gLookupName.trimmed());
-        code(which) = gLookupCode;
-        return true;
-    }
-    code(which) = 0;
-    const QString master = QString::fromLatin1(b.masterName);
-    MsgBox(QStringLiteral(" ID Not Available in %1 ! ").arg(master) + QStringLiteral("\r") +
-               QStringLiteral("Please Insert the ID Info in %1 ").arg(master),
-           vbCritical, QStringLiteral("Warning"));
-    // Back into the box once the focus change that brought us here has finished, the wrong ID selected.
-    QTimer::singleShot(0, b.id, [box = b.id] {
-        box->setFocus();
-        selectFieldText(box);
-    });
-    return false;
-}
-
-bool PartyForm::Confirm_Master(Master which) {
-    const MasterBoxes b = boxes(which);
-    const QString id = b.id->text().trimmed();
-    if (id.isEmpty()) {
-        // Only the area may be left out (the state's boxes are checked before): no area shown, none stored.
-        code(which) = 0;
-        return true;
-    }
-    if (code(which) > 0 &&
-        GetData(QString::fromLatin1(b.table), QString::fromLatin1(b.codeField), code(which), QString()) &&
-        gLookupRef.trimmed().compare(id, Qt::CaseInsensitive) == 0)
-        return true;
-    return Find_MasterID(which);
-}
-
-bool PartyForm::Confirm_Masters() { return Confirm_Master(Master::State) && Confirm_Master(Master::Area); }
 
 // ---- Keys ----------------------------------------------------------------------------------------------
 
@@ -435,9 +369,9 @@ bool PartyForm::eventFilter(QObject* watched, QEvent* event) {
         } else if (box == txtRefName) {
             handle("txtRefName_LostFocus", [&] { Party_LostFocus(); });
         } else if (box == txtStateID) {
-            handle("txtStateID_LostFocus", [&] { LostFocus_MasterID(Master::State); });
+            handle("txtStateID_LostFocus", [&] { boxes(Master::State).LostFocus_MasterID(); });
         } else if (box == txtAreaID) {
-            handle("txtAreaID_LostFocus", [&] { LostFocus_MasterID(Master::Area); });
+            handle("txtAreaID_LostFocus", [&] { boxes(Master::Area).LostFocus_MasterID(); });
         }
     }
     return false;

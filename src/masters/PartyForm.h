@@ -5,6 +5,7 @@
 // status bar and the key map. Each screen adds its own boxes, lays itself out and writes its own rows.
 #include <QList>
 
+#include "core/picklists/MasterIdBoxes.h"
 #include "platform/FormBase.h"
 
 class QCheckBox;
@@ -97,23 +98,9 @@ class PartyForm : public KForm {
 
   private:
     enum class Master { State, Area };
-    struct MasterBoxes {
-        QLineEdit* id;
-        QLineEdit* name;
-        const char* table;
-        const char* codeField;
-        const char* idField;
-        const char* searchSql;
-        const char* masterName;  // as the not-found message names it
-    };
-    MasterBoxes boxes(Master which) const;
-    int& code(Master which);
+    MasterIdBoxes boxes(Master which);
     void Search_Master(Master which);
-    void Clear_Master(Master which);
     void Add_Master(Master which, bool fromButton);
-    void LostFocus_MasterID(Master which);
-    bool Find_MasterID(Master which);
-    bool Confirm_Master(Master which);
     void partyFound();
     void moveOn(QWidget* from, bool selectText);
 

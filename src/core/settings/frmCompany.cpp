@@ -239,22 +239,18 @@ void frmCompany::buildScreen() {
     connect(btnSearchArea, &QToolButton::clicked, this,
             [this] { handle("btnSearchArea_Click", [&] { Search_Master(Master::Area); }); });
     connect(btnStateID, &QToolButton::clicked, this,
-            [this] { handle("btnStateID_Click", [&] { Clear_Master(Master::State); }); });
+            [this] { handle("btnStateID_Click", [&] { boxes(Master::State).clear(); }); });
     connect(btnAreaID, &QToolButton::clicked, this,
-            [this] { handle("btnAreaID_Click", [&] { Clear_Master(Master::Area); }); });
+            [this] { handle("btnAreaID_Click", [&] { boxes(Master::Area).clear(); }); });
 }
 
-frmCompany::MasterBoxes frmCompany::boxes(Master which) const {
-    if (which == Master::State)
-        return {txtStateID,   txtStateName, "StateMASTER",
-                "StateCode",  "StateID",    "Select StateCode,StateName,StateID from StateMASTER Order By StateName",
-                "StateMaster"};
-    return {txtAreaID,   txtAreaName, "AreaMASTER",
-            "AreaCode",  "AreaID",    "Select AreaCode,AreaName,AreaID from AreaMASTER Order By AreaName",
-            "AreaMaster"};
+MasterIdBoxes frmCompany::boxes(Master which) {
+    MasterIdBoxes b = which == Master::State ? MasterIdBoxes::State(txtStateID, txtStateName, gStateCode)
+                                             : MasterIdBoxes::Area(txtAreaID, txtAreaName, areaCode_);
+    b.lineBreak = "\r\n";
+    b.idCase = Qt::CaseSensitive;
+    return b;
 }
-
-int& frmCompany::code(Master which) { return which == Master::State ? gStateCode : areaCode_; }
 
 void frmCompany::Form_Load() {
     handle("Form_Load", [&] {
@@ -281,10 +277,7 @@ void frmCompany::Form_Load() {
         txtStateName->setText(rs["CoStateName"].text());
 
         areaCode_ = rs["AreaCode"].isNull() ? 0 : rs["AreaCode"].toInt();
-        if (areaCode_ > 0 && GetData(QStringLiteral("AREAMASTER"), QStringLiteral("AreaCode"), areaCode_, QString())) {
-            txtAreaID->setText(gLookupRef);
-            txtAreaName->setText(gLookupName);
-        }
+        if (areaCode_ > 0) boxes(Master::Area).showStored(areaCode_);
 
         txtCoPhone1->setText(rs["CoPhone1"].text());
         txtCoPhone2->setText(rs["CoPhone2"].text());
@@ -324,7 +317,7 @@ void frmCompany::btnSave_Click() {
             txtStateName->setFocus();
             return;
         }
-        if (!Confirm_Master(Master::State) || !Confirm_Master(Master::Area)) return;
+        if (!boxes(Master::State).Confirm_MasterID() || !boxes(Master::Area).Confirm_MasterID()) return;
 
         auto t = [](const QLineEdit* b) { return QVariant(b->text().trimmed()); };
         const int written = gConnection.Execute(
@@ -416,16 +409,16 @@ bool frmCompany::eventFilter(QObject* watched, QEvent* event) {
         if (upperCasedOnLeaving(this, box)) {
             box->setText(box->text().toUpper());
         } else if (box == txtStateID) {
-            handle("txtStateID_LostFocus", [&] { LostFocus_MasterID(Master::State); });
+            handle("txtStateID_LostFocus", [&] { boxes(Master::State).LostFocus_MasterID(); });
         } else if (box == txtAreaID) {
-            handle("txtAreaID_LostFocus", [&] { LostFocus_MasterID(Master::Area); });
+            handle("txtAreaID_LostFocus", [&] { boxes(Master::Area).LostFocus_MasterID(); });
         }
     }
     return false;
 }
 
 void frmCompany::Search_Master(Master which) {
-    const MasterBoxes b = boxes(which);
+    const MasterIdBoxes b = boxes(which);
     gSearchActive = true;
     gSearchSQL = QString::fromLatin1(b.searchSql);
     gLookupCode = 0;
@@ -435,72 +428,15 @@ void frmCompany::Search_Master(Master which) {
         gSearchActive = false;
         throw;
     }
-    code(which) = gLookupCode;
-    if (code(which) == 0) {
+    *b.code = gLookupCode;
+    if (*b.code == 0) {
         gSearchActive = false;
         return;
     }
-    if (GetData(QString::fromLatin1(b.table), QString::fromLatin1(b.codeField), code(which), QString())) {
-        b.id->setText(gLookupRef.trimmed());
-        b.name->setText(gLookupName.trimmed());
-        code(which) = gLookupCode;
-    } else {
-        b.id->clear();
-        b.name->clear();
-        code(which) = 0;
-    }
+    b.showCode(*b.code);
     // Still marked open while the focus moves, so that leaving the ID box does not look it up again.
     b.name->setFocus();
     gSearchActive = false;
-}
-
-void frmCompany::Clear_Master(Master which) {
-    const MasterBoxes b = boxes(which);
-    b.id->clear();
-    b.name->clear();
-    code(which) = 0;
-    b.id->setFocus();
-}
-
-void frmCompany::LostFocus_MasterID(Master which) {
-    if (gSearchActive || boxes(which).id->text().trimmed().isEmpty()) return;
-    Find_MasterID(which);
-}
-
-bool frmCompany::Find_MasterID(Master which) {
-    const MasterBoxes b = boxes(which);
-    if (GetData(QString::fromLatin1(b.table), QString::fromLatin1(b.idField), 0, b.id->text().trimmed())) {
-        b.id->setText(gLookupRef.trimmed());
-        b.name->setText(gLookupName.trimmed());
-        code(which) = gLookupCode;
-        return true;
-    }
-    code(which) = 0;
-    MsgBox(QStringLiteral(" ID Not Available in %1 ! ").arg(QString::fromLatin1(b.notFound)) + QStringLiteral("\r\n") +
-               QStringLiteral("Please Insert the ID Info in %1 ").arg(QString::fromLatin1(b.notFound)),
-           vbCritical, QStringLiteral("Warning"));
-    // Back into the box once the focus change that brought us here has finished, the wrong ID selected.
-    QTimer::singleShot(0, b.id, [box = b.id] {
-        box->setFocus();
-        selectFieldText(box);
-    });
-    return false;
-}
-
-bool frmCompany::Confirm_Master(Master which) {
-    const MasterBoxes b = boxes(which);
-    const QString id = b.id->text().trimmed();
-    if (id.isEmpty()) {
-        // Only the area may be left out (the state's boxes were checked before); no area shown, none stored.
-        code(which) = 0;
-        return true;
-    }
-    // The held code stands when it is the row the box shows.
-    if (code(which) > 0 &&
-        GetData(QString::fromLatin1(b.table), QString::fromLatin1(b.codeField), code(which), QString()) &&
-        gLookupRef.trimmed() == id)
-        return true;
-    return Find_MasterID(which);
 }
 
 void Show_CompanyDetails() {

@@ -2,6 +2,7 @@
 // The company details: the one COMPANY row (name, message, address, state and area, phones, tax and
 // registration numbers, the authorised signatory). Shown modally from the main menu and by the login
 // while the company is not set up; its save marks the company as set up.
+#include "core/picklists/MasterIdBoxes.h"
 #include "platform/FormBase.h"
 
 class QLabel;
@@ -40,28 +41,10 @@ class frmCompany : public KForm {
 
   private:
     enum class Master { State, Area };
-    struct MasterBoxes {
-        QLineEdit* id;
-        QLineEdit* name;
-        const char* table;  // as the look-ups name it
-        const char* codeField;
-        const char* idField;
-        const char* searchSql;
-        const char* notFound;  // the message when a typed ID is not found
-    };
-    MasterBoxes boxes(Master which) const;
-    int& code(Master which);
+    MasterIdBoxes boxes(Master which);
 
     void buildScreen();
-    void Search_Master(Master which);       // F2 on an ID box, or its search button
-    void Clear_Master(Master which);        // its clear button
-    void LostFocus_MasterID(Master which);  // an ID box left with a typed ID
-    // Looks the typed ID up and fills the boxes and the code; says so and goes back to the box when
-    // there is no such ID.
-    bool Find_MasterID(Master which);
-    // Makes the held code agree with the ID box before a save; false (after saying why) when the
-    // ID names no row.
-    bool Confirm_Master(Master which);
+    void Search_Master(Master which);  // F2 on an ID box, or its search button
 
     int areaCode_ = 0;
     QTimer* clock_ = nullptr;
