@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/Public_Dec.h"
 #include "core/TaxLookups.h"
@@ -173,6 +176,45 @@ void PartyForm::setTabChain(const QList<QWidget*>& chain) {
     for (QLineEdit* b : selectOnFocus_) b->installEventFilter(this);
 }
 
+void PartyForm::addLine(QGridLayout* grid, int& row, const char* caption,
+                        std::initializer_list<std::pair<QWidget*, int>> widgets) {
+    if (caption) grid->addWidget(newLabel(caption), row, 0);
+    auto* h = new QHBoxLayout;
+    for (const auto& [w, stretch] : widgets) h->addWidget(w, stretch);
+    grid->addLayout(h, row++, 1);
+}
+
+void PartyForm::addPartyLines(QGridLayout* grid, int& row) {
+    addLine(grid, row, "ID & Name", {{txtRefName, 2}, {searchParty_, 0}, {clearParty_, 0}, {txtName, 5}});
+    addLine(grid, row, "Address", {{txtAdd1, 1}});
+    addLine(grid, row, nullptr, {{txtAdd2, 1}});
+    addLine(grid, row, nullptr, {{txtAdd3, 1}});
+    addLine(grid, row, nullptr, {{txtAdd4, 1}});
+    addLine(grid, row, "Area ID",
+            {{txtAreaID, 2}, {txtAreaName, 5}, {btnAddArea, 0}, {btnSearchArea, 0}, {btnAreaID, 0}});
+    addLine(grid, row, "State ID",
+            {{txtStateID, 2}, {txtStateName, 5}, {btnAddState, 0}, {btnSearchState, 0}, {btnStateID, 0}});
+}
+
+void PartyForm::addContactLines(QGridLayout* grid, int& row, const char* phoneCaption) {
+    addLine(grid, row, phoneCaption,
+            {{txtPhone, 1}, {newLabel("Mobile No"), 0}, {txtMobile, 1}, {newLabel("Fax No"), 0}, {txtFax, 1}});
+    addLine(grid, row, "E-Mail ID", {{txtEMail, 1}, {newLabel("Web Site"), 0}, {txtWebPage, 1}});
+    addLine(grid, row, "TIN No", {{txtGST, 1}, {newLabel("CST No"), 0}, {txtCST, 1}});
+}
+
+void PartyForm::layOutPage(QGridLayout* grid, QLayout* below) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {btnSave, btnNew, btnRemove, btnExit}) buttons->addWidget(b);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(grid);
+    if (below) page->addLayout(below);
+    page->addWidget(Picture1);
+    page->addLayout(buttons);
+    page->addWidget(newStatusBar());
+}
+
 void PartyForm::btnExit_Click() {
     handle("btnExit_Click", [&] { Terminate(true, this); });
 }
@@ -241,6 +283,16 @@ bool PartyForm::Party_LookupBeforeSave() {
 MasterIdBoxes PartyForm::boxes(Master which) {
     return which == Master::State ? MasterIdBoxes::State(txtStateID, txtStateName, stateCode())
                                   : MasterIdBoxes::Area(txtAreaID, txtAreaName, CurrentAreaCode);
+}
+
+void PartyForm::Clear_PartyBoxes() {
+    boxes(Master::Area).reset();
+    for (QLineEdit* b :
+         {txtRefName, txtStateID, txtStateName, txtName,       txtAdd1,     txtAdd2,    txtAdd3,     txtAdd4,
+          txtPhone,   txtMobile,  txtFax,       txtEMail,      txtGST,      txtCST,     txtPAN,      txtECC,
+          txtCEX,     txtDlNo,    txtRange,     txtCEDivision, txtCommRate, txtWebPage, txtKindAttn, txtDesgn})
+        b->clear();
+    dtpOpeningAsOn->setDate(gWorkingDate);
 }
 
 void PartyForm::Show_CompanyState() {

@@ -11,10 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <tuple>
 
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
@@ -39,8 +38,27 @@ bool leftForAnotherControl(const QFocusEvent* e) {
 int& frmCustomer::gStateCodeRef() { return gStateCode; }
 
 frmCustomer::frmCustomer(QWidget* parent)
-    : PartyForm({"frmCustomer", "Customer Information", "CUSTOMER", "CustCode", "CustRefName", kCustomerPickList,
-                 "btnSearchCustomer", "btnCustomerID", 10, 25, 10, 25, true, false, true, false},
+    : PartyForm({.formName = "frmCustomer",
+                 .caption = "Customer Information",
+                 .table = "CUSTOMER",
+                 .codeField = "CustCode",
+                 .refField = "CustRefName",
+                 .pickSql = kCustomerPickList,
+                 .searchButton = "btnSearchCustomer",
+                 .clearButton = "btnCustomerID",
+                 .areaIdLength = 10,
+                 .areaNameLength = 25,
+                 .stateIdLength = 10,
+                 .stateNameLength = 25,
+                 .smallButtonsInTabOrder = true,
+                 .downArrowLeavesId = false,
+                 .areaPickMovesToName = true,
+                 .searchButtonBackToId = false,
+                 .partyWord = "Customer",
+                 .otherPartyWord = "Supplier",
+                 .columnPrefix = "Cust",
+                 .controlAcCode = kCustomerControlAcCode,
+                 .otherControlAcCode = kSupplierControlAcCode},
                 parent) {
     buildScreen();
     Form_Load();
@@ -58,37 +76,37 @@ void frmCustomer::buildScreen() {
     txtCommRate = newBox("txtCommRate", 10);
     txtCEDivision = newBox("txtCEDivision", 10);
 
-    auto* smsFrame = new QGroupBox(QStringLiteral("SMS Communication Setup"), this);
-    smsFrame->setObjectName(QStringLiteral("fraSMS"));
-    chkSendSMS = newCheck("chkSendSMS", "Send SMS", smsFrame);
-    chkSMSonSO = newCheck("chkSMSonSO", "Sales Order", smsFrame);
-    chkSMSonSales = newCheck("chkSMSonSales", "Sales", smsFrame);
-    chkSMSonDC = newCheck("chkSMSonDC", "DC", smsFrame);
-    chkSMSonReceipt = newCheck("chkSMSonReceipt", "Receipt", smsFrame);
-    chkSMSonReminder = newCheck("chkSMSonReminder", "Reminder", smsFrame);
-    auto* smsLayout = new QGridLayout(smsFrame);
-    smsLayout->addWidget(chkSendSMS, 0, 0, 1, 3);
-    smsLayout->addWidget(chkSMSonSO, 1, 0);
-    smsLayout->addWidget(chkSMSonSales, 1, 1);
-    smsLayout->addWidget(chkSMSonDC, 1, 2);
-    smsLayout->addWidget(chkSMSonReceipt, 2, 0);
-    smsLayout->addWidget(chkSMSonReminder, 2, 1);
-
-    auto* emailFrame = new QGroupBox(QStringLiteral("Email Communication Setup"), this);
-    emailFrame->setObjectName(QStringLiteral("fraEmail"));
-    chkSendEmail = newCheck("chkSendEmail", "Send Email", emailFrame);
-    chkEmailonSO = newCheck("chkEmailonSO", "Sales Order", emailFrame);
-    chkEmailOnSales = newCheck("chkEmailOnSales", "Sales", emailFrame);
-    chkEmailonDC = newCheck("chkEmailonDC", "DC", emailFrame);
-    chkEmailonReceipt = newCheck("chkEmailonReceipt", "Receipt", emailFrame);
-    chkEmailonReminder = newCheck("chkEmailonReminder", "Reminder", emailFrame);
-    auto* emailLayout = new QGridLayout(emailFrame);
-    emailLayout->addWidget(chkSendEmail, 0, 0, 1, 3);
-    emailLayout->addWidget(chkEmailonSO, 1, 0);
-    emailLayout->addWidget(chkEmailOnSales, 1, 1);
-    emailLayout->addWidget(chkEmailonDC, 1, 2);
-    emailLayout->addWidget(chkEmailonReceipt, 2, 0);
-    emailLayout->addWidget(chkEmailonReminder, 2, 1);
+    // The two message frames: the switch across the top, the documents it covers below it.
+    auto messageFrame = [this](const char* name, const char* title,
+                               std::initializer_list<std::tuple<QCheckBox**, const char*, const char*>> checks) {
+        auto* frame = new QGroupBox(QString::fromLatin1(title), this);
+        frame->setObjectName(QString::fromLatin1(name));
+        auto* layout = new QGridLayout(frame);
+        int at = 0;
+        for (const auto& [check, checkName, caption] : checks) {
+            *check = newCheck(checkName, caption, frame);
+            if (at == 0)
+                layout->addWidget(*check, 0, 0, 1, 3);
+            else
+                layout->addWidget(*check, 1 + (at - 1) / 3, (at - 1) % 3);
+            ++at;
+        }
+        return frame;
+    };
+    QGroupBox* smsFrame = messageFrame("fraSMS", "SMS Communication Setup",
+                                       {{&chkSendSMS, "chkSendSMS", "Send SMS"},
+                                        {&chkSMSonSO, "chkSMSonSO", "Sales Order"},
+                                        {&chkSMSonSales, "chkSMSonSales", "Sales"},
+                                        {&chkSMSonDC, "chkSMSonDC", "DC"},
+                                        {&chkSMSonReceipt, "chkSMSonReceipt", "Receipt"},
+                                        {&chkSMSonReminder, "chkSMSonReminder", "Reminder"}});
+    QGroupBox* emailFrame = messageFrame("fraEmail", "Email Communication Setup",
+                                         {{&chkSendEmail, "chkSendEmail", "Send Email"},
+                                          {&chkEmailonSO, "chkEmailonSO", "Sales Order"},
+                                          {&chkEmailOnSales, "chkEmailOnSales", "Sales"},
+                                          {&chkEmailonDC, "chkEmailonDC", "DC"},
+                                          {&chkEmailonReceipt, "chkEmailonReceipt", "Receipt"},
+                                          {&chkEmailonReminder, "chkEmailonReminder", "Reminder"}});
 
     // The panel outside the screen: its boxes load, clear and save with the rest but are never seen.
     txtPAN = newBox("txtPAN", 0, Picture1);
@@ -110,47 +128,24 @@ void frmCustomer::buildScreen() {
 
     auto* grid = new QGridLayout;
     int row = 0;
-    auto line = [&](const char* caption, std::initializer_list<std::pair<QWidget*, int>> widgets) {
-        if (caption) grid->addWidget(newLabel(caption), row, 0);
-        auto* h = new QHBoxLayout;
-        for (const auto& [w, stretch] : widgets) h->addWidget(w, stretch);
-        grid->addLayout(h, row++, 1);
-    };
-    line("ID & Name", {{txtRefName, 2}, {btnSearchCustomer, 0}, {btnCustomerID, 0}, {txtName, 5}});
-    line("Address", {{txtAdd1, 1}});
-    line(nullptr, {{txtAdd2, 1}});
-    line(nullptr, {{txtAdd3, 1}});
-    line(nullptr, {{txtAdd4, 1}});
-    line("Area ID", {{txtAreaID, 2}, {txtAreaName, 5}, {btnAddArea, 0}, {btnSearchArea, 0}, {btnAreaID, 0}});
-    line("State ID", {{txtStateID, 2}, {txtStateName, 5}, {btnAddState, 0}, {btnSearchState, 0}, {btnStateID, 0}});
-    line("Phone", {{txtPhone, 1}, {newLabel("Mobile No"), 0}, {txtMobile, 1}, {newLabel("Fax No"), 0}, {txtFax, 1}});
-    line("E-Mail ID", {{txtEMail, 1}, {newLabel("Web Site"), 0}, {txtWebPage, 1}});
-    line("TIN No", {{txtGST, 1}, {newLabel("CST No"), 0}, {txtCST, 1}});
-    line("Vendor Code", {{txtRange, 1}, {newLabel("Kind Attn"), 0}, {txtKindAttn, 1}});
-    line("Designation", {{txtDesgn, 1},
-                         {newLabel("Date of Birth"), 0},
-                         {txtCommRate, 1},
-                         {newLabel("Wedding Date"), 0},
-                         {txtCEDivision, 1}});
-    line("Opening Bal",
-         {{txtOpeningBalance, 1}, {optDebit, 0}, {optCredit, 0}, {newLabel("As on"), 0}, {dtpOpeningAsOn, 1}});
-    line("Credit Limit",
-         {{txtCustCreditLimit, 1}, {chkDealer, 0}, {newLabel("Credit Days"), 0}, {txtCustCreditDays, 1}});
-    line(nullptr, {{chkCustSTDDiscount, 1}});
+    addPartyLines(grid, row);
+    addContactLines(grid, row, "Phone");
+    addLine(grid, row, "Vendor Code", {{txtRange, 1}, {newLabel("Kind Attn"), 0}, {txtKindAttn, 1}});
+    addLine(grid, row, "Designation",
+            {{txtDesgn, 1},
+             {newLabel("Date of Birth"), 0},
+             {txtCommRate, 1},
+             {newLabel("Wedding Date"), 0},
+             {txtCEDivision, 1}});
+    addLine(grid, row, "Opening Bal",
+            {{txtOpeningBalance, 1}, {optDebit, 0}, {optCredit, 0}, {newLabel("As on"), 0}, {dtpOpeningAsOn, 1}});
+    addLine(grid, row, "Credit Limit",
+            {{txtCustCreditLimit, 1}, {chkDealer, 0}, {newLabel("Credit Days"), 0}, {txtCustCreditDays, 1}});
+    addLine(grid, row, nullptr, {{chkCustSTDDiscount, 1}});
     auto* frames = new QHBoxLayout;
     frames->addWidget(smsFrame);
     frames->addWidget(emailFrame);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {btnSave, btnNew, btnRemove, btnExit}) buttons->addWidget(b);
-
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(grid);
-    page->addLayout(frames);
-    page->addWidget(Picture1);
-    page->addLayout(buttons);
-    page->addWidget(newStatusBar());
+    layOutPage(grid, frames);
 
     setSelectOnFocus({txtRefName, txtName, txtAdd1, txtAdd2, txtAdd3, txtAdd4, txtPhone, txtMobile, txtFax, txtEMail,
                       txtWebPage, txtGST, txtCST, txtRange, txtKindAttn, txtDesgn, txtOpeningBalance,
@@ -252,18 +247,10 @@ void frmCustomer::btnNew_Click() {
 
 void frmCustomer::Clear_Fields() {
     handle("Clear_Fields", [&] {
-        txtAreaID->clear();
-        txtAreaName->clear();
-        CurrentAreaCode = 0;
-        for (QLineEdit* b :
-             {txtRefName, txtStateID, txtStateName, txtName,       txtAdd1,     txtAdd2,    txtAdd3,     txtAdd4,
-              txtPhone,   txtMobile,  txtFax,       txtEMail,      txtGST,      txtCST,     txtPAN,      txtECC,
-              txtCEX,     txtDlNo,    txtRange,     txtCEDivision, txtCommRate, txtWebPage, txtKindAttn, txtDesgn})
-            b->clear();
+        Clear_PartyBoxes();
         txtCustCreditDays->setText(QStringLiteral("0"));
         txtOpeningBalance->setText(QStringLiteral("0"));
         txtCustCreditLimit->setText(QStringLiteral("0"));
-        dtpOpeningAsOn->setDate(gWorkingDate);
         for (QCheckBox* c : {chkDealer, chkSendSMS, chkSMSonSO, chkSMSonSales, chkSMSonDC, chkSMSonReceipt,
                              chkSMSonReminder, chkSendEmail, chkEmailonSO, chkEmailOnSales, chkEmailonDC,
                              chkEmailonReceipt, chkEmailonReminder, chkCustSTDDiscount})
@@ -277,34 +264,11 @@ bool frmCustomer::loadParty() {
     return restored_;
 }
 
-bool frmCustomer::Check_Exist(int custCode) {
-    // A count that cannot be made counts as a customer in use, and says so.
-    const bool used = guarded("frmCustomer", "Check_Exist", true, [&] {
-        for (const char* table : {"SALES", "ORDERENTRY", "SALESRETURN"}) {
-            const Recordset rs = gConnection.OpenRecordset(
-                QStringLiteral("SELECT COUNT(Customer) FROM %1 WHERE Customer = ?").arg(QLatin1String(table)),
-                {custCode});
-            if (!rs.eof() && !rs.Fields(0).isNull() && rs.Fields(0).toDouble() > 0) return true;
-        }
-        return false;
-    });
-    if (used)
-        MsgBox(QStringLiteral("Cannot Remove This Customer. Because it contains") +
-                   QStringLiteral(" one or more of your Entries!"),
-               vbInformation, Caption());
-    return used;
-}
+bool frmCustomer::Check_Exist(int custCode) { return Party_InUse(custCode, {"SALES", "ORDERENTRY", "SALESRETURN"}); }
 
 void frmCustomer::btnRemove_Click() {
     handle("btnRemove_Click", [&] {
-        if (!Check_UserRights(QStringLiteral("frmCustomer"), kRightDelete)) {
-            MsgBox(QStringLiteral("Access Denied"), vbCritical, Caption());
-            return;
-        }
-        if (gUserType != 1) {
-            MsgBox(QStringLiteral("Access denied"), vbCritical, QStringLiteral("Warning"));
-            return;
-        }
+        if (!Party_MayRemove()) return;
         clsADO ado;
         if (ado.GetRecordSet(QStringLiteral("Select CustCode From Customer Where CustCode = ?"), {CurrentCustCode}) <
             1) {
@@ -330,13 +294,7 @@ void frmCustomer::btnRemove_Click() {
             return;
         }
         // The customer and its ledger account go together or not at all.
-        const bool removed = guarded("frmCustomer", "btnRemove_Click", false, [&] {
-            DbTransaction transaction(gConnection);
-            gConnection.Execute(QStringLiteral("DELETE FROM CUSTOMER WHERE CustCode = ?"), {CurrentCustCode});
-            gConnection.Execute(QStringLiteral("DELETE FROM ACCMASTER WHERE AcCode = ?"), {CurrentCustCode});
-            transaction.commit();
-            return true;
-        });
+        const bool removed = Remove_Party();
         if (!removed) return;
         MsgBox(QStringLiteral("Existing Customer Removed!"), vbCritical, Caption());
         btnNew_Click();

@@ -24,8 +24,8 @@ class frmCustomer : public PartyForm {
     QCheckBox *chkDealer, *chkCustSTDDiscount;
     QCheckBox *chkSendSMS, *chkSMSonSO, *chkSMSonSales, *chkSMSonDC, *chkSMSonReceipt, *chkSMSonReminder;
     QCheckBox *chkSendEmail, *chkEmailonSO, *chkEmailOnSales, *chkEmailonDC, *chkEmailonReceipt, *chkEmailonReminder;
-    QLineEdit *txtCommRate, *txtCEDivision;         // "Date of Birth", "Wedding Date"
-    QLineEdit *txtPAN, *txtECC, *txtCEX, *txtDlNo;  // in the hidden panel
+    // txtCommRate and txtCEDivision are the "Date of Birth" and "Wedding Date"; txtPAN, txtECC, txtCEX and
+    // txtDlNo are in the hidden panel.
     QToolButton *btnSearchCustomer, *btnCustomerID;
 
     int CurrentCustCode = 0;
@@ -53,7 +53,6 @@ class frmCustomer : public PartyForm {
   private:
     static int& gStateCodeRef();
     void buildScreen();
-    bool clashesWithSupplier(const QString& id);
     bool restored_ = false;
 };
 

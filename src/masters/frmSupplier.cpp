@@ -4,14 +4,11 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "core/Public_Dec.h"
 #include "core/clsADO.h"
@@ -23,9 +20,27 @@
 namespace kavrol {
 
 frmSupplier::frmSupplier(QWidget* parent)
-    : PartyForm({"frmSupplier", "Supplier", "SUPPLIER", "SuppCode", "SuppRefName",
-                 "Select SuppCode,SuppName,SuppRefName from SUPPLIER Order By SuppName", "btnSearchSupplier",
-                 "btnSupplierID", 15, 50, 15, 50, false, true, false, true},
+    : PartyForm({.formName = "frmSupplier",
+                 .caption = "Supplier",
+                 .table = "SUPPLIER",
+                 .codeField = "SuppCode",
+                 .refField = "SuppRefName",
+                 .pickSql = "Select SuppCode,SuppName,SuppRefName from SUPPLIER Order By SuppName",
+                 .searchButton = "btnSearchSupplier",
+                 .clearButton = "btnSupplierID",
+                 .areaIdLength = 15,
+                 .areaNameLength = 50,
+                 .stateIdLength = 15,
+                 .stateNameLength = 50,
+                 .smallButtonsInTabOrder = false,
+                 .downArrowLeavesId = true,
+                 .areaPickMovesToName = false,
+                 .searchButtonBackToId = true,
+                 .partyWord = "Supplier",
+                 .otherPartyWord = "Customer",
+                 .columnPrefix = "Supp",
+                 .controlAcCode = kSupplierControlAcCode,
+                 .otherControlAcCode = kCustomerControlAcCode},
                 parent) {
     buildScreen();
     Form_Load();
@@ -62,36 +77,14 @@ void frmSupplier::buildScreen() {
 
     auto* grid = new QGridLayout;
     int row = 0;
-    auto line = [&](const char* caption, std::initializer_list<std::pair<QWidget*, int>> widgets) {
-        if (caption) grid->addWidget(newLabel(caption), row, 0);
-        auto* h = new QHBoxLayout;
-        for (const auto& [w, stretch] : widgets) h->addWidget(w, stretch);
-        grid->addLayout(h, row++, 1);
-    };
-    line("ID & Name", {{txtRefName, 2}, {btnSearchSupplier, 0}, {btnSupplierID, 0}, {txtName, 5}});
-    line("Address", {{txtAdd1, 1}});
-    line(nullptr, {{txtAdd2, 1}});
-    line(nullptr, {{txtAdd3, 1}});
-    line(nullptr, {{txtAdd4, 1}});
-    line("Area ID", {{txtAreaID, 2}, {txtAreaName, 5}, {btnAddArea, 0}, {btnSearchArea, 0}, {btnAreaID, 0}});
-    line("State ID", {{txtStateID, 2}, {txtStateName, 5}, {btnAddState, 0}, {btnSearchState, 0}, {btnStateID, 0}});
-    line("Phone No", {{txtPhone, 1}, {newLabel("Mobile No"), 0}, {txtMobile, 1}, {newLabel("Fax No"), 0}, {txtFax, 1}});
-    line("E-Mail ID", {{txtEMail, 1}, {newLabel("Web Site"), 0}, {txtWebPage, 1}});
-    line("TIN No", {{txtGST, 1}, {newLabel("CST No"), 0}, {txtCST, 1}});
-    line("License No", {{txtRange, 1}, {newLabel("Kind Attn"), 0}, {txtKindAttn, 1}});
-    line("Designation", {{txtDesgn, 1}});
-    line("Opening Bal",
-         {{txtOpeningBal, 1}, {optDebit, 0}, {optCredit, 0}, {newLabel("As On"), 0}, {dtpOpeningAsOn, 1}});
-    line("Credit Days", {{txtCreditDays, 1}, {chkSuppSTDDiscount, 2}});
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {btnSave, btnNew, btnRemove, btnExit}) buttons->addWidget(b);
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(grid);
-    page->addWidget(Picture1);
-    page->addLayout(buttons);
-    page->addWidget(newStatusBar());
+    addPartyLines(grid, row);
+    addContactLines(grid, row, "Phone No");
+    addLine(grid, row, "License No", {{txtRange, 1}, {newLabel("Kind Attn"), 0}, {txtKindAttn, 1}});
+    addLine(grid, row, "Designation", {{txtDesgn, 1}});
+    addLine(grid, row, "Opening Bal",
+            {{txtOpeningBal, 1}, {optDebit, 0}, {optCredit, 0}, {newLabel("As On"), 0}, {dtpOpeningAsOn, 1}});
+    addLine(grid, row, "Credit Days", {{txtCreditDays, 1}, {chkSuppSTDDiscount, 2}});
+    layOutPage(grid);
 
     setSelectOnFocus({txtRefName, txtName, txtAdd1, txtAdd2, txtAdd3, txtAdd4, txtPhone, txtMobile, txtFax, txtEMail,
                       txtWebPage, txtGST, txtCST, txtRange, txtKindAttn, txtDesgn, txtOpeningBal});
@@ -133,16 +126,9 @@ void frmSupplier::btnNew_Click() {
 
 void frmSupplier::Clear_Fields() {
     handle("Clear_Fields", [&] {
-        txtAreaID->clear();
-        txtAreaName->clear();
-        CurrentAreaCode = 0;
+        Clear_PartyBoxes();
         txtCreditDays->setText(QStringLiteral("0"));
-        for (QLineEdit* b : {txtRefName, txtStateID,  txtStateName, txtAdd1,      txtName,  txtAdd2,       txtAdd3,
-                             txtAdd4,    txtPhone,    txtMobile,    txtFax,       txtEMail, txtGST,        txtCST,
-                             txtDlNo,    txtPAN,      txtCEX,       txtECC,       txtRange, txtCEDivision, txtCommRate,
-                             txtWebPage, txtKindAttn, txtDesgn,     txtOpeningBal})
-            b->clear();
-        dtpOpeningAsOn->setDate(gWorkingDate);
+        txtOpeningBal->clear();
         chkSuppSTDDiscount->setChecked(false);
     });
 }
@@ -153,34 +139,11 @@ bool frmSupplier::loadParty() {
     return restored_;
 }
 
-bool frmSupplier::Check_Exist(int suppCode) {
-    // A count that cannot be made counts as a supplier in use, and says so.
-    const bool used = guarded("frmSupplier", "Check_Exist", true, [&] {
-        for (const char* table : {"PURCHASE", "PURCHASERETURN"}) {
-            const Recordset rs = gConnection.OpenRecordset(
-                QStringLiteral("SELECT COUNT(Supplier) FROM %1 WHERE Supplier = ?").arg(QLatin1String(table)),
-                {suppCode});
-            if (!rs.eof() && !rs.Fields(0).isNull() && rs.Fields(0).toDouble() > 0) return true;
-        }
-        return false;
-    });
-    if (used)
-        MsgBox(QStringLiteral("Cannot Remove This Supplier. Because it contains") +
-                   QStringLiteral(" one or more of your Entries!"),
-               vbInformation, Caption());
-    return used;
-}
+bool frmSupplier::Check_Exist(int suppCode) { return Party_InUse(suppCode, {"PURCHASE", "PURCHASERETURN"}); }
 
 void frmSupplier::btnRemove_Click() {
     handle("btnRemove_Click", [&] {
-        if (!Check_UserRights(QStringLiteral("frmSupplier"), kRightDelete)) {
-            MsgBox(QStringLiteral("Access Denied"), vbCritical, Caption());
-            return;
-        }
-        if (gUserType != 1) {
-            MsgBox(QStringLiteral("Access denied"), vbCritical, QStringLiteral("Warning"));
-            return;
-        }
+        if (!Party_MayRemove()) return;
         clsADO ado;
         if (ado.GetRecordSet(QStringLiteral("Select SuppCode From SUPPLIER where SuppCode = ?"), {CurrentSuppCode}) <
             1) {
@@ -195,13 +158,7 @@ void frmSupplier::btnRemove_Click() {
         }
         CurrentSuppCode = ado.rs["SuppCode"].toInt();
         // The supplier and its ledger account go together or not at all.
-        const bool removed = guarded("frmSupplier", "btnRemove_Click", false, [&] {
-            DbTransaction transaction(gConnection);
-            gConnection.Execute(QStringLiteral("DELETE FROM SUPPLIER WHERE SuppCode = ?"), {CurrentSuppCode});
-            gConnection.Execute(QStringLiteral("DELETE FROM ACCMASTER WHERE AcCode = ?"), {CurrentSuppCode});
-            transaction.commit();
-            return true;
-        });
+        const bool removed = Remove_Party();
         if (!removed) return;
         MsgBox(QStringLiteral("Supplier Removed!!"), vbCritical);
         btnNew_Click();

@@ -16,8 +16,7 @@ class frmSupplier : public PartyForm {
 
     QLineEdit *txtOpeningBal, *txtCreditDays;
     QCheckBox* chkSuppSTDDiscount;
-    // In the panel the screen never shows.
-    QLineEdit *txtPAN, *txtCEDivision, *txtECC, *txtCEX, *txtCommRate, *txtDlNo;
+    // txtPAN, txtCEDivision, txtECC, txtCEX, txtCommRate and txtDlNo are in the panel the screen never shows.
     QToolButton *btnSearchSupplier, *btnSupplierID;
 
     int CurrentSuppCode = 0;
@@ -44,7 +43,6 @@ class frmSupplier : public PartyForm {
 
   private:
     void buildScreen();
-    bool clashesWithCustomer(const QString& id);
     bool restored_ = false;
 };
 
