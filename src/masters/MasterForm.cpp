@@ -26,6 +26,7 @@
 #include "core/numbering/Counters.h"
 #include "core/picklists/PickList.h"
 #include "platform/ListModel.h"
+#include "platform/ListView.h"
 #include "platform/TypingLimit.h"
 
 namespace kavrol {
@@ -143,19 +144,9 @@ MasterForm::MasterForm(MasterDef def, QWidget* parent) : KForm(def.names.form, p
 
     lvwList = new ListModel(this);
     for (const auto& [heading, width] : def_.columns) lvwList->addColumn(heading, width);
-    lvwView = new QTableView(this);
-    lvwView->setObjectName(c.list);
-    lvwView->setModel(lvwList);
-    lvwView->verticalHeader()->hide();
-    lvwView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvwView = newListView(lvwList, c.list, this);
     lvwView->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvwView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwView->horizontalHeader()->setSectionsClickable(true);
-    for (int c = 0; c < lvwList->columnHeaderCount(); ++c) {
-        const int twips = lvwList->columnWidth(c);
-        lvwView->setColumnHidden(c, twips == 0);
-        if (twips > 0) lvwView->setColumnWidth(c, twips / 15);
-    }
 
     auto* top = new QHBoxLayout;
     top->addWidget(lblTop);

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 
 #include "core/Public_Dec.h"
@@ -151,10 +150,7 @@ bool MasterLookupRow::findTyped() {
     MsgBox(setup_.notFound, setup_.notFoundStyle,
            setup_.notFoundTitle.isEmpty() ? form_->Caption() : setup_.notFoundTitle);
     // Back into the box once the focus change that brought us here has finished, the wrong text selected.
-    QTimer::singleShot(0, ref, [box = ref] {
-        box->setFocus();
-        selectFieldText(box);
-    });
+    refocusField(ref);
     return false;
 }
 

@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -907,10 +906,7 @@ void frmProductNormal::txtSubQuantity_LostFocus() {
     }
     if (v > 100000) {
         MsgBox(QStringLiteral("Not a valid Sub Quantity"), vbInformation, Caption());
-        QTimer::singleShot(0, txtSubQuantity, [box = txtSubQuantity] {
-            box->setFocus();
-            selectFieldText(box);
-        });
+        refocusField(txtSubQuantity);
         return;
     }
     txtFormatDigits->setText(QString::number(txtSubQuantity->text().trimmed().size()));

@@ -11,7 +11,6 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 
 #include "core/FormFactory.h"
@@ -19,10 +18,12 @@
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
 #include "core/modGenRoutines.h"
+#include "core/picklists/MasterIdBoxes.h"
 #include "core/picklists/PickList.h"
 #include "masters/frmSalesMan.h"
 #include "platform/GridView.h"
 #include "platform/ListModel.h"
+#include "platform/ListView.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -31,8 +32,6 @@ namespace {
 
 constexpr int kCodeColumn = 1, kRefColumn = 2, kNameColumn = 3, kPercentColumn = 4, kAmountColumn = 5;
 constexpr int kListCodeColumn = 2;
-const char* const kSalesManPickList =
-    "Select SalesManCode,SalesManName,SalesManRefName from SALESMAN Order By SalesManName";
 
 bool leftForAnotherControl(const QFocusEvent* e) {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
@@ -92,16 +91,7 @@ void frmSalesManComissionAsignEntry::buildScreen() {
     lvwSalesman->addColumn(QStringLiteral("SalesMan Name"), 2500);
     lvwSalesman->addColumn(QStringLiteral("SalesManCode"), 0);
     lvwSalesman->setCheckboxes(true);
-    lvwView = new QTableView(this);
-    lvwView->setObjectName(QStringLiteral("lvwSalesman"));
-    lvwView->setModel(lvwSalesman);
-    lvwView->verticalHeader()->hide();
-    lvwView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvwView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < lvwSalesman->columnHeaderCount(); ++c) {
-        lvwView->setColumnHidden(c, lvwSalesman->columnWidth(c) == 0);
-        if (lvwSalesman->columnWidth(c) > 0) lvwView->setColumnWidth(c, lvwSalesman->columnWidth(c) / 15);
-    }
+    lvwView = newListView(lvwSalesman, QStringLiteral("lvwSalesman"), this);
 
     txtSalesmanId = box("txtSalesmanId");
     txtSalesmanName = box("txtSalesmanName");
@@ -315,9 +305,17 @@ void frmSalesManComissionAsignEntry::Restore_Commission() {
 
 // ---- The salesman ----------------------------------------------------------------------------------------
 
+MasterIdBoxes frmSalesManComissionAsignEntry::salesMan() {
+    return MasterIdBoxes::SalesMan(txtSalesmanId, txtSalesmanName, CurrentSalesManCode);
+}
+
+MasterIdBoxes frmSalesManComissionAsignEntry::assignTo() {
+    return MasterIdBoxes::SalesMan(txtSalesManIDAssign, txtSalesManNameAssign, AssignSalesManCode);
+}
+
 void frmSalesManComissionAsignEntry::txtSalesmanId_Search() {
     if (CommissionLoaded) return;
-    const int chosen = ShowSearch(QString::fromLatin1(kSalesManPickList), {}, SearchOpen);
+    const int chosen = ShowSearch(QString::fromLatin1(salesMan().searchSql), {}, SearchOpen);
     if (chosen == 0) return;
     CurrentSalesManCode = chosen;
     if (GetData(QStringLiteral("SALESMAN"), QStringLiteral("SalesManCode"), chosen, QString())) {
@@ -329,20 +327,14 @@ void frmSalesManComissionAsignEntry::txtSalesmanId_Search() {
 
 void frmSalesManComissionAsignEntry::idNotFound(QLineEdit* box) {
     MsgBox(QStringLiteral(" Id does not exist "), vbCritical, Caption());
-    QTimer::singleShot(0, box, [box] {
-        box->setFocus();
-        selectFieldText(box);
-    });
+    refocusField(box);
 }
 
 void frmSalesManComissionAsignEntry::txtSalesmanId_LostFocus() {
     handle("txtSalesmanId_LostFocus", [&] {
         const QString id = txtSalesmanId->text().trimmed();
         if (CommissionLoaded || SearchOpen || id.isEmpty()) return;
-        if (GetData(QStringLiteral("SALESMAN"), QStringLiteral("SalesManRefName"), 0, id)) {
-            txtSalesmanId->setText(gLookupRef.trimmed());
-            txtSalesmanName->setText(gLookupName.trimmed());
-            CurrentSalesManCode = gLookupCode;
+        if (salesMan().findId()) {
             Restore_Commission();
         } else {
             idNotFound(txtSalesmanId);
@@ -351,12 +343,7 @@ void frmSalesManComissionAsignEntry::txtSalesmanId_LostFocus() {
 }
 
 void frmSalesManComissionAsignEntry::cmdSalesmanClear_Click() {
-    handle("cmdSalesmanClear_Click", [&] {
-        txtSalesmanId->clear();
-        txtSalesmanName->clear();
-        CurrentSalesManCode = 0;
-        txtSalesmanId->setFocus();
-    });
+    handle("cmdSalesmanClear_Click", [&] { salesMan().clear(); });
 }
 
 void frmSalesManComissionAsignEntry::cmdNewSalesMan_Click() {
@@ -617,26 +604,15 @@ void frmSalesManComissionAsignEntry::cmdAssign_Click() {
 }
 
 void frmSalesManComissionAsignEntry::txtSalesManIDAssign_Search() {
-    const int chosen = ShowSearch(QString::fromLatin1(kSalesManPickList), {}, SearchOpen);
+    const MasterIdBoxes b = assignTo();
+    const int chosen = ShowSearch(QString::fromLatin1(b.searchSql), {}, SearchOpen);
     if (chosen == 0) return;
     AssignSalesManCode = chosen;
-    if (GetData(QStringLiteral("SALESMAN"), QStringLiteral("SalesManCode"), chosen, QString())) {
-        txtSalesManIDAssign->setText(gLookupRef.trimmed());
-        txtSalesManNameAssign->setText(gLookupName.trimmed());
-    } else {
-        txtSalesManIDAssign->clear();
-        txtSalesManNameAssign->clear();
-        AssignSalesManCode = 0;
-    }
+    b.showCode(chosen);
 }
 
 void frmSalesManComissionAsignEntry::cmdClearSalesMan_Click() {
-    handle("cmdClearSalesMan_Click", [&] {
-        txtSalesManIDAssign->clear();
-        txtSalesManNameAssign->clear();
-        AssignSalesManCode = 0;
-        txtSalesManIDAssign->setFocus();
-    });
+    handle("cmdClearSalesMan_Click", [&] { assignTo().clear(); });
 }
 
 void frmSalesManComissionAsignEntry::cmdAddSalesMan_Click() {
@@ -664,12 +640,8 @@ void frmSalesManComissionAsignEntry::btnNew_Click() {
         chkRefreh->setChecked(false);
         Grid_Align();
         for (int item = 1; item <= lvwSalesman->Count(); ++item) lvwSalesman->setChecked(item, false);
-        txtSalesmanId->clear();
-        txtSalesmanName->clear();
-        CurrentSalesManCode = 0;
-        txtSalesManIDAssign->clear();
-        txtSalesManNameAssign->clear();
-        AssignSalesManCode = 0;
+        salesMan().reset();
+        assignTo().reset();
         CommissionLoaded = false;
         btnSave->setText(QStringLiteral("&Save"));
         btnRemove->setEnabled(false);

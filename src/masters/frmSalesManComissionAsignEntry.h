@@ -4,6 +4,7 @@
 // ticks salesmen in the list; builds a grid of items with their commissions; and saves, which replaces
 // the saved lines of that salesman (or of every salesman ticked) with the grid's. The grid can be copied
 // onto another salesman ("Assign") and a salesman's lines deleted. Shown from the menu without blocking.
+#include "core/picklists/MasterIdBoxes.h"
 #include "platform/FormBase.h"
 
 class QCheckBox;
@@ -86,6 +87,9 @@ class frmSalesManComissionAsignEntry : public KForm {
 
   private:
     void buildScreen();
+    // The salesman whose lines the screen shows, and the one "Assign" copies them onto.
+    MasterIdBoxes salesMan();
+    MasterIdBoxes assignTo();
     // Replaces the salesman's saved lines with the grid's, inside the caller's transaction.
     void Write_Commission(int salesManCode);
     void removeCurrentLine();

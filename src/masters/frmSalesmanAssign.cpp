@@ -11,15 +11,16 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/Public_Dec.h"
 #include "core/modGenCoding.h"
 #include "core/modGenRoutines.h"
+#include "core/picklists/MasterIdBoxes.h"
 #include "core/picklists/PickList.h"
 #include "platform/ListModel.h"
+#include "platform/ListView.h"
 #include "platform/MsgBox.h"
 #include "platform/TypingLimit.h"
 
@@ -79,18 +80,8 @@ frmSalesmanAssign::frmSalesmanAssign(QWidget* parent) : KForm(QStringLiteral("fr
     lvwSalesman->addColumn(QStringLiteral("Customer Name"), 4000);
     lvwSalesman->addColumn(QStringLiteral("CustomerCode"), 0);
     lvwSalesman->setCheckboxes(true);
-    lvwView = new QTableView(this);
-    lvwView->setObjectName(QStringLiteral("lvwSalesman"));
-    lvwView->setModel(lvwSalesman);
-    lvwView->verticalHeader()->hide();
-    lvwView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvwView = newListView(lvwSalesman, QStringLiteral("lvwSalesman"), this);
     lvwView->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvwView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < lvwSalesman->columnHeaderCount(); ++c) {
-        const int twips = lvwSalesman->columnWidth(c);
-        lvwView->setColumnHidden(c, twips == 0);
-        if (twips > 0) lvwView->setColumnWidth(c, twips / 15);
-    }
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Sales-Man ID & Name"), frame));
@@ -142,48 +133,31 @@ bool frmSalesmanAssign::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+MasterIdBoxes frmSalesmanAssign::salesMan() {
+    return MasterIdBoxes::SalesMan(txtSalesManRef, txtSalesManName, CurrentSalesManCode);
+}
+
 void frmSalesmanAssign::txtSalesManRef_Search() {
-    const int chosen = ShowSearch(
-        QStringLiteral("Select SalesManCode,SalesManName,SalesManRefName from SALESMAN Order By SalesManName"), {},
-        gSearchActive);
+    const MasterIdBoxes b = salesMan();
+    const int chosen = ShowSearch(QString::fromLatin1(b.searchSql), {}, gSearchActive);
     if (chosen == 0) return;
     txtSalesManName->setFocus();
-    if (GetData(QStringLiteral("SALESMAN"), QStringLiteral("SalesManCode"), chosen, QString())) {
-        txtSalesManRef->setText(gLookupRef.trimmed());
-        txtSalesManName->setText(gLookupName.trimmed());
-        CurrentSalesManCode = gLookupCode;
-    } else {
-        txtSalesManRef->clear();
-        txtSalesManName->clear();
-        CurrentSalesManCode = 0;
-    }
+    b.showCode(chosen);
 }
 
 void frmSalesmanAssign::txtSalesManRef_LostFocus() {
     handle("txtSalesManRef_LostFocus", [&] {
         const QString id = txtSalesManRef->text().trimmed();
         if (gSearchActive || id.isEmpty()) return;
-        if (GetData(QStringLiteral("SALESMAN"), QStringLiteral("SalesManRefName"), 0, id)) {
-            txtSalesManRef->setText(gLookupRef.trimmed());
-            txtSalesManName->setText(gLookupName.trimmed());
-            CurrentSalesManCode = gLookupCode;
-            return;
-        }
+        if (salesMan().findId()) return;
         CurrentSalesManCode = 0;
         MsgBox(QStringLiteral("ID Not Exist "), vbInformation, Caption());
-        QTimer::singleShot(0, txtSalesManRef, [box = txtSalesManRef] {
-            box->setFocus();
-            selectFieldText(box);
-        });
+        refocusField(txtSalesManRef);
     });
 }
 
 void frmSalesmanAssign::btnSalesManID_Click() {
-    handle("btnSalesManID_Click", [&] {
-        txtSalesManRef->clear();
-        txtSalesManName->clear();
-        CurrentSalesManCode = 0;
-    });
+    handle("btnSalesManID_Click", [&] { salesMan().reset(); });
 }
 
 bool frmSalesmanAssign::Check_Salesman(int salesManCode, int custCode) {
@@ -246,9 +220,7 @@ void frmSalesmanAssign::btnSave_Click() {
 
 void frmSalesmanAssign::btnNew_Click() {
     handle("btnNew_Click", [&] {
-        txtSalesManRef->clear();
-        txtSalesManName->clear();
-        CurrentSalesManCode = 0;
+        salesMan().reset();
         lvwSalesman->Clear();
     });
 }

@@ -2,6 +2,7 @@
 // "Sales Man Assign": the customers of one salesman. The operator chooses a salesman, lists every customer
 // with a tick box (the salesman's own customers ticked), changes the ticks and stores them: the ticked
 // customers, and only they, then have that salesman (CUSTOMER.Salesmancode). Shown modally from the menu.
+#include "core/picklists/MasterIdBoxes.h"
 #include "platform/FormBase.h"
 
 class QLineEdit;
@@ -38,6 +39,9 @@ class frmSalesmanAssign : public KForm {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    MasterIdBoxes salesMan();
 };
 
 }  // namespace kavrol

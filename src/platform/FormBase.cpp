@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "platform/MsgBox.h"
 
@@ -70,6 +71,13 @@ void selectFieldText(QWidget* field) {
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) {
         spin->selectAll();
     }
+}
+
+void refocusField(QWidget* field) {
+    QTimer::singleShot(0, field, [field] {
+        field->setFocus();
+        selectFieldText(field);
+    });
 }
 
 void focusNextField(QWidget* from) {

@@ -28,6 +28,8 @@ void showModal(QWidget* form);
 // Moves the focus on as the Tab key does, then selects the text of the field that got it.
 void focusNextField(QWidget* from);
 void selectFieldText(QWidget* field);
+// Goes back into the field once the focus change under way has ended, and selects its text.
+void refocusField(QWidget* field);
 
 class KForm : public QWidget {
     Q_OBJECT

@@ -1,7 +1,6 @@
 #include "core/picklists/MasterIdBoxes.h"
 
 #include <QLineEdit>
-#include <QTimer>
 
 #include "core/Public_Dec.h"
 #include "platform/FormBase.h"
@@ -29,6 +28,16 @@ MasterIdBoxes MasterIdBoxes::Area(QLineEdit* id, QLineEdit* name, int& code) {
             "AreaID",
             "Select AreaCode,AreaName,AreaID from AreaMASTER Order By AreaName",
             "AreaMaster"};
+}
+
+MasterIdBoxes MasterIdBoxes::SalesMan(QLineEdit* id, QLineEdit* name, int& code) {
+    return {id,
+            name,
+            &code,
+            "SALESMAN",
+            "SalesManCode",
+            "SalesManRefName",
+            "Select SalesManCode,SalesManName,SalesManRefName from SALESMAN Order By SalesManName"};
 }
 
 bool MasterIdBoxes::showCode(int masterCode) const {
@@ -81,10 +90,7 @@ bool MasterIdBoxes::Find_MasterID() const {
                QStringLiteral("Please Insert the ID Info in %1 ").arg(master),
            vbCritical, QStringLiteral("Warning"));
     // Back into the box once the focus change that brought us here has finished, the wrong ID selected.
-    QTimer::singleShot(0, id, [box = id] {
-        box->setFocus();
-        selectFieldText(box);
-    });
+    refocusField(id);
     return false;
 }
 

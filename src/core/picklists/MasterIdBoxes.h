@@ -23,9 +23,10 @@ struct MasterIdBoxes {
     const char* lineBreak = "\r";
     Qt::CaseSensitivity idCase = Qt::CaseInsensitive;
 
-    // The state and area boxes.
+    // The state, area and salesman boxes.
     static MasterIdBoxes State(QLineEdit* id, QLineEdit* name, int& code);
     static MasterIdBoxes Area(QLineEdit* id, QLineEdit* name, int& code);
+    static MasterIdBoxes SalesMan(QLineEdit* id, QLineEdit* name, int& code);
 
     // Shows the row with this code, trimmed, and holds its code; empties the boxes and the code when
     // there is no such row.

@@ -8,6 +8,7 @@
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
 #include "platform/ListModel.h"
+#include "platform/ListView.h"
 
 namespace kavrol {
 
@@ -35,13 +36,8 @@ frmItemReturnList::frmItemReturnList(QWidget* parent) : KForm(QStringLiteral("fr
         for (int row = from.row(); row <= to.row(); ++row)
             handle("lvwItems_ItemCheck", [&] { lvwItems_ItemCheck(row + 1); });
     });
-    connect(lvwItems, &QAbstractItemModel::columnsInserted, this, [this] {
-        for (int c = 0; c < lvwItems->columnHeaderCount(); ++c) {
-            const int twips = lvwItems->columnWidth(c);
-            lvwItemsView->setColumnHidden(c, twips == 0);
-            if (twips > 0) lvwItemsView->setColumnWidth(c, twips / 15);
-        }
-    });
+    connect(lvwItems, &QAbstractItemModel::columnsInserted, this,
+            [this] { showListColumns(lvwItemsView, *lvwItems); });
     connect(btnOk, &QPushButton::clicked, this, [this] {
         handle("btnOk_Click", [&] {
             gDialogOk = true;

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyle>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -214,14 +213,6 @@ void frmUserRights::setTicked(int position, bool ticked) {
     nodes_[position]->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
 }
 
-void frmUserRights::refocus(QLineEdit* box) {
-    // The focus goes back once the move that left the box has ended.
-    QTimer::singleShot(0, box, [box] {
-        box->setFocus();
-        selectFieldText(box);
-    });
-}
-
 void frmUserRights::Restore_Values(int userCode) {
     guarded("frmUserRights", "Restore_Values", [&] {
         for (int p = 0; p < int(nodes_.size()); ++p) setTicked(p, false);
@@ -326,7 +317,7 @@ void frmUserRights::txtLoginName_LostFocus() {
     } else {
         RightsUserCode_ = 0;
         MsgBox(QStringLiteral("Id does not exist"), vbInformation + vbOKOnly, Caption());
-        refocus(txtLoginName);
+        refocusField(txtLoginName);
     }
 }
 
@@ -363,7 +354,7 @@ void frmUserRights::txtUserIDCopy_LostFocus() {
     } else {
         CopyUserCode_ = 0;
         MsgBox(QStringLiteral("Id does not exist"), vbInformation + vbOKOnly, Caption());
-        refocus(txtUserIDCopy);
+        refocusField(txtUserIDCopy);
     }
 }
 

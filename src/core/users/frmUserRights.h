@@ -60,7 +60,6 @@ class frmUserRights : public KForm {
     std::vector<RightsNodeView> nodeViews() const;
     bool isTicked(int position) const;
     void setTicked(int position, bool ticked);
-    void refocus(QLineEdit* box);
 
     int RightsUserCode_ = 0;
     int CopyUserCode_ = 0;

@@ -1,0 +1,17 @@
+#pragma once
+// The list views of the screens: a table view over a ListModel without row numbers, selecting whole rows
+// and editing nothing in place, its columns as wide as the model's headings say (a width of 0 hides one).
+#include <QString>
+
+class QTableView;
+class QWidget;
+
+namespace kavrol {
+
+class ListModel;
+
+QTableView* newListView(ListModel* model, const QString& objectName, QWidget* parent);
+// Sets the view's columns to the model's widths in twips; 0 hides a column.
+void showListColumns(QTableView* view, const ListModel& model);
+
+}  // namespace kavrol
