@@ -1,9 +1,11 @@
 #include "core/settings/SettingsForm.h"
 
 #include <QCheckBox>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -11,6 +13,7 @@
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
 #include "core/modGenCoding.h"
+#include "core/modGenRoutines.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -182,6 +185,23 @@ bool SettingsForm::Update_Settings() {
         Initial_Settings();
     });
     return written;
+}
+
+void SettingsForm::btnCancel_Click() {
+    handle("btnCancel_Click", [this] { Terminate(true, this); });
+}
+
+void SettingsForm::addUpdateButtons(QBoxLayout* row, QPushButton** update, QPushButton** cancel) {
+    auto* btnUpdate = new QPushButton(QStringLiteral("&Update"), this);
+    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
+    auto* btnCancel = new QPushButton(QStringLiteral("&Close"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    row->addWidget(btnUpdate);
+    row->addWidget(btnCancel);
+    connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdate_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    if (update) *update = btnUpdate;
+    if (cancel) *cancel = btnCancel;
 }
 
 bool SettingsForm::Form_KeyDown(QKeyEvent* event) {

@@ -9,9 +9,11 @@
 #include "core/Database.h"
 #include "platform/FormBase.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QLineEdit;
 class QComboBox;
+class QPushButton;
 class QRadioButton;
 class QTextEdit;
 
@@ -32,7 +34,15 @@ public:
     // record. Returns whether the row was written.
     bool Update_Settings();
 
+    // The Update and Close buttons.
+    void btnUpdate_Click() { Update_Settings(); }
+    void btnCancel_Click();
+
 protected:
+    // Adds the Update and Close buttons (btnUpdate, btnCancel) to the row, wired to btnUpdate_Click and
+    // btnCancel_Click; hands them back through the pointers given.
+    void addUpdateButtons(QBoxLayout* row, QPushButton** update = nullptr, QPushButton** cancel = nullptr);
+
     // Bindings of controls to columns. Check boxes store 1 or 0; text boxes their text trimmed of
     // blanks; number boxes the number at the start of their text (whole numbers when told so).
     void bindCheck(QCheckBox* box, const QString& column);

@@ -178,15 +178,12 @@ void frmCommonControls::buildScreen() {
     columns->addLayout(right);
     columns->addWidget(fraProcessType, 0, Qt::AlignTop);
 
-    btnUpdate = named(new QPushButton(QStringLiteral("&Update"), this), "btnUpdate");
-    btnCancel = named(new QPushButton(QStringLiteral("&Close"), this), "btnCancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    addUpdateButtons(buttons, &btnUpdate, &btnCancel);
     // A focused button takes Enter as a press.
     btnUpdate->setAutoDefault(true);
     btnCancel->setAutoDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnUpdate);
-    buttons->addWidget(btnCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraCommonControls, 1);
@@ -204,9 +201,6 @@ void frmCommonControls::buildScreen() {
     txtSoftAddMessage->setText(QStringLiteral("KOT"));
     fraKOTPrinter->setVisible(false);
 
-    connect(btnUpdate, &QPushButton::clicked, this, [this] { Update_Settings(); });
-    connect(btnCancel, &QPushButton::clicked, this,
-            [this] { handle("btnCancel_Click", [this] { btnCancel_Click(); }); });
     connect(cmdDefaultPrinterTest, &QPushButton::clicked, this,
             [this] { handle("cmdDefaultPrinterTest_Click", [this] { cmdDefaultPrinterTest_Click(); }); });
     connect(cmdBarCodePrinterTest, &QPushButton::clicked, this,
@@ -234,8 +228,6 @@ void frmCommonControls::afterLoad() {
 }
 
 void frmCommonControls::afterWrite() { CONTROLS.ProcessType = optSingleUser->isChecked(); }
-
-void frmCommonControls::btnCancel_Click() { Terminate(true, this); }
 
 void frmCommonControls::cmdDefaultPrinterTest_Click() {
     printTestPage(txtFootNoteMessage, QStringLiteral("for Default Print"));

@@ -26,7 +26,6 @@ protected:
 private:
     void buildScreen();
     void bindColumns();
-    void btnCancel_Click();
     void cmdDefaultPrinterTest_Click();
     void cmdBarCodePrinterTest_Click();
     void cmdCashDrawer_Click();

@@ -94,21 +94,10 @@ frmReportPrintControls::frmReportPrintControls(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* btnUpdate = new QPushButton(QStringLiteral("&Update"), this);
-    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-    auto* btnCancel = new QPushButton(QStringLiteral("&Close"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnUpdate);
-    buttons->addWidget(btnCancel);
+    addUpdateButtons(buttons);
     outer->addLayout(buttons);
-    connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdate_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 
     Load_Settings();
-}
-
-void frmReportPrintControls::btnCancel_Click() {
-    handle("btnCancel_Click", [this] { Terminate(true, this); });
 }
 
 }  // namespace kavrol

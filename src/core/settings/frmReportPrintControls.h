@@ -10,8 +10,6 @@ class frmReportPrintControls : public SettingsForm {
 public:
     explicit frmReportPrintControls(QWidget* parent = nullptr);
 
-    void btnUpdate_Click() { Update_Settings(); }
-    void btnCancel_Click();
 };
 
 }  // namespace kavrol

@@ -242,17 +242,12 @@ void frmSalesEntryControls::buildScreen() {
     txtSalesSMSMessage->setTabChangesFocus(true);
     txtSalesSMSMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtSalesSMSMessage->setFixedHeight(txtSalesSMSMessage->fontMetrics().lineSpacing() * 3 + 12);
-    btnUpdate = new QPushButton(QStringLiteral("&Update"), this);
-    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-    btnCancel = new QPushButton(QStringLiteral("&Close"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    bottom->addWidget(lblSalesSMSMessage);
+    bottom->addWidget(txtSalesSMSMessage, 1);
+    addUpdateButtons(bottom, &btnUpdate, &btnCancel);
     // A focused button takes Enter as a press.
     btnUpdate->setAutoDefault(true);
     btnCancel->setAutoDefault(true);
-    bottom->addWidget(lblSalesSMSMessage);
-    bottom->addWidget(txtSalesSMSMessage, 1);
-    bottom->addWidget(btnUpdate);
-    bottom->addWidget(btnCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraSalesEntryControls, 1);
@@ -275,9 +270,6 @@ void frmSalesEntryControls::buildScreen() {
             [this] { handle("chkSoftAddPrint_Click", [this] { chkSoftAddPrint_Click(); }); });
     connect(cmdRewardEntry, &QPushButton::clicked, this,
             [this] { handle("cmdRewardEntry_Click", [this] { cmdRewardEntry_Click(); }); });
-    connect(btnUpdate, &QPushButton::clicked, this, [this] { Update_Settings(); });
-    connect(btnCancel, &QPushButton::clicked, this,
-            [this] { handle("btnCancel_Click", [this] { btnCancel_Click(); }); });
     connect(txtSalesSMSMessage, &QTextEdit::textChanged, this, [this] { limitSmsText(); });
 }
 
@@ -333,8 +325,6 @@ void frmSalesEntryControls::cmdRewardEntry_Click() {
     if (!chkSoftAddPrint->isChecked()) return;
     openForm("frmRewardPoints")->ShowModal();
 }
-
-void frmSalesEntryControls::btnCancel_Click() { Terminate(true, this); }
 
 // The box takes at most kSmsMaxLength characters: what goes beyond is refused where it was typed or
 // pasted.

@@ -28,7 +28,6 @@ protected:
 private:
     void buildScreen();
     void bindColumns();
-    void btnCancel_Click();
     void cmdRewardEntry_Click();
     void chkBatchNumberYN_Click();
     void chkSalesManYN_Click();

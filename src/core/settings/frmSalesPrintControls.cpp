@@ -295,16 +295,10 @@ void frmSalesPrintControls::buildScreen() {
     bottom->addWidget(new QLabel(QStringLiteral("No Of Bill Prints at POS"), this));
     bottom->addWidget(addNumberBox(this, "txtPharmaBill", QString()));
     bottom->addStretch();
-    auto* btnUpdate = new QPushButton(QStringLiteral("&Update"), this);
-    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-    auto* btnCancel = new QPushButton(QStringLiteral("&Close"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    QPushButton* btnCancel = nullptr;
+    addUpdateButtons(bottom, nullptr, &btnCancel);
     btnCancel->setToolTip(QStringLiteral("Click here to Close the Form"));
-    bottom->addWidget(btnUpdate);
-    bottom->addWidget(btnCancel);
 
-    connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdate_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
     connect(btnDefault, &QPushButton::clicked, this, [this] { btnDefault_Click(); });
 
     // The enabling rules react to every change of their box, the load's included.
@@ -395,10 +389,6 @@ void frmSalesPrintControls::afterLoad() {
         check->setEnabled(false);
         width->setText(QStringLiteral("0"));
     }
-}
-
-void frmSalesPrintControls::btnCancel_Click() {
-    handle("btnCancel_Click", [this] { Terminate(true, this); });
 }
 
 void frmSalesPrintControls::btnDefault_Click() {

@@ -21,8 +21,6 @@ class frmSalesPrintControls : public SettingsForm {
 public:
     explicit frmSalesPrintControls(QWidget* parent = nullptr);
 
-    void btnUpdate_Click() { Update_Settings(); }
-    void btnCancel_Click();
     void btnDefault_Click();
 
     // One printed item column: its switch, its width box and the width "Load &Default" gives it (-1: none).

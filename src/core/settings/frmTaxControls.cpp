@@ -193,15 +193,8 @@ void frmTaxControls::buildScreen() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* btnUpdate = new QPushButton(QStringLiteral("&Update"), this);
-    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-    auto* btnCancel = new QPushButton(QStringLiteral("&Close"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnUpdate);
-    buttons->addWidget(btnCancel);
+    addUpdateButtons(buttons);
     outer->addLayout(buttons);
-    connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdate_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 }
 
 void frmTaxControls::bindColumns() {
@@ -228,10 +221,6 @@ void frmTaxControls::bindColumns() {
             [box](const Field& f) { box->setText(f.isNull() ? QStringLiteral("+") : trimBlanks(f.text())); },
             [box] { return QVariant(trimBlanks(box->text())); });
     }
-}
-
-void frmTaxControls::btnCancel_Click() {
-    handle("btnCancel_Click", [this] { Terminate(true, this); });
 }
 
 void frmTaxControls::Insert_Heading(int serial) {

@@ -18,8 +18,6 @@ public:
 
     explicit frmTaxControls(QWidget* parent = nullptr);
 
-    void btnUpdate_Click() { Update_Settings(); }
-    void btnCancel_Click();
 
     // Puts "[serial]" at the caret of the box that has the focus, replacing any selection.
     void Insert_Heading(int serial);
