@@ -38,8 +38,8 @@ int frmCustomer::Customer_Add() {
 
 void frmCustomer::btnSave_Click() {
     handle("btnSave_Click", [&] {
-        if (!Party_ReadyToSave(Caption())) return;
-        const bool addingMode = FormMode == QLatin1String("A");
+        bool addingMode = false;
+        if (!Party_ReadyToSave(Caption(), addingMode)) return;
         txtName->setText(txtName->text().trimmed().toUpper());
         txtRefName->setText(txtRefName->text().trimmed().toUpper());
 

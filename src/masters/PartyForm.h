@@ -118,8 +118,8 @@ class PartyForm : public KForm {
     // ---- The party's rows (PartyRecord.cpp) ----
     // The checks a save starts with: the look-up of an ID still in its box, the rights, the ID, name and
     // state boxes (idNameTitle titles the messages for the ID and the name), the state and area codes.
-    // False, after saying why, when the save stops.
-    bool Party_ReadyToSave(const QString& idNameTitle);
+    // False, after saying why, when the save stops; addingMode tells whether the save adds a party.
+    bool Party_ReadyToSave(const QString& idNameTitle, bool& addingMode);
     // True, after saying so, when the typed ID is the ID of a party of the other kind.
     bool Party_IdTaken();
     // The party row's text columns: the boxes both screens have, trimmed.

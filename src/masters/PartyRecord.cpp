@@ -43,11 +43,12 @@ const TextColumn kTextColumns[] = {
 
 // ---- Saving ----------------------------------------------------------------------------------------------
 
-bool PartyForm::Party_ReadyToSave(const QString& idNameTitle) {
+bool PartyForm::Party_ReadyToSave(const QString& idNameTitle, bool& addingMode) {
     // F10 in the ID box: the look-up that leaving the box runs comes first.
     if (Party_LookupBeforeSave()) return false;
+    addingMode = FormMode == QLatin1String("A");
     const QString form = QString::fromLatin1(setup_.formName);
-    if (!Check_UserRights(form, FormMode == QLatin1String("A") ? kRightSave : kRightUpdate)) {
+    if (!Check_UserRights(form, addingMode ? kRightSave : kRightUpdate)) {
         MsgBox(QStringLiteral("Access Denied"), vbCritical, Caption());
         return false;
     }

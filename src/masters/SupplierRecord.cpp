@@ -19,8 +19,8 @@ namespace kavrol {
 
 void frmSupplier::btnSave_Click() {
     handle("btnSave_Click", [&] {
-        if (!Party_ReadyToSave(QStringLiteral("frmSupplier"))) return;
-        const bool addingMode = FormMode == QLatin1String("A");
+        bool addingMode = false;
+        if (!Party_ReadyToSave(QStringLiteral("frmSupplier"), addingMode)) return;
         txtName->setText(txtName->text().toUpper());
         txtRefName->setText(txtRefName->text().toUpper());
 
