@@ -33,9 +33,8 @@ double Customer_Outstanding(int customerCode, short series) {
         // take the bill's own row from the primary key for each credit.
         const QString returnedBillJoin =
             oneSeries ? QStringLiteral(" INNER JOIN SALES RS ON RS.SalesNo = T.RefNo") : QString();
-        const QString returnedBill =
-            QStringLiteral("EXISTS (SELECT 1 FROM SALESRETURN R WHERE R.SalesNo = T.RefNo)") +
-            (oneSeries ? QStringLiteral(" AND RS.SalesType = ?") : QString());
+        const QString returnedBill = QStringLiteral("EXISTS (SELECT 1 FROM SALESRETURN R WHERE R.SalesNo = T.RefNo)") +
+                                     (oneSeries ? QStringLiteral(" AND RS.SalesType = ?") : QString());
         Binds binds;
         QString sql = QStringLiteral(
             "SELECT CASE WHEN A.AcOpBl > 0 THEN COALESCE(A.NaOpBl, 0) ELSE 0 END AS OpeningBalanceAmount, "
