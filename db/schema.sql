@@ -1160,8 +1160,9 @@ CREATE TABLE PURCHASEITEMS (
     BrandCode INTEGER,
     ManufactureDate DATE,
     EntryType INTEGER,
-    -- The series of the line's document (PURCHASE.PurchaseType), written by the document save on every line it
-    -- writes, so that the stock of one series is summed from the lines alone.
+    -- The series of the line's document: every save of a PURCHASE document writes its header's PurchaseType on each
+    -- line it writes (and again when the header's series changes), so that the stock of one series is
+    -- summed from the lines alone. A line without it counts in no single series.
     PurchaseType INTEGER,
     PRIMARY KEY (PurchaseNo, SerialNo)
 );
@@ -1231,8 +1232,9 @@ CREATE TABLE PURCHASERETURNITEMS (
     UserCode INTEGER,
     SerialNo INTEGER,
     ItemRateBeforeTax DOUBLE PRECISION,
-    -- The series of the line's document (PURCHASERETURN.FormNo), written by the document save on every line it
-    -- writes, so that the stock of one series is summed from the lines alone.
+    -- The series of the line's document: every save of a PURCHASERETURN document writes its header's FormNo on each
+    -- line it writes (and again when the header's series changes), so that the stock of one series is
+    -- summed from the lines alone. A line without it counts in no single series.
     FormNo INTEGER,
     PRIMARY KEY (PurchaseReturnNo, SerialNo)
 );
@@ -1397,8 +1399,9 @@ CREATE TABLE SALESITEMS (
     EntryTypeOut INTEGER,
     TableCode INTEGER,
     SeatCode INTEGER,
-    -- The series of the line's document (SALES.SalesType), written by the document save on every line it
-    -- writes, so that the stock of one series is summed from the lines alone.
+    -- The series of the line's document: every save of a SALES document writes its header's SalesType on each
+    -- line it writes (and again when the header's series changes), so that the stock of one series is
+    -- summed from the lines alone. A line without it counts in no single series.
     SalesType INTEGER
 );
 
@@ -1524,8 +1527,9 @@ CREATE TABLE SALESRETURNITEMS (
     PurchaseNo TEXT,
     PurchasePrice DOUBLE PRECISION,
     GodownCode INTEGER,
-    -- The series of the line's document (SALESRETURN.Taxable), written by the document save on every line it
-    -- writes, so that the stock of one series is summed from the lines alone.
+    -- The series of the line's document: every save of a SALESRETURN document writes its header's Taxable on each
+    -- line it writes (and again when the header's series changes), so that the stock of one series is
+    -- summed from the lines alone. A line without it counts in no single series.
     Taxable INTEGER
 );
 
