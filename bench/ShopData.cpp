@@ -232,7 +232,7 @@ class Generator {
         Inserter line(
             db_, "SALESITEMS",
             {"SalesNo", "SalesDate", "ItemCode", "BatchNo", "ItemQuantity", "ItemRate", "DiscountPercent", "ItemValue",
-             "SerialNo", "PurchaseNo", "PurchasePrice", "ItemRateBeforeTax", "EntryTypeOut", "UserCode"});
+             "SerialNo", "PurchaseNo", "PurchasePrice", "ItemRateBeforeTax", "EntryTypeOut", "UserCode", "SalesType"});
         const long long bills = size_.bills();
         for (long long b = 1; b <= bills; ++b) {
             const QString no = billNo(b);
@@ -247,7 +247,7 @@ class Generator {
                 const double rate = rateOf(item);
                 net += qty * rate;
                 line.add({no, day, item, batchOf(item, k, 125), qty, rate, 0, qty * rate, l + 1, QStringLiteral("OP"),
-                          rate * 0.8, rate, 0, 100001});
+                          rate * 0.8, rate, 0, 100001, series});
                 if (item == kHotItemCode) ++counts_.hotItemMovements;
             }
             const bool paid = customer == kCashAcCode || (b / 7) % 5 != 0;
@@ -268,7 +268,7 @@ class Generator {
                          "PaidAmount", "SortPurchaseNo", "EntryTypeIn", "UserCode"});
         Inserter line(db_, "PURCHASEITEMS",
                       {"PurchaseNo", "PurchaseDate", "ItemCode", "BatchNo", "ExpiryDate", "ItemQuantity", "ItemRate",
-                       "SaleRate", "ItemValue", "SerialNo", "EntryTypeIn", "UserCode"});
+                       "SaleRate", "ItemValue", "SerialNo", "EntryTypeIn", "UserCode", "PurchaseType"});
         const long long count = size_.purchases();
         for (long long p = 1; p <= count; ++p) {
             const QString no = purchaseNo(p);
@@ -283,7 +283,7 @@ class Generator {
                 const double rate = rateOf(item) * 0.8;
                 net += qty * rate;
                 line.add({no, day, item, batchOf(item, k, 166), expiry, qty, rate, rateOf(item), qty * rate, l + 1, 0,
-                          100001});
+                          100001, purchaseSeries(p)});
                 if (item == kHotItemCode) ++counts_.hotItemMovements;
             }
             header.add({no, day, supplier, purchaseSeries(p), net, net, net, p, 0, 100001});
@@ -301,7 +301,7 @@ class Generator {
                               "Taxable", "SortSalesReturnNo", "UserCode"});
         Inserter salesReturnLine(db_, "SALESRETURNITEMS",
                                  {"SalesReturnNo", "SalesReturnDate", "ItemCode", "BatchNo", "ItemQuantity", "ItemRate",
-                                  "ItemValue", "SerialNo", "PurchaseNo", "PurchasePrice", "UserCode"});
+                                  "ItemValue", "SerialNo", "PurchaseNo", "PurchasePrice", "UserCode", "Taxable"});
         const long long bills = size_.bills(), count = size_.salesReturns();
         const long long stride = std::max(1LL, bills / std::max(count, 1LL));
         for (long long r = 1; r <= count; ++r) {
@@ -318,7 +318,7 @@ class Generator {
                 const double rate = rateOf(item);
                 net += rate;
                 salesReturnLine.add({no, day, item, batchOf(item, k, 50), 1, rate, rate, l + 1, QStringLiteral("OP"),
-                                     rate * 0.8, 100001});
+                                     rate * 0.8, 100001, billSeries(b)});
                 if (item == kHotItemCode) ++counts_.hotItemMovements;
             }
             salesReturn.add({no, day, salesNo, customer, net, net, billSeries(b), r, 100001});
@@ -333,7 +333,7 @@ class Generator {
                                  "NetAmount", "FormNo", "SortPurchaseReturnNo", "UserCode"});
         Inserter purchaseReturnLine(db_, "PURCHASERETURNITEMS",
                                     {"PurchaseReturnNo", "PurchaseReturnDate", "ItemCode", "BatchNo", "ItemQuantity",
-                                     "ItemRate", "ItemValue", "SerialNo", "UserCode"});
+                                     "ItemRate", "ItemValue", "SerialNo", "UserCode", "FormNo"});
         const long long purchases = size_.purchases(), backCount = size_.purchaseReturns();
         const long long backStride = std::max(1LL, purchases / std::max(backCount, 1LL));
         for (long long q = 1; q <= backCount; ++q) {
@@ -346,7 +346,8 @@ class Generator {
                 const int item = k % 20 == 0 ? kHotItemCode : randomItem();
                 const double rate = rateOf(item) * 0.8;
                 net += rate;
-                purchaseReturnLine.add({no, day, item, batchOf(item, k, 20), 1, rate, rate, l + 1, 100001});
+                purchaseReturnLine.add(
+                    {no, day, item, batchOf(item, k, 20), 1, rate, rate, l + 1, 100001, purchaseSeries(p)});
                 if (item == kHotItemCode) ++counts_.hotItemMovements;
             }
             purchaseReturn.add({no, day, purchaseNo(p), supplierOf(p), net, net, purchaseSeries(p), q, 100001});

@@ -1160,6 +1160,10 @@ CREATE TABLE PURCHASEITEMS (
     BrandCode INTEGER,
     ManufactureDate DATE,
     EntryType INTEGER,
+    -- The series of the line's document: every save of a PURCHASE document writes its header's PurchaseType on each
+    -- line it writes (and again when the header's series changes), so that the stock of one series is
+    -- summed from the lines alone. A line without it counts in no single series.
+    PurchaseType INTEGER,
     PRIMARY KEY (PurchaseNo, SerialNo)
 );
 
@@ -1228,6 +1232,10 @@ CREATE TABLE PURCHASERETURNITEMS (
     UserCode INTEGER,
     SerialNo INTEGER,
     ItemRateBeforeTax DOUBLE PRECISION,
+    -- The series of the line's document: every save of a PURCHASERETURN document writes its header's FormNo on each
+    -- line it writes (and again when the header's series changes), so that the stock of one series is
+    -- summed from the lines alone. A line without it counts in no single series.
+    FormNo INTEGER,
     PRIMARY KEY (PurchaseReturnNo, SerialNo)
 );
 
@@ -1390,7 +1398,11 @@ CREATE TABLE SALESITEMS (
     MRPPrice DOUBLE PRECISION,
     EntryTypeOut INTEGER,
     TableCode INTEGER,
-    SeatCode INTEGER
+    SeatCode INTEGER,
+    -- The series of the line's document: every save of a SALES document writes its header's SalesType on each
+    -- line it writes (and again when the header's series changes), so that the stock of one series is
+    -- summed from the lines alone. A line without it counts in no single series.
+    SalesType INTEGER
 );
 
 CREATE TABLE SALESITEMSGODOWN (
@@ -1514,7 +1526,11 @@ CREATE TABLE SALESRETURNITEMS (
     ItemRateBeforeTax DOUBLE PRECISION,
     PurchaseNo TEXT,
     PurchasePrice DOUBLE PRECISION,
-    GodownCode INTEGER
+    GodownCode INTEGER,
+    -- The series of the line's document: every save of a SALESRETURN document writes its header's Taxable on each
+    -- line it writes (and again when the header's series changes), so that the stock of one series is
+    -- summed from the lines alone. A line without it counts in no single series.
+    Taxable INTEGER
 );
 
 CREATE TABLE SALESRETURNITEMSGODOWN (
@@ -1639,12 +1655,17 @@ CREATE INDEX IF NOT EXISTS ix_purchaseitemsgodown_purchaseno ON PURCHASEITEMSGOD
 CREATE INDEX IF NOT EXISTS ix_salesreturnitemsgodown_salesreturnno ON SALESRETURNITEMSGODOWN (SalesReturnNo);
 CREATE INDEX IF NOT EXISTS ix_purchasereturnitemsgodown_purchasereturnno ON PURCHASERETURNITEMSGODOWN (PurchaseReturnNo);
 CREATE INDEX IF NOT EXISTS ix_salesitemsprint_salesno ON SALESITEMSPRINT (SalesNo);
--- The stock sums read only these indexes: item and batch, the document that gives the series, the quantity.
-CREATE INDEX IF NOT EXISTS ix_salesitems_itemcode_batchno_stock ON SALESITEMS (ItemCode, BatchNo, SalesNo, ItemQuantity);
-CREATE INDEX IF NOT EXISTS ix_purchaseitems_itemcode_batchno_stock ON PURCHASEITEMS (ItemCode, BatchNo, PurchaseNo, ItemQuantity);
-CREATE INDEX IF NOT EXISTS ix_salesreturnitems_itemcode_batchno_stock ON SALESRETURNITEMS (ItemCode, BatchNo, SalesReturnNo, ItemQuantity);
-CREATE INDEX IF NOT EXISTS ix_purchasereturnitems_itemcode_batchno_stock ON PURCHASERETURNITEMS (ItemCode, BatchNo, PurchaseReturnNo, ItemQuantity);
--- The series of a document by its number, for the stock of one series.
+-- The stock sums read only these indexes: the item (and its series, carried on every line) for the stock of
+-- an item, the item and batch (and series) for the stock of a batch, each with the quantity summed.
+CREATE INDEX IF NOT EXISTS ix_salesitems_itemcode_salestype_stock ON SALESITEMS (ItemCode, SalesType, ItemQuantity);
+CREATE INDEX IF NOT EXISTS ix_purchaseitems_itemcode_purchasetype_stock ON PURCHASEITEMS (ItemCode, PurchaseType, ItemQuantity);
+CREATE INDEX IF NOT EXISTS ix_salesreturnitems_itemcode_taxable_stock ON SALESRETURNITEMS (ItemCode, Taxable, ItemQuantity);
+CREATE INDEX IF NOT EXISTS ix_purchasereturnitems_itemcode_formno_stock ON PURCHASERETURNITEMS (ItemCode, FormNo, ItemQuantity);
+CREATE INDEX IF NOT EXISTS ix_salesitems_itemcode_batchno_stock ON SALESITEMS (ItemCode, BatchNo, SalesType, ItemQuantity);
+CREATE INDEX IF NOT EXISTS ix_purchaseitems_itemcode_batchno_stock ON PURCHASEITEMS (ItemCode, BatchNo, PurchaseType, ItemQuantity);
+CREATE INDEX IF NOT EXISTS ix_salesreturnitems_itemcode_batchno_stock ON SALESRETURNITEMS (ItemCode, BatchNo, Taxable, ItemQuantity);
+CREATE INDEX IF NOT EXISTS ix_purchasereturnitems_itemcode_batchno_stock ON PURCHASERETURNITEMS (ItemCode, BatchNo, FormNo, ItemQuantity);
+-- The series of a document by its number.
 CREATE INDEX IF NOT EXISTS ix_sales_salesno_salestype ON SALES (SalesNo, SalesType);
 CREATE INDEX IF NOT EXISTS ix_purchase_purchaseno_purchasetype ON PURCHASE (PurchaseNo, PurchaseType);
 CREATE INDEX IF NOT EXISTS ix_salesreturn_salesreturnno_taxable ON SALESRETURN (SalesReturnNo, Taxable);

@@ -28,12 +28,13 @@ double Customer_Outstanding(int customerCode, short series) {
         const bool oneSeries = series != 0;
         const QVariant seriesValue = int(series);
         // Credits against returns are matched with "a return exists for the bill", so that a bill returned
-        // twice does not count each credit twice.
-        const QString returnedBill =
-            QStringLiteral("EXISTS (SELECT 1 FROM SALESRETURN R WHERE R.SalesNo = T.RefNo)") +
-            (oneSeries ? QStringLiteral(" AND EXISTS (SELECT 1 FROM SALES RS WHERE RS.SalesNo = T.RefNo AND "
-                                        "RS.SalesType = ?)")
-                       : QString());
+        // twice does not count each credit twice. The returned bill's series comes from a join on the bill's
+        // number (unique), which reads the (SalesNo, SalesType) index alone; asked as EXISTS, SQLite would
+        // take the bill's own row from the primary key for each credit.
+        const QString returnedBillJoin =
+            oneSeries ? QStringLiteral(" INNER JOIN SALES RS ON RS.SalesNo = T.RefNo") : QString();
+        const QString returnedBill = QStringLiteral("EXISTS (SELECT 1 FROM SALESRETURN R WHERE R.SalesNo = T.RefNo)") +
+                                     (oneSeries ? QStringLiteral(" AND RS.SalesType = ?") : QString());
         Binds binds;
         QString sql = QStringLiteral(
             "SELECT CASE WHEN A.AcOpBl > 0 THEN COALESCE(A.NaOpBl, 0) ELSE 0 END AS OpeningBalanceAmount, "
@@ -61,16 +62,16 @@ double Customer_Outstanding(int customerCode, short series) {
         binds << asOn;
 
         sql += QStringLiteral(
-                   "(SELECT COALESCE(SUM(T.Amount), 0) FROM ACCTRANS T WHERE T.CrCode = C.CustCode "
-                   "AND T.VoucherType = 'AJ' AND T.VoucherDate <= ? AND %1) AS RetndAmount, ")
-                   .arg(returnedBill);
+                   "(SELECT COALESCE(SUM(T.Amount), 0) FROM ACCTRANS T%1 WHERE T.CrCode = C.CustCode "
+                   "AND T.VoucherType = 'AJ' AND T.VoucherDate <= ? AND %2) AS RetndAmount, ")
+                   .arg(returnedBillJoin, returnedBill);
         binds << asOn;
         if (oneSeries) binds << seriesValue;
 
         sql += QStringLiteral(
-                   "(SELECT COALESCE(SUM(T.Amount), 0) FROM ACCTRANS T WHERE T.DrCode = C.CustCode "
-                   "AND T.VoucherType = 'AP' AND %1) AS PaidAmount ")
-                   .arg(returnedBill);
+                   "(SELECT COALESCE(SUM(T.Amount), 0) FROM ACCTRANS T%1 WHERE T.DrCode = C.CustCode "
+                   "AND T.VoucherType = 'AP' AND %2) AS PaidAmount ")
+                   .arg(returnedBillJoin, returnedBill);
         if (oneSeries) binds << seriesValue;
 
         sql += QStringLiteral("FROM ACCMASTER A INNER JOIN CUSTOMER C ON A.AcCode = C.CustCode WHERE C.CustCode = ?");

@@ -14,25 +14,23 @@ namespace {
 
 RateStockFunction gRateStock;
 
-// One line table, the header that carries its series, and the columns that join them.
+// One line table and the column of its lines that holds the series of the line's document.
 struct Movement {
     const char* alias;
     const char* lines;
-    const char* header;
-    const char* docNo;
     const char* seriesColumn;
 };
 
 constexpr Movement kMovements[] = {
-    {"Purchase", "PURCHASEITEMS", "PURCHASE", "PurchaseNo", "PurchaseType"},
-    {"SalesReturn", "SALESRETURNITEMS", "SALESRETURN", "SalesReturnNo", "Taxable"},
-    {"Sales", "SALESITEMS", "SALES", "SalesNo", "SalesType"},
-    {"PurchaseReturn", "PURCHASERETURNITEMS", "PURCHASERETURN", "PurchaseReturnNo", "FormNo"},
+    {"Purchase", "PURCHASEITEMS", "PurchaseType"},
+    {"SalesReturn", "SALESRETURNITEMS", "Taxable"},
+    {"Sales", "SALESITEMS", "SalesType"},
+    {"PurchaseReturn", "PURCHASERETURNITEMS", "FormNo"},
 };
 
 // One SELECT over the item's row: its opening, the opening rows and the four line sums, each a
-// correlated sub-select that the (ItemCode, BatchNo, ...) indexes of the line tables answer. With a series,
-// each line is matched with its header, whose series decides.
+// correlated sub-select answered from the (ItemCode, series) and (ItemCode, BatchNo, series) indexes of
+// the line tables alone. A line carries the series of its document, so one series needs no header.
 struct StockQuery {
     QString sql;
     Binds binds;
@@ -48,21 +46,14 @@ StockQuery stockQuery(int itemCode, const QString* batchNo, bool filtered, short
                       .arg(batchNo ? QStringLiteral(" AND O.BatchNo = ?") : QString());
     if (batchNo) q.binds << *batchNo;
     for (const Movement& m : kMovements) {
+        sql += QStringLiteral(", (SELECT COALESCE(SUM(L.ItemQuantity), 0) FROM %1 L WHERE L.ItemCode = I.ItemCode%2")
+                   .arg(QLatin1String(m.lines), batchOnLine);
+        if (batchNo) q.binds << *batchNo;
         if (filtered) {
-            sql += QStringLiteral(
-                       ", (SELECT COALESCE(SUM(L.ItemQuantity), 0) FROM %1 L INNER JOIN %2 H "
-                       "ON H.%3 = L.%3 WHERE L.ItemCode = I.ItemCode%4 AND H.%5 = ?) AS %6")
-                       .arg(QLatin1String(m.lines), QLatin1String(m.header), QLatin1String(m.docNo), batchOnLine,
-                            QLatin1String(m.seriesColumn), QLatin1String(m.alias));
-            if (batchNo) q.binds << *batchNo;
+            sql += QStringLiteral(" AND L.%1 = ?").arg(QLatin1String(m.seriesColumn));
             q.binds << int(series);
-        } else {
-            sql += QStringLiteral(
-                       ", (SELECT COALESCE(SUM(L.ItemQuantity), 0) FROM %1 L "
-                       "WHERE L.ItemCode = I.ItemCode%2) AS %3")
-                       .arg(QLatin1String(m.lines), batchOnLine, QLatin1String(m.alias));
-            if (batchNo) q.binds << *batchNo;
         }
+        sql += QStringLiteral(") AS %1").arg(QLatin1String(m.alias));
     }
     sql += QStringLiteral(" FROM ITEM I WHERE I.ItemCode = ?");
     q.binds << itemCode;

@@ -5,7 +5,9 @@
 // return (on removing lines) and the stock tools touch here.
 //
 // Series: 1 the first, 2 the second, 0 both. With the shared-stock switch (CONTROLS.DCRequiredYN) on, the
-// series passed changes nothing. Figures are rounded to the current item's decimals (gQtyFormat), so the
+// series passed changes nothing. A line's series is the one written on the line itself (SALESITEMS.SalesType,
+// PURCHASEITEMS.PurchaseType, SALESRETURNITEMS.Taxable, PURCHASERETURNITEMS.FormNo), which the document
+// save copies from its header onto every line. Figures are rounded to the current item's decimals (gQtyFormat), so the
 // caller makes the item current with Is_SubQty first.
 #include <QString>
 #include <functional>

@@ -226,8 +226,8 @@ TEST_F(MainWindowTest, ExitTakesTheAutomaticBackupIntoTheSettingsFolder) {
     const QStringList files = backups(folderPath);
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(QRegularExpression("^Kavrol_\\d{14}\\.Bak$").match(files[0]).hasMatch()) << files[0].toStdString();
-    // On a server the copy is the server's dump.
-    if (!onServer()) EXPECT_TRUE(IsKavrolDataFile(QDir(folderPath).filePath(files[0])));
+    // On a server the copy is the server's dump, which is known as well.
+    EXPECT_TRUE(IsKavrolDataFile(QDir(folderPath).filePath(files[0])));
     EXPECT_GT(QFileInfo(QDir(folderPath).filePath(files[0])).size(), 0);
 
     // A second exit in the same second keeps both copies.

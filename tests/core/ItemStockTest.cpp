@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QHash>
 
 #include "core/ItemAttributes.h"
 #include "core/ItemStock.h"
@@ -53,15 +54,29 @@ class ItemStockTest : public KavrolTest {
             "VALUES (?, ?, ?, ?, ?, 1)",
             {code, ref, ref, opening, digits});
     }
+    // A document's header with its series; its lines carry the same series, as the document save writes
+    // them.
     void header(const QString& table, const QString& key, const QString& seriesColumn, const QString& no, int series) {
         exec(QString("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(table, key, seriesColumn), {no, series});
+        documentSeries[no] = series;
     }
     void line(const QString& table, const QString& key, const QString& no, int item, const QString& batch, double qty) {
-        static int serial = 0;
-        exec(QString("INSERT INTO %1 (%2, ItemCode, BatchNo, ItemQuantity, SerialNo) VALUES (?, ?, ?, ?, ?)")
-                 .arg(table, key),
-             {no, item, batch, qty, ++serial});
+        lineWithSeries(table, key, no, item, batch, qty, documentSeries.value(no));
     }
+    void lineWithSeries(const QString& table, const QString& key, const QString& no, int item, const QString& batch,
+                        double qty, const QVariant& series) {
+        static int serial = 0;
+        exec(QString("INSERT INTO %1 (%2, ItemCode, BatchNo, ItemQuantity, SerialNo, %3) VALUES (?, ?, ?, ?, ?, ?)")
+                 .arg(table, key, lineSeriesColumn(table)),
+             {no, item, batch, qty, ++serial, series});
+    }
+    static QString lineSeriesColumn(const QString& table) {
+        if (table == "PURCHASEITEMS") return "PurchaseType";
+        if (table == "SALESRETURNITEMS") return "Taxable";
+        if (table == "SALESITEMS") return "SalesType";
+        return "FormNo";
+    }
+    QHash<QString, QVariant> documentSeries;
     int errorRows(const QString& procedure) {
         return scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'Public_Dec' AND ModuleName = ?", {procedure})
             .toInt();
@@ -118,6 +133,45 @@ TEST_F(ItemStockTest, BatchStockCountsItsOpeningInBothSeries) {
             << "shared " << c.shared << " batch " << c.batch << " series " << c.series;
     }
     EXPECT_DOUBLE_EQ(Find_StockBatch(999, "B1", 1), 0);
+}
+
+TEST_F(ItemStockTest, ALinesOwnSeriesIsWhatCounts) {
+    // A document of the first series whose lines say the second series, and a line that carries no series:
+    // the series written on the line decides, and a line without one counts only where no series is asked.
+    struct Case {
+        const char* header;
+        const char* lines;
+        const char* key;
+        const char* seriesColumn;
+        const char* no;
+        double sign;
+    } cases[] = {
+        {"PURCHASE", "PURCHASEITEMS", "PurchaseNo", "PurchaseType", "P9", 1},
+        {"SALESRETURN", "SALESRETURNITEMS", "SalesReturnNo", "Taxable", "SR9", 1},
+        {"SALES", "SALESITEMS", "SalesNo", "SalesType", "S9", -1},
+        {"PURCHASERETURN", "PURCHASERETURNITEMS", "PurchaseReturnNo", "FormNo", "PR9", -1},
+    };
+    const QVariant noSeries(QMetaType::fromType<int>());
+    for (const Case& c : cases) {
+        header(c.header, c.key, c.seriesColumn, c.no, 1);
+        lineWithSeries(c.lines, c.key, c.no, 101, "B1", 4, 2);
+        lineWithSeries(c.lines, c.key, c.no, 101, "B1", 0.5, noSeries);
+
+        CONTROLS.DCRequiredYN = false;
+        EXPECT_DOUBLE_EQ(Get_Stock(101, 1), 21.25) << c.lines;
+        EXPECT_DOUBLE_EQ(Get_Stock(101, 2), 3.5 + c.sign * 4) << c.lines;
+        EXPECT_DOUBLE_EQ(Get_Stock(101, 0), 9.75 + c.sign * 4.5) << c.lines;
+        EXPECT_DOUBLE_EQ(Find_StockBatch(101, "B1", 1), 7) << c.lines;
+        EXPECT_DOUBLE_EQ(Find_StockBatch(101, "B1", 2), 6.5 + c.sign * 4) << c.lines;
+        EXPECT_DOUBLE_EQ(Find_StockBatch(101, "B1", 0), 10.5 + c.sign * 4.5) << c.lines;
+        CONTROLS.DCRequiredYN = true;
+        EXPECT_DOUBLE_EQ(Get_Stock(101, 1), 24.75 + c.sign * 4.5) << c.lines;
+
+        exec(QString("DELETE FROM %1 WHERE %2 = ?").arg(c.lines, c.key), {c.no});
+        exec(QString("DELETE FROM %1 WHERE %2 = ?").arg(c.header, c.key), {c.no});
+    }
+    EXPECT_EQ(errorRows("Get_Stock"), 0);
+    EXPECT_EQ(errorRows("Find_StockBatch"), 0);
 }
 
 TEST_F(ItemStockTest, FiguresAreRoundedToTheCurrentItemsDecimals) {

@@ -119,7 +119,9 @@ TEST_F(ReportPrintControlsTest, ReminderTextTakesFiveHundredCharacters) {
     if (!onServer()) store("ReminderLetterText", QString(510, QLatin1Char('s')));
     openForm();
     QTextEdit* box = letter();
-    if (!onServer()) EXPECT_EQ(box->toPlainText().size(), 510);
+    if (!onServer()) {
+        EXPECT_EQ(box->toPlainText().size(), 510);
+    }
     box->setPlainText(QString(497, QLatin1Char('x')));
     box->setFocus();
     box->moveCursor(QTextCursor::End);

@@ -298,7 +298,9 @@ TEST_F(TaxControlsTest, CaptionsTipsAndLimits) {
     const QString longLabel = QStringLiteral("Value Added Tax on scheduled goods");
     if (!onServer()) store("SalesTaxLabel06", longLabel);
     openForm();
-    if (!onServer()) EXPECT_EQ(box("txtSalesTaxLabel06")->text(), longLabel);
+    if (!onServer()) {
+        EXPECT_EQ(box("txtSalesTaxLabel06")->text(), longLabel);
+    }
     QLineEdit* label = box("txtSalesTaxLabel05");
     label->clear();
     label->setFocus();
@@ -306,7 +308,9 @@ TEST_F(TaxControlsTest, CaptionsTipsAndLimits) {
     EXPECT_EQ(label->text(), longLabel.left(28));
     label->setText(longLabel.left(28));
     update();
-    if (!onServer()) EXPECT_EQ(scalar("SELECT SalesTaxLabel06 FROM CONTROLS").toString(), longLabel);
+    if (!onServer()) {
+        EXPECT_EQ(scalar("SELECT SalesTaxLabel06 FROM CONTROLS").toString(), longLabel);
+    }
 
     EXPECT_EQ(check("chkPFChargesYN")->text(), "Packing && Forwarding Charges");
     EXPECT_EQ(check("chkItemWiseTax")->toolTip(), "Tax calculation type - Every item to be a different tax %");
