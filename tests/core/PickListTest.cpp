@@ -132,6 +132,7 @@ TEST_F(PickListTest, PickMasterFillsTheBoxesFromTheChosenCode) {
     });
     EXPECT_TRUE(PickMaster("STATEMASTER", "StateCode > ?", {10}, gSearchActive, &ref, &name, code));
     EXPECT_EQ(code, 11);
+    EXPECT_TRUE(gSearchBinds.isEmpty()) << "the values go with their query, not to the next pick-list";
     EXPECT_EQ(ref.text(), "ST1");
     EXPECT_EQ(name.text(), "STAR AGENCIES");
 }

@@ -20,6 +20,7 @@
 #include "masters/MasterLookupRow.h"
 #include "masters/frmProductNormal.h"
 #include "platform/ListModel.h"
+#include "core/picklists/frmSearch.h"
 #include "support/Fixture.h"
 #include "support/Rows.h"
 
@@ -115,7 +116,7 @@ class ProductTest : public KavrolTest {
             EXPECT_EQ(form->objectName(), "frmSearch");
             EXPECT_TRUE(gSearchActive2);
             askedSql = gSearchSQL;
-            askedBinds = gSearchBinds;
+            askedBinds = static_cast<frmSearch*>(form)->queryBinds();
             gLookupCode = code;
             form->close();
         });

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <utility>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -90,7 +91,9 @@ void frmSearch::Form_Load() {
     lstSearch->clear();
     lstSearch2_.clear();
     handle("Form_Load", [&] {
-        const Recordset rs = gConnection.OpenRecordset(gSearchSQL, gSearchBinds);
+        // The values belong to this query only: a later caller that sets gSearchSQL alone finds none.
+        queryBinds_ = std::exchange(gSearchBinds, {});
+        const Recordset rs = gConnection.OpenRecordset(gSearchSQL, queryBinds_);
         if (rs.RecordCount() <= 0) return;
         Recordset rows = rs;
         for (rows.MoveFirst(); !rows.eof(); rows.MoveNext()) {

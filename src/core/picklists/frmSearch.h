@@ -4,6 +4,7 @@
 // hands the chosen row's code back in gLookupCode (0 when nothing was chosen).
 #include <QVector>
 
+#include "core/Database.h"
 #include "platform/FormBase.h"
 
 class QLineEdit;
@@ -39,6 +40,7 @@ public:
 
     void Form_Load();
     int rowCount() const;  // rows of the query (the hidden full list)
+    const Binds& queryBinds() const { return queryBinds_; }  // the values the query ran with
 
 protected:
     bool Form_KeyDown(QKeyEvent* event) override;
@@ -55,6 +57,7 @@ private:
     void lstSearch_GotFocus();
     void lstSearch_KeyDown_Enter();
     QVector<Row> lstSearch2_;
+    Binds queryBinds_;
 };
 
 }  // namespace kavrol

@@ -1,6 +1,7 @@
 #include "core/picklists/frmSearchVar.h"
 
 #include <QHBoxLayout>
+#include <utility>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,7 +62,8 @@ void DocumentSearchForm::Form_Load() {
     lstSearch->clear();
     lstSearch2_.clear();
     handle("Form_Load", [&] {
-        Recordset rs = gConnection.OpenRecordset(gSearchSQL, gSearchBinds);
+        // The values belong to this query only: a later caller that sets gSearchSQL alone finds none.
+        Recordset rs = gConnection.OpenRecordset(gSearchSQL, std::exchange(gSearchBinds, {}));
         for (; !rs.eof(); rs.MoveNext()) {
             // A row without a number cannot be picked; the rest still fill.
             if (rs.Fields(0).isNull()) continue;
