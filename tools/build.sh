@@ -16,12 +16,12 @@ if ((${#missing[@]})); then
     as_root=""
     [ "$(id -u)" -eq 0 ] || as_root="sudo"
     # The tests start a private database server of their own; the package's default cluster is not wanted.
-    if [ ! -e /etc/postgresql-common/createcluster.conf ]; then
-        $as_root mkdir -p /etc/postgresql-common
-        echo "create_main_cluster = false" | $as_root tee /etc/postgresql-common/createcluster.conf >/dev/null
-    fi
+    # (A drop-in file, which the package's own createcluster.conf reads, so no configuration file clashes.)
+    $as_root mkdir -p /etc/postgresql-common/createcluster.d
+    echo "create_main_cluster = false" | $as_root tee /etc/postgresql-common/createcluster.d/kavrol.conf >/dev/null
     $as_root apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    $as_root env DEBIAN_FRONTEND=noninteractive UCF_FORCE_CONFFOLD=1 apt-get install -y -qq --no-install-recommends \
+        -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold "${missing[@]}"
 fi
 
 build="$root/build"
