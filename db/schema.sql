@@ -435,7 +435,12 @@ CREATE TABLE CONTROLS (
     RefNo TEXT,
     BillNoAutoGenYN INTEGER,
     ItemRefYN INTEGER,
-    UOMYN INTEGER
+    UOMYN INTEGER,
+    -- The printers and the cash-drawer code of the common settings (their own, not the foot note's,
+    -- the company add message's and the invoice heading's).
+    DefaultPrinterName VARCHAR(150),
+    KOTPrinterName VARCHAR(150),
+    CashDrawerCode VARCHAR(100)
 );
 
 CREATE TABLE COUNTERCASH (
@@ -1804,7 +1809,7 @@ INSERT INTO CONTROLS (
     ItemRatePrint, ItemRateColWidth, DiscountPercentPrint, DiscountPercentColWidth, DiscountValuePrint, DiscountValueColWidth,
     ItemWiseTaxPercentPrint, ItemWiseTaxPercentColWidth, ItemWiseTaxValuePrint, ItemWiseTaxValueColWidth, ItemValuePrint, ItemValueColWidth,
     LocationReferencePrint, LocationRefColWidth, PrintLocationRefYN, RefNo, BillNoAutoGenYN, ItemRefYN,
-    UOMYN
+    UOMYN, DefaultPrinterName, KOTPrinterName, CashDrawerCode
 ) VALUES (
     0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0,
@@ -1815,7 +1820,7 @@ INSERT INTO CONTROLS (
     0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0,
     0, 2, 0, 0, 0, 0,
-    0, 0, 0, 'KOT', 'PRINTER', 'Chr(27)',
+    0, 0, 0, '', '', '',
     0, 0, 0, 0, 0, 50,
     0, 2, '', 0, 0, 0,
     0, 0, 0, 0, 0, 0,
@@ -1843,7 +1848,7 @@ INSERT INTO CONTROLS (
     0, 7, 0, 5, 0, 9,
     0, 0, 0, 0, 0, 11,
     0, 6, 0, 'Batch No', 0, 0,
-    0
+    0, 'PRINTER', 'KOT', 'Chr(27)'
 );
 
 -- DataUpdated 0 makes the first login open the company form.

@@ -199,9 +199,9 @@ void loadControls(const Recordset& rs) {
     // Godown allocation belongs to other editions.
     c.GodownRequired = false;
 
-    text(rs, "FootNoteMessage", gDefaultPrinter, QStringLiteral("PRINTER"));
-    text(rs, "SoftAddMessage", gKOTPrinter, QStringLiteral("KOT"));
-    text(rs, "InvoiceHeading", gCashDrawerCode, QStringLiteral("Chr(27)"));
+    text(rs, "DefaultPrinterName", gDefaultPrinter, QStringLiteral("PRINTER"));
+    text(rs, "KOTPrinterName", gKOTPrinter, QStringLiteral("KOT"));
+    text(rs, "CashDrawerCode", gCashDrawerCode, QStringLiteral("Chr(27)"));
 }
 
 // The printer whose device name equals the configured one becomes the current printer; with none, the

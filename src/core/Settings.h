@@ -63,8 +63,8 @@ struct ControlsRecord {
     bool PriceLookUpYN = false;
     bool BarCodeYN = false;
     bool GodownRequired = false;  // always off in this system, whatever the column holds
-    QString FootNoteMessage;      // Null: empty; two meanings: foot-note text / default printer
-    QString InvoiceHeading;       // Null: empty; two meanings: invoice heading / cash-drawer code
+    QString FootNoteMessage;      // Null: empty
+    QString InvoiceHeading;       // Null: empty
 
     // Report print.
     bool DateYN = false;
@@ -166,9 +166,9 @@ inline EmailSettingsRecord EMAILSETTINGS;
 
 // Printing values set by every load. gReportWidth (Public_Dec.h) is set there too: 128 with double-column
 // report print, else 78.
-inline QString gDefaultPrinter;      // FootNoteMessage, "PRINTER" when Null; becomes the current printer
-inline QString gKOTPrinter;          // SoftAddMessage, "KOT" when Null
-inline QString gCashDrawerCode;      // InvoiceHeading, "Chr(27)" when Null
+inline QString gDefaultPrinter;      // DefaultPrinterName, "PRINTER" when Null; becomes the current printer
+inline QString gKOTPrinter;          // KOTPrinterName, "KOT" when Null
+inline QString gCashDrawerCode;      // CashDrawerCode, "Chr(27)" when Null
 inline bool gPrintToPort = false;    // text printing goes straight to the printer's port (else the print file)
 inline short gPrintLeftMargin = 0;   // blanks before each text print line
 inline short gPrintRightMargin = 0;  // blanks after each text print line

@@ -102,15 +102,22 @@ TEST_F(InitialSettingsTest, EachColumnLoadsByItsRule) {
         {"RefNo", "", MEMBER(CONTROLS.RefNo), "Batch No"},
         {"RefNo", Null, MEMBER(CONTROLS.RefNo), "Batch No"},
         {"RefNo", "Lot No", MEMBER(CONTROLS.RefNo), "Lot No"},
-        // The columns with two meanings.
+        // The printers and the drawer code, each from its own column, never from the print texts.
         {"FootNoteMessage", Null, MEMBER(CONTROLS.FootNoteMessage), ""},
-        {"FootNoteMessage", Null, MEMBER(gDefaultPrinter), "PRINTER"},
-        {"FootNoteMessage", "Thank You", MEMBER(gDefaultPrinter), "Thank You"},
+        {"FootNoteMessage", "Thank You", MEMBER(CONTROLS.FootNoteMessage), "Thank You"},
+        {"FootNoteMessage", "Thank You", MEMBER(gDefaultPrinter), "PRINTER"},
+        {"DefaultPrinterName", Null, MEMBER(gDefaultPrinter), "PRINTER"},
+        {"DefaultPrinterName", "Counter", MEMBER(gDefaultPrinter), "Counter"},
+        {"DefaultPrinterName", "Counter", MEMBER(CONTROLS.FootNoteMessage), "Thank You"},
         {"InvoiceHeading", Null, MEMBER(CONTROLS.InvoiceHeading), ""},
-        {"InvoiceHeading", Null, MEMBER(gCashDrawerCode), "Chr(27)"},
         {"InvoiceHeading", "TAX INVOICE", MEMBER(CONTROLS.InvoiceHeading), "TAX INVOICE"},
-        {"SoftAddMessage", Null, MEMBER(gKOTPrinter), "KOT"},
-        {"SoftAddMessage", "Kitchen", MEMBER(gKOTPrinter), "Kitchen"},
+        {"InvoiceHeading", "TAX INVOICE", MEMBER(gCashDrawerCode), "Chr(27)"},
+        {"CashDrawerCode", Null, MEMBER(gCashDrawerCode), "Chr(27)"},
+        {"CashDrawerCode", "Chr$(27); Chr$(112)", MEMBER(gCashDrawerCode), "Chr$(27); Chr$(112)"},
+        {"CashDrawerCode", "Chr$(27); Chr$(112)", MEMBER(CONTROLS.InvoiceHeading), "TAX INVOICE"},
+        {"SoftAddMessage", "Kavrol Billing", MEMBER(gKOTPrinter), "KOT"},
+        {"KOTPrinterName", Null, MEMBER(gKOTPrinter), "KOT"},
+        {"KOTPrinterName", "Kitchen", MEMBER(gKOTPrinter), "Kitchen"},
         // Off whatever the column holds.
         {"GodownRequired", 1, MEMBER(CONTROLS.GodownRequired), false},
     };
@@ -221,15 +228,15 @@ TEST_F(InitialSettingsTest, TheDefaultPrinterIsChosenByItsExactDeviceName) {
     setInstalledPrinterNamesOverride(QStringList{"PDF", "Office", "Counter"});
     setCurrentPrinterName("PDF");
 
-    store("FootNoteMessage", "office");  // names are compared with case
+    store("DefaultPrinterName", "office");  // names are compared with case
     Initial_Settings();
     EXPECT_EQ(currentPrinterName(), "PDF");
 
-    store("FootNoteMessage", "Office");
+    store("DefaultPrinterName", "Office");
     Initial_Settings();
     EXPECT_EQ(currentPrinterName(), "Office");
 
-    store("FootNoteMessage", Null);  // "PRINTER": no such printer, the current one stays
+    store("DefaultPrinterName", Null);  // "PRINTER": no such printer, the current one stays
     Initial_Settings();
     EXPECT_EQ(currentPrinterName(), "Office");
 }

@@ -214,9 +214,11 @@ void frmCommonControls::bindColumns() {
     bindOptionsOr(QStringLiteral("ProcessType"), {{optSingleUser, 1}, {optMultiUser, 2}}, optSingleUser);
     bindOptionsOr(QStringLiteral("DMPYN"), {{optDMP, 1}, {optOthers, 0}}, optOthers);
     for (const CheckRow& row : kRightColumn) bindCheck(check(row.name), QString::fromLatin1(row.column));
-    bindText(txtSoftAddMessage, QStringLiteral("SoftAddMessage"), QStringLiteral("KOT"));
-    bindText(txtFootNoteMessage, QStringLiteral("FootNoteMessage"), QStringLiteral("PRINTER"));
-    bindText(txtInvoiceHeading, QStringLiteral("InvoiceHeading"), kCashDrawerInitialCode);
+    // The printers and the drawer code have columns of their own; the foot note, the company add message
+    // and the invoice heading belong to the sales print settings.
+    bindText(txtSoftAddMessage, QStringLiteral("KOTPrinterName"), QStringLiteral("KOT"));
+    bindText(txtFootNoteMessage, QStringLiteral("DefaultPrinterName"), QStringLiteral("PRINTER"));
+    bindText(txtInvoiceHeading, QStringLiteral("CashDrawerCode"), kCashDrawerInitialCode);
 }
 
 void frmCommonControls::afterLoad() {

@@ -8,6 +8,7 @@
 #include "SettingsScreens.h"
 #include "core/Settings.h"
 #include "core/settings/frmCommonControls.h"
+#include "core/settings/frmSalesPrintControls.h"
 #include "platform/CurrentPrinter.h"
 
 namespace kavrol::test {
@@ -45,9 +46,9 @@ const QStringList kColumns = [] {
             << "ChequeAlertsYN"
             << "ProcessType"
             << "DMPYN"
-            << "SoftAddMessage"
-            << "FootNoteMessage"
-            << "InvoiceHeading";
+            << "KOTPrinterName"
+            << "DefaultPrinterName"
+            << "CashDrawerCode";
     return columns;
 }();
 
@@ -108,8 +109,8 @@ TEST_F(CommonControlsTest, LoadShowsEachColumnInItsBox) {
         for (const auto& [name, column] : kBoxes)
             exec(QStringLiteral("UPDATE CONTROLS SET %1 = ?").arg(column), {((++i >> bit) & 1) ? 1 : 0});
         exec(
-            "UPDATE CONTROLS SET PriceLookUpYN = ?, DMPYN = ?, ProcessType = ?, FootNoteMessage = ?, "
-            "SoftAddMessage = ?, InvoiceHeading = ?",
+            "UPDATE CONTROLS SET PriceLookUpYN = ?, DMPYN = ?, ProcessType = ?, DefaultPrinterName = ?, "
+            "KOTPrinterName = ?, CashDrawerCode = ?",
             {half, half, half ? 2 : 1, "Laser 'A'", "KOT-2", "27,112"});
         auto* f = open();
         i = 0;
@@ -129,7 +130,7 @@ TEST_F(CommonControlsTest, LoadShowsEachColumnInItsBox) {
 TEST_F(CommonControlsTest, UpdateWritesExactlyItsColumns) {
     exec(
         "UPDATE CONTROLS SET GodownRequired = 1, ChequeAlertsYN = 1, ProcessType = 2, DMPYN = 1, "
-        "FootNoteMessage = 'EPSON', SoftAddMessage = 'KOT', InvoiceHeading = 'x'");
+        "DefaultPrinterName = 'EPSON', KOTPrinterName = 'KOT', CashDrawerCode = 'x'");
     const Row before = controlsRow();
     auto* f = open();
     EXPECT_FALSE(box(f, "chkGodownRequired")->isChecked());
@@ -152,7 +153,7 @@ TEST_F(CommonControlsTest, UpdateWritesExactlyItsColumns) {
 
     const Row after = controlsRow();
     QSet<QString> expected = columnSet(kColumns);
-    expected -= {"PriceLookUpYN", "ProcessType", "SoftAddMessage"};  // kept as they were
+    expected -= {"PriceLookUpYN", "ProcessType", "KOTPrinterName"};  // kept as they were
     EXPECT_EQ(changedColumns(before, after), expected);
     for (const auto& [name, column] : kBoxes)
         EXPECT_EQ(after[column].toInt(), box(f, name)->isChecked() ? 1 : 0) << column;
@@ -160,8 +161,8 @@ TEST_F(CommonControlsTest, UpdateWritesExactlyItsColumns) {
     EXPECT_EQ(after["ChequeAlertsYN"].toInt(), 0);
     EXPECT_EQ(after["ProcessType"].toInt(), 2);
     EXPECT_EQ(after["DMPYN"].toInt(), 0);
-    EXPECT_EQ(after["FootNoteMessage"].toString(), "Ram's Laser");
-    EXPECT_EQ(after["InvoiceHeading"].toString(), "27;112;0");
+    EXPECT_EQ(after["DefaultPrinterName"].toString(), "Ram's Laser");
+    EXPECT_EQ(after["CashDrawerCode"].toString(), "27;112;0");
 
     EXPECT_FALSE(CONTROLS.ProcessType);
     EXPECT_EQ(CONTROLS.DropDownSearchYN, box(f, "chkDropDownSearchYN")->isChecked());
@@ -198,7 +199,7 @@ TEST_F(CommonControlsTest, NullsLoadAsDefaultsAndLeaveTheOtherFieldsLoaded) {
     int i = 0;
     for (const auto& [name, column] : kBoxes)
         exec(QStringLiteral("UPDATE CONTROLS SET %1 = ?").arg(column), {(i++ % 3 == 0) ? QVariant() : QVariant(1)});
-    exec("UPDATE CONTROLS SET FootNoteMessage = NULL, SoftAddMessage = NULL, InvoiceHeading = NULL, DMPYN = NULL");
+    exec("UPDATE CONTROLS SET DefaultPrinterName = NULL, KOTPrinterName = NULL, CashDrawerCode = NULL, DMPYN = NULL");
     auto* f = open();
     i = 0;
     for (const auto& [name, column] : kBoxes) EXPECT_EQ(box(f, name)->isChecked(), i++ % 3 != 0) << name;
@@ -206,9 +207,9 @@ TEST_F(CommonControlsTest, NullsLoadAsDefaultsAndLeaveTheOtherFieldsLoaded) {
     EXPECT_EQ(text(f, "txtFootNoteMessage")->text(), "PRINTER");
     EXPECT_EQ(text(f, "txtInvoiceHeading")->text(), "Chr$(27); Chr$(112); Chr$(0)");
     update(f);
-    EXPECT_EQ(scalar("SELECT FootNoteMessage FROM CONTROLS").toString(), "PRINTER");
-    EXPECT_EQ(scalar("SELECT SoftAddMessage FROM CONTROLS").toString(), "KOT");
-    EXPECT_EQ(scalar("SELECT InvoiceHeading FROM CONTROLS").toString(), "Chr$(27); Chr$(112); Chr$(0)");
+    EXPECT_EQ(scalar("SELECT DefaultPrinterName FROM CONTROLS").toString(), "PRINTER");
+    EXPECT_EQ(scalar("SELECT KOTPrinterName FROM CONTROLS").toString(), "KOT");
+    EXPECT_EQ(scalar("SELECT CashDrawerCode FROM CONTROLS").toString(), "Chr$(27); Chr$(112); Chr$(0)");
 }
 
 TEST_F(CommonControlsTest, UpdateNeedsTheUpdateRight) {
@@ -289,6 +290,41 @@ TEST_F(CommonControlsTest, OpenDrawerSendsTheCodeAsTypedToTheDefaultPrinter) {
     click(f, "cmdCashDrawer");
     ASSERT_EQ(printers.jobs.size(), 2u);
     EXPECT_EQ(printers.jobs[1].printer, "TVS Label");
+}
+
+// The printers and the drawer code had shared their columns with the sales print's foot note, company add
+// message and invoice heading: each screen's Update overwrote the other's.
+TEST_F(CommonControlsTest, ThePrintersAndTheSalesPrintTextsKeepTheirOwnColumns) {
+    exec(
+        "UPDATE CONTROLS SET FootNoteMessage = 'Thank You', SoftAddMessage = 'Kavrol Billing', "
+        "InvoiceHeading = 'TAX INVOICE'");
+    auto* common = open();
+    text(common, "txtFootNoteMessage")->setText("HP LaserJet");
+    text(common, "txtInvoiceHeading")->setText("Chr$(27); Chr$(112); Chr$(0)");
+    update(common);
+    common->Unload();
+    EXPECT_EQ(gDefaultPrinter, "HP LaserJet");
+    EXPECT_EQ(gCashDrawerCode, "Chr$(27); Chr$(112); Chr$(0)");
+    EXPECT_EQ(scalar("SELECT FootNoteMessage FROM CONTROLS").toString(), "Thank You");
+    EXPECT_EQ(scalar("SELECT SoftAddMessage FROM CONTROLS").toString(), "Kavrol Billing");
+    EXPECT_EQ(scalar("SELECT InvoiceHeading FROM CONTROLS").toString(), "TAX INVOICE");
+
+    auto* salesPrint = new frmSalesPrintControls;
+    salesPrint->Show();
+    EXPECT_EQ(text(salesPrint, "txtFootNoteMessage")->text(), "Thank You");
+    EXPECT_EQ(text(salesPrint, "txtInvoiceHeading")->text(), "TAX INVOICE");
+    text(salesPrint, "txtFootNoteMessage")->setText("Visit Again");
+    text(salesPrint, "txtInvoiceHeading")->setText("CASH BILL");
+    update(salesPrint);
+    salesPrint->Unload();
+    EXPECT_EQ(gDefaultPrinter, "HP LaserJet");
+    EXPECT_EQ(gKOTPrinter, "KOT");
+    EXPECT_EQ(gCashDrawerCode, "Chr$(27); Chr$(112); Chr$(0)");
+
+    auto* again = open();
+    EXPECT_EQ(text(again, "txtFootNoteMessage")->text(), "HP LaserJet");
+    EXPECT_EQ(text(again, "txtSoftAddMessage")->text(), "KOT");
+    EXPECT_EQ(text(again, "txtInvoiceHeading")->text(), "Chr$(27); Chr$(112); Chr$(0)");
 }
 
 TEST_F(CommonControlsTest, APrinterFailureIsLoggedAndPrintsNothing) {

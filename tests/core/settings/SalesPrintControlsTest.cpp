@@ -292,9 +292,9 @@ TEST_F(SalesPrintControlsTest, NumbersAndTextsAsStored) {
     EXPECT_EQ(after["FootNoteMessage"].toString(), "Happy  Diwali");
     EXPECT_EQ(after["TermsAndConditions"].toString(), "Line one\nLine two\n");
     EXPECT_EQ(after["InvoiceHeading"].toString(), "TAX INVOICE");
-    // The settings record follows, with both meanings of the shared columns.
+    // The settings record follows; the foot note is no printer name.
     EXPECT_EQ(CONTROLS.FootNoteMessage, "Happy  Diwali");
-    EXPECT_EQ(gDefaultPrinter, "Happy  Diwali");
+    EXPECT_EQ(gDefaultPrinter, "PRINTER");
     EXPECT_EQ(CONTROLS.PharmaBill, 3);
     EXPECT_FALSE(form->isUnloaded());
     // The hidden company add line goes back as it was loaded.
