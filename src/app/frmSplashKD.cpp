@@ -4,12 +4,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "app/Screens.h"
 #include "app/Version.h"
 #include "app/frmMainKD.h"
 #include "app/frmWelComeKD.h"
 #include "core/Public_Dec.h"
+#include "core/SchemaUpgrade.h"
 #include "platform/MsgBox.h"
 #include "platform/Program.h"
 
@@ -52,8 +54,10 @@ void frmSplashKD::Form_Load() {
         const bool onFile = ConnectionSpec::parse(gConnectionString).driver == QLatin1String("QSQLITE");
         if (createDataFile_ && onFile && !QFileInfo::exists(gDataFile)) CreateDataFile(gDataFile);
         if (!gConnection.isOpen()) gConnection.Open(gConnectionString, gDbUser, gDbPassword);
+        requireSchemaTables(gConnection);
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
+        gConnection.Close();
         Timer1.stop();
         if (MsgBox(QStringLiteral("DataBase Not Found (or) Corrupted, Do you want restore from backup ?"),
                    vbCritical + vbYesNo, QStringLiteral("Data Restore - Kavrol")) == vbYes) {
@@ -63,7 +67,35 @@ void frmSplashKD::Form_Load() {
         }
         Err.setFrom(failure);
         ErrorHandler(formName(), QStringLiteral("Form_Load"));
+        return;
     }
+    try {
+        // What this version's schema adds reaches a data file made by an earlier one.
+        UpgradeDataFile(gConnection);
+    } catch (...) {
+        endWith(QStringLiteral("The data file could not be brought up to this version of Kavrol; it is left as it "
+                               "was:"),
+                descriptionOf(std::current_exception()));
+    }
+}
+
+QString frmSplashKD::descriptionOf(const std::exception_ptr& failure) {
+    Err.setFrom(failure);
+    const QString description = Err.Description;
+    Err.Clear();
+    return description;
+}
+
+void frmSplashKD::endWith(const QString& what, const QString& reason) {
+    Timer1.stop();
+    const ConnectionSpec spec = ConnectionSpec::parse(gConnectionString);
+    const QString where =
+        spec.host.isEmpty() ? spec.database : QStringLiteral("%1 on %2").arg(spec.database, spec.host);
+    MsgBox(what + QStringLiteral("\r") + where + QStringLiteral("\r") + reason, vbCritical + vbOKOnly,
+           QStringLiteral("Kavrol"));
+    gConnection.Close();
+    Unload();
+    End(EXIT_FAILURE);
 }
 
 void frmSplashKD::handOver() {

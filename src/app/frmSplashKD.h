@@ -2,6 +2,7 @@
 // The start-up screen: fixes the start-up values, opens the data file (or offers a restore from a
 // backup when it cannot), and hands over to the login after two and a half seconds or a click.
 #include <QTimer>
+#include <exception>
 
 #include "platform/FormBase.h"
 
@@ -28,6 +29,9 @@ class frmSplashKD : public KForm {
 
   private:
     void handOver();
+    // Says why the data file cannot be used and ends the program.
+    void endWith(const QString& what, const QString& reason);
+    static QString descriptionOf(const std::exception_ptr& failure);
     bool createDataFile_;
 };
 
