@@ -65,8 +65,12 @@ void frmSplashKD::Form_Load() {
             End();
             return;
         }
-        Err.setFrom(failure);
-        ErrorHandler(formName(), QStringLiteral("Form_Load"));
+        // Nothing can go on without the data file, and the error log is in it.
+        endWith(QStringLiteral("The data file could not be opened:"), descriptionOf(failure));
+        return;
+    }
+    if (const QString refusal = writeRefusal(gConnection); !refusal.isEmpty()) {
+        endWith(QStringLiteral("The data file cannot be written:"), refusal);
         return;
     }
     try {

@@ -505,4 +505,17 @@ void CreateDataFile(const QString& path) {
     }
 }
 
+QString writeRefusal(Connection& connection) {
+    try {
+        DbTransaction probe(connection);
+        connection.Execute(QStringLiteral("UPDATE CONTROLS SET AutoRateYN = AutoRateYN WHERE 1 = 0"));
+    } catch (const DbError& e) {
+        // The embedded file tells a file it may not write (SQLITE_READONLY, SQLITE_PERM) from one that is
+        // busy; a server refuses a read-only session or a user without the right alike.
+        const long code = std::labs(e.number()) & 0xff;
+        if (!connection.isSQLite() || code == 8 || code == 3) return e.description();
+    }
+    return QString();
+}
+
 }  // namespace kavrol

@@ -149,6 +149,9 @@ void CreateDataFile(const QString& path);
 // Makes a new company database on a database server (named by the connection string) with every
 // table and the rows a new data file ships with. The database must not exist yet.
 void CreateServerDatabase(const QString& connectionString, const QString& user, const QString& password);
+// Why the open data file cannot be written (empty when it can): a write of no rows, rolled back at once.
+// A file that another counter is writing to at that moment counts as writable.
+QString writeRefusal(Connection& connection);
 // The schema text built into the program.
 QString schemaText();
 QStringList schemaStatements();

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 
@@ -137,6 +139,71 @@ TEST_F(DataFileOpeningTest, AnUpgradeThatFailsChangesNothingAndEndsTheProgram) {
     EXPECT_FALSE(gConnection.hasTable("VATCATEGORY"));
     EXPECT_EQ(schemaIndexes().size(), indexes);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM DCITEMS").toInt(), 2);
+}
+
+TEST_F(DataFileOpeningTest, ADataFileThatCannotBeOpenedIsSaidSoAndTheProgramEnds) {
+    struct Case {
+        const char* name;
+        QByteArray file;  // what stands in the data file's place
+    };
+    const Case cases[] = {
+        {"no database", QByteArray(4096, 'x')},
+        // SQLite takes an empty file for an empty database; it holds no table of this system.
+        {"empty", QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ended = 0;
+        gConnection.Close();
+        if (onServer()) {
+            // No such company database on the server.
+            QSettings ini(folder() + "/Kavrol.ini", QSettings::IniFormat);
+            ConnectionSpec spec = ConnectionSpec::parse(ini.value("Database/ConnectionString").toString());
+            spec.database = "kavrol_missing";
+            ini.setValue("Database/ConnectionString", spec.toString());
+        } else {
+            QFile file(gDataFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.file);
+        }
+        messages.expect("DataBase Not Found (or) Corrupted, Do you want restore from backup ?", vbNo);
+        messages.expect("The data file could not be opened:");
+        frmSplashKD* splash = start();
+        EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
+        EXPECT_TRUE(messages.shown().back().prompt.contains(gConnectionString.contains("QPSQL") ? "kavrol_missing"
+                                                                                                : gDataFile));
+        EXPECT_EQ(ended, 1);
+        EXPECT_TRUE(splash->isUnloaded());
+        EXPECT_FALSE(gConnection.isOpen());
+        if (onServer()) break;
+        if (!c.file.isEmpty()) {
+            EXPECT_EQ(QFile(gDataFile).size(), c.file.size());
+        }
+    }
+}
+
+TEST_F(DataFileOpeningTest, AReadOnlyDataFileIsSaidSoAtStartAndTheProgramEnds) {
+    exec("INSERT INTO AREAMASTER (AreaCode, AreaName, AreaID, UserCode) VALUES (5, 'North', 'N', 1)");
+    if (onServer()) {
+        exec(QString("ALTER DATABASE %1 SET default_transaction_read_only = on")
+                 .arg(ConnectionSpec::parse(gConnectionString).database));
+    } else {
+        QFile::setPermissions(gDataFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        // File permissions do not stop a test run as root: the data file is opened read-only as well.
+        QSettings ini(folder() + "/Kavrol.ini", QSettings::IniFormat);
+        ini.setValue("Database/ConnectionString", gConnectionString + ";OPTIONS=QSQLITE_OPEN_READONLY");
+    }
+    messages.expect("The data file cannot be written:");
+    frmSplashKD* splash = start();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(splash->isUnloaded());
+    EXPECT_FALSE(gConnection.isOpen());
+
+    // Nothing was changed on the way.
+    gConnection.Open(gConnectionString, gDbUser, gDbPassword);
+    EXPECT_EQ(scalar("SELECT AreaName FROM AREAMASTER WHERE AreaCode = 5").toString(), "North");
 }
 
 }  // namespace

@@ -87,22 +87,19 @@ TEST_F(StartUpTest, AClickHandsOverAtOnceAndEscEndsWithoutLogin) {
     EXPECT_FALSE(login()->isVisible());
 }
 
-TEST_F(StartUpTest, WithoutADataFileTheRestoreIsOfferedAndNoStopsThere) {
+TEST_F(StartUpTest, WithoutADataFileTheRestoreIsOfferedAndNoEndsSayingWhy) {
     messages.expect("DataBase Not Found (or) Corrupted, Do you want restore from backup ?", vbNo);
-    // With no data file open the error log cannot take the failure, so it is shown.
-    messages.expect("Operation is not allowed when the object is closed.");
+    messages.expect("The data file could not be opened:\r" + home + "/Kavrol.db\rCould not find file");
     frmSplashKD* splash = Start_Program({});
     EXPECT_EQ(messages.shown()[0].title, "Data Restore - Kavrol");
     EXPECT_EQ(messages.shown()[0].icon(), MsgIcon::Critical);
+    EXPECT_EQ(messages.shown()[1].title, "Kavrol");
+    EXPECT_EQ(messages.shown()[1].icon(), MsgIcon::Critical);
     EXPECT_FALSE(QFileInfo::exists(home + "/Kavrol.db"));
     EXPECT_FALSE(gConnection.isOpen());
-    EXPECT_TRUE(splash->isVisible());
-    EXPECT_FALSE(splash->Timer1.isActive());
-    // A click now only closes the splash.
-    splash->Form_Click();
     EXPECT_TRUE(splash->isUnloaded());
     EXPECT_FALSE(login()->isVisible());
-    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(StartUpTest, AFileThatIsNoDataFileOffersTheRestoreAndYesEndsAfterIt) {
