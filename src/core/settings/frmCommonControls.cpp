@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/CashDrawer.h"
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
 #include "core/modGenRoutines.h"
@@ -252,8 +253,8 @@ void frmCommonControls::printTestPage(QLineEdit* nameBox, const QString& lastLin
 void frmCommonControls::cmdCashDrawer_Click() {
     gCashDrawerCode = txtInvoiceHeading->text();
     selectPrinter(gDefaultPrinter);
-    // The code goes out as typed, followed by a line end.
-    printRaw((gCashDrawerCode + QStringLiteral("\r\n")).toLatin1());
+    // The characters the code names, followed by a line end.
+    printRaw(cashDrawerBytes(gCashDrawerCode) + QByteArrayLiteral("\r\n"));
 }
 
 }  // namespace kavrol

@@ -275,21 +275,38 @@ TEST_F(CommonControlsTest, TestPageGoesToTheChosenPrinter) {
     EXPECT_EQ(text(open(), "txtBarCodePrinter")->text(), "TVSE");
 }
 
-TEST_F(CommonControlsTest, OpenDrawerSendsTheCodeAsTypedToTheDefaultPrinter) {
+TEST_F(CommonControlsTest, OpenDrawerSendsTheCharactersTheCodeNamesToTheDefaultPrinter) {
     auto* f = open();
     gDefaultPrinter = "TVS Label";
-    text(f, "txtInvoiceHeading")->setText(" Chr$(27); Chr$(112); Chr$(0)");
-    click(f, "cmdCashDrawer");
-    EXPECT_EQ(gCashDrawerCode, " Chr$(27); Chr$(112); Chr$(0)");
-    ASSERT_EQ(printers.jobs.size(), 1u);
-    EXPECT_EQ(printers.jobs[0].printer, "TVS Label");
-    EXPECT_EQ(printers.jobs[0].raw, QByteArray(" Chr$(27); Chr$(112); Chr$(0)\r\n"));
+    const std::pair<QString, QByteArray> cases[] = {
+        {"Chr$(27); Chr$(112); Chr$(0)", QByteArray("\x1bp\0", 3)},
+        {" chr$(27);chr$(112);chr$(0);chr$(25);chr$(250) ", QByteArray("\x1bp\0\x19\xfa", 5)},
+        {"Chr(27)", "\x1b"},
+        {"Chr(27), Chr(7)", "\x1b\x07"},
+        {"Chr$(27) & \"p\" & Chr$(0) + Chr$( 60 )", QByteArray("\x1bp\0<", 4)},
+        // Anything else goes out as it stands.
+        {"27,112,0", "27,112,0"},
+        {"OPEN DRAWER", "OPEN DRAWER"},
+        {"Chr$(27); Chr$(300)", "Chr$(27); Chr$(300)"},
+        {"Chr$(27) and Chr$(7)", "Chr$(27) and Chr$(7)"},
+        {"Chr$(27", "Chr$(27"},
+    };
+    for (const auto& [code, bytes] : cases) {
+        SCOPED_TRACE(code.toStdString());
+        text(f, "txtInvoiceHeading")->setText(code);
+        click(f, "cmdCashDrawer");
+        EXPECT_EQ(gCashDrawerCode, code);
+        ASSERT_FALSE(printers.jobs.empty());
+        EXPECT_EQ(printers.jobs.back().printer, "TVS Label");
+        EXPECT_EQ(printers.jobs.back().raw, bytes + "\r\n");
+    }
 
     // No installed printer by that name (case counts): the current printer takes it.
+    const size_t sent = printers.jobs.size();
     gDefaultPrinter = "tvs label";
     click(f, "cmdCashDrawer");
-    ASSERT_EQ(printers.jobs.size(), 2u);
-    EXPECT_EQ(printers.jobs[1].printer, "TVS Label");
+    ASSERT_EQ(printers.jobs.size(), sent + 1);
+    EXPECT_EQ(printers.jobs.back().printer, "TVS Label");
 }
 
 // The printers and the drawer code had shared their columns with the sales print's foot note, company add
