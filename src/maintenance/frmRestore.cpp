@@ -38,10 +38,9 @@ void frmRestore::btnRestore_Click() {
             focusPath();
             return;
         }
-        // Only a data file of this system may take the data file's place.
-        if (!IsKavrolDataFile(source)) {
-            MsgBox(QStringLiteral("The file is not a Kavrol data file.") + QStringLiteral("\r") +
-                       QStringLiteral("Restore operation terminated"),
+        // Only a whole, undamaged data file of this system may take the data file's place.
+        if (const QString defect = BackupDefect(source); !defect.isEmpty()) {
+            MsgBox(defect + QStringLiteral("\r") + QStringLiteral("Restore operation terminated"),
                    vbCritical + vbOKOnly, kTitle);
             focusPath();
             return;

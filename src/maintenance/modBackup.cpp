@@ -5,14 +5,15 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <filesystem>
 #include <system_error>
 
 #include "core/Public_Dec.h"
+#include "core/SchemaUpgrade.h"
 
 namespace kavrol {
 namespace {
@@ -63,22 +64,114 @@ void dumpServer(const QString& target) {
     runServerTool(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file"), target}, true);
 }
 
-// The tables every data file of this system carries.
-const QStringList kRequiredTables{"CONTROLS", "COMPANY",  "USERRIGHTS", "FORMRIGHTS", "ITEM",
-                                  "SALES",    "PURCHASE", "ACCMASTER",  "ERRENTRY"};
+QString notKavrolFile(const QString& detail) {
+    return QStringLiteral("The file is not a Kavrol data file.") + QStringLiteral("\r") + detail;
+}
 
-// Whether the file is a server dump of a company database: its table of contents lists the tables.
-bool isKavrolServerDump(const QString& path) {
-    QByteArray listing;
-    try {
-        listing = runServerTool(QStringLiteral("pg_restore"), {QStringLiteral("--list"), path}, false);
-    } catch (const RuntimeError&) {
-        return false;
+QString damagedFile(const QString& detail) {
+    return QStringLiteral("The file is damaged.") + QStringLiteral("\r") + detail;
+}
+
+// The tables and columns of a whole data file that the found ones (upper-cased) lack; empty when none.
+QString lackingColumns(const QHash<QString, QSet<QString>>& found) {
+    QStringList lacking;
+    for (const BaselineTable& table : baselineTables()) {
+        const auto columns = found.constFind(table.name.toUpper());
+        if (columns == found.constEnd()) {
+            lacking << QStringLiteral("the table %1").arg(table.name);
+            continue;
+        }
+        for (const QString& column : table.columns)
+            if (!columns->contains(column.toUpper()))
+                lacking << QStringLiteral("the column %1.%2").arg(table.name, column);
     }
-    const QString text = QString::fromLocal8Bit(listing).toUpper();
-    for (const QString& t : kRequiredTables)
-        if (!text.contains(QStringLiteral(" TABLE PUBLIC ") + t + QLatin1Char(' '))) return false;
-    return true;
+    if (lacking.isEmpty()) return QString();
+    QString text = QStringLiteral("It lacks ") + lacking.mid(0, 3).join(QStringLiteral(", "));
+    if (lacking.size() > 3) text += QStringLiteral(" and %1 more").arg(lacking.size() - 3);
+    return text + QLatin1Char('.');
+}
+
+const QString kNoSettingsRow = QStringLiteral("It holds no settings row (CONTROLS).");
+
+// Why the data file at path cannot take the data file's place (empty when it can): it must open, pass the
+// integrity check, and hold every table and column of a data file and the settings row.
+QString dataFileDefect(const QString& path) {
+    // Look at a copy: opening the chosen file itself could change it.
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("check.db"));
+    if (!dir.isValid() || !QFile::copy(path, copy)) return notKavrolFile(QStringLiteral("It cannot be read."));
+    Connection c;
+    try {
+        c.Open(ConnectionSpec{QStringLiteral("QSQLITE"), copy, {}, 0, {}}.toString(), {}, {});
+    } catch (const RuntimeError& e) {
+        return notKavrolFile(e.description());
+    }
+    try {
+        QStringList problems;
+        for (Recordset rs = c.OpenRecordset(QStringLiteral("PRAGMA integrity_check")); !rs.eof(); rs.MoveNext())
+            problems << rs[0].text();
+        if (problems != QStringList{QStringLiteral("ok")})
+            return damagedFile(problems.mid(0, 3).join(QStringLiteral("\r")));
+        QHash<QString, QSet<QString>> found;
+        for (Recordset rs = c.OpenRecordset(QStringLiteral("SELECT m.name, p.name FROM sqlite_master m "
+                                                           "JOIN pragma_table_info(m.name) p WHERE m.type = 'table'"));
+             !rs.eof(); rs.MoveNext())
+            found[rs[0].text().toUpper()].insert(rs[1].text().toUpper());
+        if (const QString lacking = lackingColumns(found); !lacking.isEmpty()) return notKavrolFile(lacking);
+        if (c.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM CONTROLS")).Fields(0).toInt() == 0)
+            return notKavrolFile(kNoSettingsRow);
+    } catch (const RuntimeError& e) {
+        return damagedFile(e.description());
+    }
+    return QString();
+}
+
+// The same for a server dump of a company database: its table of contents must read, all its data must
+// read back, and its tables and settings row be those of a whole company database.
+QString serverDumpDefect(const QString& path) {
+    const auto restoreTool = [&](QStringList args) {
+        return QString::fromUtf8(runServerTool(QStringLiteral("pg_restore"), args << path, false));
+    };
+    try {
+        restoreTool({QStringLiteral("--list")});
+    } catch (const RuntimeError& e) {
+        return notKavrolFile(e.description());
+    }
+    try {
+        restoreTool({QStringLiteral("--file=/dev/null")});
+    } catch (const RuntimeError& e) {
+        return damagedFile(e.description());
+    }
+    QHash<QString, QSet<QString>> found;
+    static const QRegularExpression createTable(QStringLiteral(R"(^CREATE TABLE (?:\w+\.)?("[^"]+"|\w+) \($)"));
+    QSet<QString>* columns = nullptr;
+    for (const QString& line :
+         restoreTool({QStringLiteral("--schema-only"), QStringLiteral("--file=-")}).split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch m = createTable.match(line); m.hasMatch()) {
+            columns = &found[m.captured(1).remove(QLatin1Char('"')).toUpper()];
+        } else if (line.startsWith(QLatin1Char(')'))) {
+            columns = nullptr;
+        } else if (columns) {
+            const QString name = line.trimmed().section(QLatin1Char(' '), 0, 0);
+            columns->insert(QString(name).remove(QLatin1Char('"')).toUpper());
+        }
+    }
+    if (const QString lacking = lackingColumns(found); !lacking.isEmpty()) return notKavrolFile(lacking);
+    // The settings table's data: its COPY line, a line per row, and the end mark.
+    int rows = -1;
+    for (const QString& line :
+         restoreTool({QStringLiteral("--data-only"), QStringLiteral("--table=controls"), QStringLiteral("--file=-")})
+             .split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("COPY "))) {
+            rows = 0;
+        } else if (line == QLatin1String("\\.")) {
+            break;
+        } else if (rows >= 0) {
+            ++rows;
+        }
+    }
+    if (rows <= 0) return notKavrolFile(kNoSettingsRow);
+    return QString();
 }
 
 // Puts the dump in place of the company database in one transaction: a failure leaves it as it was.
@@ -131,35 +224,12 @@ void Backup_DataFile(const QString& target) {
     }
 }
 
-bool IsKavrolDataFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) return false;
-    if (!onFile()) return isKavrolServerDump(path);
-    // Look at a copy: opening the chosen file itself could change it.
-    QTemporaryDir dir;
-    if (!dir.isValid()) return false;
-    const QString copy = dir.filePath(QStringLiteral("check.db"));
-    if (!QFile::copy(path, copy)) return false;
-    const QString name = QStringLiteral("kavrol-check-") + QUuid::createUuid().toString(QUuid::Id128);
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(copy);
-        if (db.open()) {
-            QSqlQuery q(db);
-            // The tables every data file of this system carries.
-            const QStringList& required = kRequiredTables;
-            QStringList found;
-            if (q.exec(QStringLiteral("SELECT UPPER(name) FROM sqlite_master WHERE type = 'table'")))
-                while (q.next()) found << q.value(0).toString();
-            ok = !found.isEmpty();
-            for (const QString& t : required) ok = ok && found.contains(t);
-            q.finish();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
+QString BackupDefect(const QString& path) {
+    if (!QFileInfo(path).isFile()) return notKavrolFile(QStringLiteral("File not found: %1").arg(path));
+    return onFile() ? dataFileDefect(path) : serverDumpDefect(path);
 }
+
+bool IsKavrolDataFile(const QString& path) { return BackupDefect(path).isEmpty(); }
 
 QString Restore_DataFile(const QString& source) {
     if (gConnection.isOpen())
@@ -167,8 +237,8 @@ QString Restore_DataFile(const QString& source) {
     if (!onFile()) {
         if (!QFileInfo(source).isFile())
             raiseError(kErrFileNotFound, kSource, QStringLiteral("File not found: %1").arg(source));
-        if (!isKavrolServerDump(source))
-            raiseError(kErrInvalidProcedureCall, kSource, QStringLiteral("%1 is not a Kavrol data file.").arg(source));
+        if (const QString defect = serverDumpDefect(source); !defect.isEmpty())
+            raiseError(kErrInvalidProcedureCall, kSource, defect);
         // The database it replaces is kept as a dump in the backup folder first.
         QDir().mkpath(BackupFolder());
         const QString kept = FreeBackupPath(BackupFolder(), BackupFileName(QDateTime::currentDateTime()));
@@ -190,8 +260,8 @@ QString Restore_DataFile(const QString& source) {
     QString kept;
     try {
         if (!QFile::copy(source, temp)) raiseError(75, kSource, QStringLiteral("Path/File access error: %1").arg(temp));
-        if (!IsKavrolDataFile(temp))
-            raiseError(kErrInvalidProcedureCall, kSource, QStringLiteral("%1 is not a Kavrol data file.").arg(source));
+        if (const QString defect = dataFileDefect(temp); !defect.isEmpty())
+            raiseError(kErrInvalidProcedureCall, kSource, defect);
         ownerOnly(temp);
         if (QFileInfo::exists(data)) {
             QDir().mkpath(BackupFolder());

@@ -20,8 +20,11 @@ QString FreeBackupPath(const QString& folder, const QString& name);
 // that name only once the copy is complete. On a server the copy is the server's dump.
 void Backup_DataFile(const QString& target);
 
-// Whether the file is a data file of this system: it opens and carries the system's tables (on a server:
-// a dump of a company database).
+// Why the file cannot be restored (empty when it can): it must be a whole data file of this system (it
+// opens, holds every table and column that data files have had, and the settings row) and pass the
+// integrity check (on a server: a dump of a company database, readable to its end). The text says what
+// is wrong in the words shown to the user.
+QString BackupDefect(const QString& path);
 bool IsKavrolDataFile(const QString& path);
 
 // Puts a copy of source in place of the data file (gDataFile; on a server, the dump in place of the

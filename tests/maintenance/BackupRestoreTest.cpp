@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QTest>
 
 #include "core/Passwords.h"
@@ -203,6 +204,100 @@ TEST_F(BackupRestoreTest, ARestoreRefusesWhatIsNoDataFileAndAMissingFile) {
 
     messages.expect("Are you sure to Restore the data ?", vbNo);
     form.btnRestore_Click();
+}
+
+// A candidate made from the data as it is, changed by the test and backed up; the data is then put back.
+TEST_F(BackupRestoreTest, ARestoreRefusesADamagedOrPartialFileAndChangesNothing) {
+    addMarker();
+    QDir().mkpath(backupFolder());
+    const QString whole = backupFolder() + "/whole.Bak";
+    Backup_DataFile(whole);
+    const auto putBack = [&] {
+        gConnection.Close();
+        Restore_DataFile(whole);
+        gConnection.Open(gConnectionString, gDbUser, gDbPassword);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;                // on the data before the backup
+        std::function<void(const QString&)> damage;  // on the backup file
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"damaged pages", [] {},
+         [&](const QString& file) {
+             if (onServer()) {
+                 // The last compressed block of a dump is table data.
+                 QFile f(file);
+                 ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                 const QByteArray bytes = f.readAll();
+                 const qsizetype at = bytes.lastIndexOf(QByteArray("\x78\x9c", 2));
+                 ASSERT_GT(at, 0);
+                 f.seek(at + 4);
+                 f.write(QByteArray(8, '\xa5'));
+                 return;
+             }
+             // Garbage over the page of a table that holds rows (the names of the tables stay readable).
+             qsizetype page = 0, pageSize = 0;
+             {
+                 Connection c;
+                 c.Open("DRIVER=QSQLITE;DATABASE=" + file, {}, {});
+                 page = c.OpenRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'ACCMASTER'")[0].toInt();
+                 pageSize = c.OpenRecordset("PRAGMA page_size")[0].toInt();
+             }
+             ASSERT_GT(page, 1);
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek((page - 1) * pageSize);
+             f.write(QByteArray(64, '\xa5'));
+         },
+         "The file is damaged."},
+        {"nine table names",
+         [&] {
+             for (const QString& table : QSqlDatabase::database(gConnection.name(), false).tables())
+                 exec("DROP TABLE " + table);
+             for (const char* table : {"CONTROLS", "COMPANY", "USERRIGHTS", "FORMRIGHTS", "ITEM", "SALES", "PURCHASE",
+                                       "ACCMASTER", "ERRENTRY"})
+                 exec(QString("CREATE TABLE %1 (x INTEGER)").arg(table));
+             exec("INSERT INTO CONTROLS (x) VALUES (1)");
+         },
+         [](const QString&) {}, "The file is not a Kavrol data file.\rIt lacks the table ACCGROUP"},
+        {"no settings row", [&] { exec("DELETE FROM CONTROLS"); }, [](const QString&) {},
+         "The file is not a Kavrol data file.\rIt holds no settings row (CONTROLS)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString candidate = folder() + "/candidate.Bak";
+        QFile::remove(candidate);
+        c.change();
+        Backup_DataFile(candidate);
+        putBack();
+        c.damage(candidate);
+        exec("INSERT INTO ERRENTRY (ErrNo, ErrDescription) VALUES (2, 'after')");
+        const QStringList keptBefore = QDir(backupFolder()).entryList(QDir::Files);
+
+        frmRestore form;
+        form.txtPath->setPlainText(candidate);
+        messages.expect("Are you sure to Restore the data ?", vbYes);
+        messages.expect(QString(c.refusal));
+        form.btnRestore_Click();
+        EXPECT_TRUE(messages.shown().back().prompt.endsWith("\rRestore operation terminated"));
+        EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
+        EXPECT_FALSE(form.restorePending());
+        EXPECT_FALSE(form.Timer1.isActive());
+        // The restore itself refuses it too.
+        gConnection.Close();
+        EXPECT_THROW(Restore_DataFile(candidate), RuntimeError);
+        gConnection.Open(gConnectionString, gDbUser, gDbPassword);
+        EXPECT_EQ(marker(), 1);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE ErrDescription = 'after'").toInt(), 1);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM CONTROLS").toInt(), 1);
+        EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files), keptBefore);
+        EXPECT_FALSE(IsKavrolDataFile(candidate));
+        exec("DELETE FROM ERRENTRY WHERE ErrDescription = 'after'");
+    }
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(IsKavrolDataFile(whole));
 }
 
 TEST_F(BackupRestoreTest, ClosingTheRestoreDuringItsCountdownCopiesNothingAndWorkGoesOn) {
