@@ -1,5 +1,8 @@
 #include "maintenance/modBackup.h"
 
+#include <sys/file.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +38,66 @@ void replaceFile(const QString& from, const QString& to) {
     if (ec)
         raiseError(75, kSource,
                    QStringLiteral("Path/File access error: %1 (%2)").arg(to, QString::fromStdString(ec.message())));
+}
+
+// The names tempNameBeside gives.
+bool isPartName(const QString& fileName) {
+    static const QRegularExpression shape(QStringLiteral(R"(\.part-[0-9a-f]{8}$)"));
+    return shape.match(fileName).hasMatch();
+}
+
+// The file a copy is written into before it takes its name: made empty and owner-only before anything
+// is written into it, and locked for as long as it is written, so that the next backup can tell one left
+// behind by a copy that never finished. Removed unless it took its name.
+class PartFile {
+  public:
+    explicit PartFile(const QString& target) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            path_ = tempNameBeside(target);
+            file_.setFileName(path_);
+            if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                            QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+                continue;
+            // A clean-up may have taken the new file for a leftover before the lock: then it is gone.
+            if (::flock(file_.handle(), LOCK_EX) == 0 && stillNamed()) return;
+            file_.close();
+        }
+        raiseError(75, kSource, QStringLiteral("Path/File access error: %1 (%2)").arg(path_, file_.errorString()));
+    }
+    ~PartFile() {
+        if (!moved_) QFile::remove(path_);
+        file_.close();
+    }
+    PartFile(const PartFile&) = delete;
+    PartFile& operator=(const PartFile&) = delete;
+
+    const QString& path() const { return path_; }
+    void moveTo(const QString& target) {
+        replaceFile(path_, target);
+        moved_ = true;
+    }
+
+  private:
+    bool stillNamed() const {
+        struct stat held = {};
+        struct stat named = {};
+        return ::fstat(file_.handle(), &held) == 0 && ::stat(QFile::encodeName(path_).constData(), &named) == 0 &&
+               held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    }
+    QString path_;
+    QFile file_;
+    bool moved_ = false;
+};
+
+// Removes the part-files in the folder that no copy is writing: a copy holds its part-file's lock.
+void removeLeftoverParts(const QDir& folder) {
+    for (const QFileInfo& info : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (!isPartName(info.fileName())) continue;
+        QFile part(info.absoluteFilePath());
+        if (!part.open(QIODevice::ReadOnly)) continue;
+        if (::flock(part.handle(), LOCK_EX | LOCK_NB) == 0) QFile::remove(info.absoluteFilePath());
+        part.close();
+    }
 }
 
 // The server's own tools, started with the connection's server, user and password.
@@ -207,21 +270,16 @@ void Backup_DataFile(const QString& target) {
     const QFileInfo info(target);
     if (!info.dir().exists())
         raiseError(kErrPathNotFound, kSource, QStringLiteral("Path not found: %1").arg(info.dir().path()));
-    const QString temp = tempNameBeside(info.absoluteFilePath());
-    try {
-        if (onFile()) {
-            // VACUUM INTO reads the file through the connection, so the copy is consistent even while
-            // other counters write to it.
-            gConnection.Execute(QStringLiteral("VACUUM INTO ?"), {temp});
-        } else {
-            dumpServer(temp);
-        }
-        ownerOnly(temp);
-        replaceFile(temp, info.absoluteFilePath());
-    } catch (...) {
-        QFile::remove(temp);
-        throw;
+    removeLeftoverParts(info.dir());
+    PartFile part(info.absoluteFilePath());
+    if (onFile()) {
+        // VACUUM INTO reads the file through the connection, so the copy is consistent even while other
+        // counters write to it. It writes into the empty part-file made for it.
+        gConnection.Execute(QStringLiteral("VACUUM INTO ?"), {part.path()});
+    } else {
+        dumpServer(part.path());
     }
+    part.moveTo(info.absoluteFilePath());
 }
 
 QString BackupDefect(const QString& path) {

@@ -17,7 +17,9 @@ QString BackupFolder();
 QString FreeBackupPath(const QString& folder, const QString& name);
 
 // Writes a consistent copy of the data file that gConnection has open to target, replacing a file of
-// that name only once the copy is complete. On a server the copy is the server's dump.
+// that name only once the copy is complete. On a server the copy is the server's dump. The copy is
+// written into a part-file beside the target, owner-only from the start; part-files that earlier copies
+// left behind in that folder are removed first.
 void Backup_DataFile(const QString& target);
 
 // Why the file cannot be restored (empty when it can): it must be a whole data file of this system (it

@@ -1,3 +1,7 @@
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -9,6 +13,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QTest>
 
 #include "core/Passwords.h"
@@ -345,6 +350,74 @@ TEST_F(BackupRestoreTest, TheRestoreAsksForItsRight) {
     form.btnRestore_Click();
     EXPECT_EQ(messages.shown().back().title, "Restore Data");
     EXPECT_TRUE(gConnection.isOpen());
+}
+
+namespace {
+// Records the permissions of the part-files (and their journals) in a folder while SQLite works on a
+// statement.
+struct PartWatch {
+    QString folder;
+    QSet<QString> seen;
+    QFileDevice::Permissions others;  // any permission beyond the owner's seen on one
+    static int onProgress(void* self) {
+        auto* watch = static_cast<PartWatch*>(self);
+        for (const QFileInfo& info : QDir(watch->folder).entryInfoList({"*.part-*"}, QDir::Files)) {
+            watch->seen.insert(info.fileName());
+            watch->others |= info.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadUser | QFileDevice::WriteUser);
+        }
+        return 0;
+    }
+};
+}  // namespace
+
+TEST_F(BackupRestoreTest, TheBackupsPartFileIsOwnerOnlyWhileTheCopyIsWritten) {
+    if (onServer()) GTEST_SKIP() << "the copy is written by the server's dump program";
+    QDir().mkpath(backupFolder());
+    const QVariant handle = QSqlDatabase::database(gConnection.name(), false).driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.data());
+    PartWatch watch{backupFolder(), {}, {}};
+    const mode_t umaskBefore = ::umask(022);
+    sqlite3_progress_handler(db, 50, &PartWatch::onProgress, &watch);
+    Backup_DataFile(backupFolder() + "/b.Bak");
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    ::umask(umaskBefore);
+    // The part-file, and the journal SQLite keeps beside it.
+    EXPECT_FALSE(watch.seen.isEmpty());
+    EXPECT_EQ(watch.others, QFileDevice::Permissions());
+    EXPECT_EQ(QFile(backupFolder() + "/b.Bak").permissions() &
+                  ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::Permissions());
+    EXPECT_TRUE(QDir(backupFolder()).entryList({"*.part-*"}).isEmpty());
+}
+
+TEST_F(BackupRestoreTest, TheNextBackupRemovesPartFilesLeftBehindButNotOneBeingWritten) {
+    QDir().mkpath(backupFolder());
+    const auto write = [&](const QString& name) {
+        QFile f(backupFolder() + "/" + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a copy");
+    };
+    write("Kavrol_01012024100000.Bak.part-0a1b2c3d");  // left by a backup that crashed
+    write("mine.Bak.part-99887766");
+    write("notes.part-1");  // no part-file of this program
+    write("Kavrol_01012024090000.Bak");
+    write("writing.Bak.part-abcdef01");
+    // Another counter's backup still writes this one: it holds the part-file's lock.
+    QFile writing(backupFolder() + "/writing.Bak.part-abcdef01");
+    ASSERT_TRUE(writing.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(writing.handle(), LOCK_EX | LOCK_NB), 0);
+
+    Backup_DataFile(backupFolder() + "/new.Bak");
+    QStringList left = QDir(backupFolder()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"Kavrol_01012024090000.Bak", "new.Bak", "notes.part-1", "writing.Bak.part-abcdef01"}));
+
+    // Once that backup is gone, what it left goes with the next one.
+    writing.close();
+    Backup_DataFile(backupFolder() + "/new.Bak");
+    EXPECT_FALSE(QFile::exists(backupFolder() + "/writing.Bak.part-abcdef01"));
 }
 
 // ---- backup settings ----
