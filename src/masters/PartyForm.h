@@ -71,7 +71,7 @@ class PartyForm : public KForm {
         bool downArrowLeavesId;       // Down in the party ID box moves on to the name
         bool areaPickMovesToName;     // after an area is picked the focus goes to its name box
         bool searchButtonBackToId;    // after the party search button the focus goes back into the ID box
-        const char* partyWord;        // Customer: in the messages, and the documents' column naming the party
+        const char* partyWord;        // Customer: in the messages
         const char* otherPartyWord;   // Supplier: the other kind of party, whose IDs this one may not take
         const char* columnPrefix;     // Cust: CustOffAdd1
         int controlAcCode;            // the ledger's control account of the party accounts (AcMlCo)
@@ -138,8 +138,9 @@ class PartyForm : public KForm {
     void Show_PartyTexts(const Recordset& rs);
     // Loads the opening balance into its box (whenNull without one), its side and its date.
     void Show_Opening(const Recordset& rs, QLineEdit* openingBox, const QString& whenNull);
-    // True, after saying so, when one of the documents names the party (or when the count cannot be made).
-    bool Party_InUse(int code, std::initializer_list<const char*> documents);
+    // True, after saying so, when a row names the party or its account in one of the columns, given as
+    // table and column (or when the count cannot be made).
+    bool Party_InUse(int code, std::initializer_list<std::pair<const char*, const char*>> places);
     // The rights and the user type a removal needs; false after saying so.
     bool Party_MayRemove();
     // Removes the party and its ledger account together or not at all; false when it failed.

@@ -184,14 +184,15 @@ void PartyForm::Show_Opening(const Recordset& rs, QLineEdit* openingBox, const Q
 
 // ---- Removing --------------------------------------------------------------------------------------------
 
-bool PartyForm::Party_InUse(int code, std::initializer_list<const char*> documents) {
-    // The documents name the party in a column of the party's word (SALES.Customer). A count that cannot
-    // be made counts as a party in use, and says so.
+bool PartyForm::Party_InUse(int code, std::initializer_list<std::pair<const char*, const char*>> places) {
+    // The party's code is also its account's code. A count that cannot be made counts as a party in use,
+    // and says so.
     const QString word = QString::fromLatin1(setup_.partyWord);
     const bool used = guarded(setup_.formName, "Check_Exist", true, [&] {
-        for (const char* table : documents) {
-            const Recordset rs = gConnection.OpenRecordset(
-                QStringLiteral("SELECT COUNT(%1) FROM %2 WHERE %1 = ?").arg(word, QLatin1String(table)), {code});
+        for (const auto& [table, column] : places) {
+            const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT COUNT(%1) FROM %2 WHERE %1 = ?")
+                                                               .arg(QLatin1String(column), QLatin1String(table)),
+                                                           {code});
             if (!rs.eof() && !rs.Fields(0).isNull() && rs.Fields(0).toDouble() > 0) return true;
         }
         return false;

@@ -437,13 +437,13 @@ void frmProductNormal::btnRemove_Click() {
             MsgBox(QStringLiteral("Deletion of Product Ignored!!"), vbInformation, Caption());
             return;
         }
-        // The item's own opening batches and stock rows go with it: a later item may take its code.
+        // The item's own rows go with it: opening batches, stock, commissions and rate changes.
         const int code = CurrentItemCode;
         const bool deleted = guarded("frmProductNormal", "btnRemove_Click", false, [code] {
             DbTransaction transaction(gConnection);
-            gConnection.Execute(QStringLiteral("DELETE FROM ITEM WHERE ItemCode = ?"), {code});
-            gConnection.Execute(QStringLiteral("DELETE FROM ITEMOPENING WHERE ItemCode = ?"), {code});
-            gConnection.Execute(QStringLiteral("DELETE FROM ITEMSTOCK WHERE ItemCode = ?"), {code});
+            for (const char* table : {"ITEM", "ITEMOPENING", "ITEMSTOCK", "SALESMANCOMMISSION", "ITEMRATECHANGE"})
+                gConnection.Execute(QStringLiteral("DELETE FROM %1 WHERE ItemCode = ?").arg(QLatin1String(table)),
+                                    {code});
             transaction.commit();
             return true;
         });
@@ -460,9 +460,10 @@ bool frmProductNormal::Check_Exist(int itemCode) {
     // A check that cannot be made refuses the deletion.
     return guarded("frmProductNormal", "Check_Exist", true, [&] {
         static const char* const places[][2] = {
-            {"SALESITEMS", "ItemCode"},         {"ORDERENTRYITEMS", "ItemCode"},     {"SALESRETURNITEMS", "ItemCode"},
-            {"PURCHASEITEMS", "ItemCode"},      {"PURCHASERETURNITEMS", "ItemCode"}, {"DCITEMS", "ItemCode"},
-            {"ITEMFREEOFFER", "SalesItemCode"}, {"ITEMFREEOFFER", "FreeItemCode"},   {"ITEMFREESALES", "FreeItemCode"}};
+            {"SALESITEMS", "ItemCode"},       {"ORDERENTRYITEMS", "ItemCode"},     {"SALESRETURNITEMS", "ItemCode"},
+            {"PURCHASEITEMS", "ItemCode"},    {"PURCHASERETURNITEMS", "ItemCode"}, {"DCITEMS", "ItemCode"},
+            {"POITEMS", "ItemCode"},          {"ITEMFREEOFFER", "SalesItemCode"},  {"ITEMFREEOFFER", "FreeItemCode"},
+            {"ITEMFREESALES", "FreeItemCode"}};
         for (const auto& place : places) {
             const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
                                                                .arg(QLatin1String(place[0]), QLatin1String(place[1])),

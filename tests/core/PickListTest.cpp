@@ -22,6 +22,8 @@ class PickListTest : public KavrolTest {
 protected:
     void SetUp() override {
         KavrolTest::SetUp();
+        // A shop with only the states below, in place of the ones a new data file ships.
+        exec("DELETE FROM STATEMASTER");
         const char* rows[][3] = {{"11", "STAR AGENCIES", "ST1"}, {"12", "CITY STORES", "cs2"},
                                  {"13", "FIRST CHOICE", "FC"},   {"14", "CITY STORES", "CS3"},
                                  {"15", "NULL REF", nullptr}};
