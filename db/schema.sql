@@ -895,6 +895,10 @@ CREATE TABLE ITEMSTOCK (
     TempStock DOUBLE PRECISION,
     SaleRate DOUBLE PRECISION,
     Selected INTEGER,
+    -- The counter (computer name) holding the busy mark Selected, and since when; a mark whose counter
+    -- no longer runs holds nothing.
+    SelectedBy TEXT,
+    SelectedAt TIMESTAMP,
     PRIMARY KEY (ItemCode, BatchNo)
 );
 
@@ -1752,6 +1756,7 @@ CREATE INDEX IF NOT EXISTS ix_itemratechange_itemcode_effectivedate ON ITEMRATEC
 CREATE INDEX IF NOT EXISTS ix_deletedsales_deleteddate ON DELETEDSALES (DeletedDate);
 CREATE INDEX IF NOT EXISTS ix_deletedpurchase_deleteddate ON DELETEDPURCHASE (DeletedDate);
 CREATE INDEX IF NOT EXISTS ix_chequeentryitems_partycode_entrytype ON CHEQUEENTRYITEMS (PartyCode, EntryType);
+CREATE INDEX IF NOT EXISTS ix_itemstock_selectedby ON ITEMSTOCK (SelectedBy);
 -- Type-ahead searches while the operator types: prefix ranges on the trimmed, upper-cased reference
 -- (and the names searched by their beginning) of the large masters. The program's UPPER upper-cases every
 -- letter on both back ends; files made before it named these ix_..._upper_... and get them built again.

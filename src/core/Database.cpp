@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "core/RunningCounters.h"
 #include "core/TextMatch.h"
 
 namespace kavrol {
@@ -257,6 +258,10 @@ void Connection::Open(const QString& connectionString, const QString& user, cons
         } else {
             d.setUserName(user);
             d.setPassword(password);
+            // The session names its counter, so other counters can tell that it runs (last, so it wins).
+            if (spec.driver == QLatin1String("QPSQL"))
+                options += (options.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("application_name=") +
+                           counterSessionName();
         }
         d.setConnectOptions(options);
         if (!d.open()) {
