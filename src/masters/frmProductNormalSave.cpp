@@ -20,6 +20,7 @@
 #include "core/picklists/PickList.h"
 #include "engine/UnitConversion.h"
 #include "masters/MasterLookupRow.h"
+#include "masters/MasterRows.h"
 #include "masters/frmProductNormal.h"
 #include "platform/ListModel.h"
 #include "platform/MsgBox.h"
@@ -206,12 +207,22 @@ bool frmProductNormal::Take_BusyFlag(bool& taken) {
 
 // The ITEM row, its opening batches and its stock side records land together or not at all.
 bool frmProductNormal::Write_Item(bool adding) {
-    DbTransaction transaction(gConnection);
-    if (!Value_Assign(adding)) return false;
-    if (chkBatchNoRequired->isChecked() && !Save_Ope()) return false;
-    Stock_Change();
-    transaction.commit();
-    return true;
+    {
+        DbTransaction transaction(gConnection);
+        // Another counter may have added the reference since it was looked at.
+        if (!adding ||
+            !referenceTaken(gConnection, QStringLiteral("ITEM"), QStringLiteral("ItemRefNo"), txtItemRefName->text())) {
+            if (!Value_Assign(adding)) return false;
+            if (chkBatchNoRequired->isChecked() && !Save_Ope()) return false;
+            Stock_Change();
+            transaction.commit();
+            return true;
+        }
+    }
+    // Said once the transaction has ended: the data file stays free for the other counters meanwhile.
+    MsgBox(QStringLiteral("Item ID Already Exists"), vbInformation, Caption());
+    focusOn(txtItemRefName, true);
+    return false;
 }
 
 bool frmProductNormal::Value_Assign(bool adding) {
