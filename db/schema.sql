@@ -895,6 +895,10 @@ CREATE TABLE ITEMSTOCK (
     TempStock DOUBLE PRECISION,
     SaleRate DOUBLE PRECISION,
     Selected INTEGER,
+    -- The counter (computer name) holding the busy mark Selected, and since when; a mark whose counter
+    -- no longer runs holds nothing.
+    SelectedBy TEXT,
+    SelectedAt TIMESTAMP,
     PRIMARY KEY (ItemCode, BatchNo)
 );
 
@@ -1752,14 +1756,16 @@ CREATE INDEX IF NOT EXISTS ix_itemratechange_itemcode_effectivedate ON ITEMRATEC
 CREATE INDEX IF NOT EXISTS ix_deletedsales_deleteddate ON DELETEDSALES (DeletedDate);
 CREATE INDEX IF NOT EXISTS ix_deletedpurchase_deleteddate ON DELETEDPURCHASE (DeletedDate);
 CREATE INDEX IF NOT EXISTS ix_chequeentryitems_partycode_entrytype ON CHEQUEENTRYITEMS (PartyCode, EntryType);
+CREATE INDEX IF NOT EXISTS ix_itemstock_selectedby ON ITEMSTOCK (SelectedBy);
 -- Type-ahead searches while the operator types: prefix ranges on the trimmed, upper-cased reference
--- (and the names searched by their beginning) of the large masters.
-CREATE INDEX IF NOT EXISTS ix_item_upper_itemrefno ON ITEM (UPPER(TRIM(ItemRefNo)));
-CREATE INDEX IF NOT EXISTS ix_item_upper_itemname ON ITEM (UPPER(TRIM(ItemName)));
-CREATE INDEX IF NOT EXISTS ix_customer_upper_custrefname ON CUSTOMER (UPPER(TRIM(CustRefName)));
-CREATE INDEX IF NOT EXISTS ix_supplier_upper_supprefname ON SUPPLIER (UPPER(TRIM(SuppRefName)));
-CREATE INDEX IF NOT EXISTS ix_accmaster_upper_acrefname ON ACCMASTER (UPPER(TRIM(AcRefName)));
-CREATE INDEX IF NOT EXISTS ix_accmaster_upper_acname ON ACCMASTER (UPPER(TRIM(AcName)));
+-- (and the names searched by their beginning) of the large masters. The program's UPPER upper-cases every
+-- letter on both back ends; files made before it named these ix_..._upper_... and get them built again.
+CREATE INDEX IF NOT EXISTS ix_item_fold_itemrefno ON ITEM (UPPER(TRIM(ItemRefNo)));
+CREATE INDEX IF NOT EXISTS ix_item_fold_itemname ON ITEM (UPPER(TRIM(ItemName)));
+CREATE INDEX IF NOT EXISTS ix_customer_fold_custrefname ON CUSTOMER (UPPER(TRIM(CustRefName)));
+CREATE INDEX IF NOT EXISTS ix_supplier_fold_supprefname ON SUPPLIER (UPPER(TRIM(SuppRefName)));
+CREATE INDEX IF NOT EXISTS ix_accmaster_fold_acrefname ON ACCMASTER (UPPER(TRIM(AcRefName)));
+CREATE INDEX IF NOT EXISTS ix_accmaster_fold_acname ON ACCMASTER (UPPER(TRIM(AcName)));
 
 -- Rows that a new data file must carry. Nothing in the program inserts them.
 

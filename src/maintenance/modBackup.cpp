@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "core/Public_Dec.h"
+#include "core/TextMatch.h"
 
 namespace kavrol {
 namespace {
@@ -145,6 +146,8 @@ bool IsKavrolDataFile(const QString& path) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(copy);
         if (db.open()) {
+            // The file's indexes on upper-cased columns are read with the program's own UPPER.
+            installCaseFolding(db);
             QSqlQuery q(db);
             // The tables every data file of this system carries.
             const QStringList& required = kRequiredTables;

@@ -122,11 +122,14 @@ class PartyForm : public KForm {
     bool Party_ReadyToSave(const QString& idNameTitle, bool& addingMode);
     // True, after saying so, when the typed ID is the ID of a party of the other kind.
     bool Party_IdTaken();
+    // Says that a party of the master named (Customer, Supplier) holds the typed ID; the ID box gets the
+    // focus with its text selected.
+    void Party_IdClash(const QString& masterWord);
     // The party row's text columns: the boxes both screens have, trimmed.
     ColumnValues Party_TextColumns() const;
     // Writes the party row (columns, with its code when adding) and its ledger account row under the same
-    // code in one transaction; adding draws the code first (drawCode raises when there is none). A save
-    // that fails keeps the code held before.
+    // code in one transaction; adding draws the code first (drawCode raises when there is none), unless a
+    // party of the kind holds the ID by then (idRefused_, said). A save that fails keeps the code held before.
     bool Write_Party(bool adding, const std::function<int()>& drawCode, const ColumnValues& columns, double opening);
     // The stored party partyCode() with its state's ID and name (PartyStateID, PartyStateName); a party
     // whose state is missing from the state master still loads, its state boxes empty, so that the screen
@@ -145,6 +148,8 @@ class PartyForm : public KForm {
     bool Party_MayRemove();
     // Removes the party and its ledger account together or not at all; false when it failed.
     bool Remove_Party();
+    // The last save stored nothing because another party of the kind holds the ID, and said so.
+    bool idRefused_ = false;
 
     // ---- Building the screen ----
     // One line of the screen's grid: a caption and the widgets with their stretch.

@@ -12,6 +12,7 @@
 #include "app/frmWelComeKD.h"
 #include "core/picklists/frmSearch.h"
 #include "core/settings/frmCompany.h"
+#include "core/RunningCounters.h"
 
 namespace kavrol::test {
 namespace {
@@ -80,10 +81,14 @@ TEST_F(StartUpTest, MakesTheDataFileWhenThereIsNoneAndHandsOverToTheLogin) {
     EXPECT_EQ(gCoName, "KEPT");
     EXPECT_EQ(gCoGST, "");
 
-    // A second start finds the file and leaves it as it is.
+    // A second start finds the file and leaves it as it is, but for the busy marks the counter left.
+    exec("INSERT INTO ITEMSTOCK (ItemCode, BatchNo, Selected, SelectedBy) VALUES (1, 'B1', 1, ?), (2, 'B1', 1, 'PC2')",
+         {thisCounter()});
     Shut_Down();
     ASSERT_NE(Start_Program({.createDataFile = true}), nullptr);
     EXPECT_EQ(scalar("SELECT CoName FROM COMPANY").toString(), "KEPT");
+    EXPECT_EQ(scalar("SELECT SUM(Selected) FROM ITEMSTOCK").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT SelectedBy FROM ITEMSTOCK WHERE Selected = 1").toString(), "PC2");
 }
 
 TEST_F(StartUpTest, ANewShopFinishesItsFirstLoginThroughTheCompanyScreen) {

@@ -11,6 +11,7 @@
 #include "MasterTest.h"
 #include "masters/frmCustomer.h"
 #include "masters/frmSupplier.h"
+#include "support/ConcurrentAdd.h"
 
 namespace kavrol::test {
 namespace {
@@ -269,6 +270,39 @@ TEST_P(PartyScreensTest, AnIdHeldByAnAccountOfTheOtherKindIsRefused) {
     messages.expect(screen().clash);
     f->btnSave->click();
     EXPECT_EQ(party(screen().firstCode + 5)[screen().refColumn].toString(), "P02");
+}
+
+TEST_P(PartyScreensTest, AnIdAddedAtAnotherCounterWhileThisOneSavesIsRefused) {
+    const PartyScreen& s = screen();
+    const QString word = s.label == std::string("customer") ? "Customer" : "Supplier";
+    auto* f = openScreen();
+    loadByTypedId(f, "p07");  // no party has the ID yet: a new party
+    ASSERT_EQ(f->FormMode, "A");
+    f->txtName->setText("MINE");
+    const QVariant counterBefore = scalar("SELECT Supplier FROM CODING");
+    messages.expect(" Given " + word + " Id Already Exists in " + word + " Master . Please Choose Another " + word +
+                    " ID!!");
+    {
+        const int theirs = s.firstCode + 9;
+        ConcurrentAdd other({QString("INSERT INTO %1 (%2, %3, %4) VALUES (%5, 'THEIRS', 'P07')")
+                                 .arg(s.table, s.codeColumn, s.nameColumn, s.refColumn, QString::number(theirs)),
+                             QString("INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcSLYN, AcMlCo) VALUES (%1, "
+                                     "'THEIRS', 'P07', 0, %2)")
+                                 .arg(theirs)
+                                 .arg(s.ownControl)});
+        f->btnSave->click();
+        EXPECT_TRUE(other.saveWaited());
+    }
+    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
+    EXPECT_EQ(messages.shown().back().title, s.caption);
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM %1 WHERE %2 = 'P07'").arg(s.table, s.refColumn)).toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ACCMASTER WHERE AcRefName = 'P07'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT Supplier FROM CODING"), counterBefore);
+    // The entries stay, the ID selected to be changed.
+    EXPECT_TRUE(f->txtRefName->hasFocus());
+    EXPECT_EQ(f->txtRefName->selectedText(), "P07");
+    EXPECT_EQ(f->txtName->text(), "MINE");
+    EXPECT_EQ(f->FormMode, "A");
 }
 
 TEST_P(PartyScreensTest, RequiredBoxesAreAskedForInOrder) {
