@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Database.h"
+#include "core/TextMatch.h"
 
 namespace kavrol::bench {
 
@@ -396,6 +397,8 @@ ShopCounts generateShopData(const QString& path, ShopSize size, const std::funct
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(path);
             if (!db.open()) fail(path, db.lastError());
+            // The indexes on upper-cased columns are built with the program's own UPPER.
+            installCaseFolding(db);
             counts = Generator(db, size, progress).run();
             db.close();
         }

@@ -900,6 +900,10 @@ CREATE TABLE ITEMSTOCK (
     TempStock DOUBLE PRECISION,
     SaleRate DOUBLE PRECISION,
     Selected INTEGER,
+    -- The counter (computer name) holding the busy mark Selected, and since when; a mark whose counter
+    -- no longer runs holds nothing.
+    SelectedBy TEXT,
+    SelectedAt TIMESTAMP,
     PRIMARY KEY (ItemCode, BatchNo)
 );
 
@@ -1757,20 +1761,23 @@ CREATE INDEX IF NOT EXISTS ix_itemratechange_itemcode_effectivedate ON ITEMRATEC
 CREATE INDEX IF NOT EXISTS ix_deletedsales_deleteddate ON DELETEDSALES (DeletedDate);
 CREATE INDEX IF NOT EXISTS ix_deletedpurchase_deleteddate ON DELETEDPURCHASE (DeletedDate);
 CREATE INDEX IF NOT EXISTS ix_chequeentryitems_partycode_entrytype ON CHEQUEENTRYITEMS (PartyCode, EntryType);
+CREATE INDEX IF NOT EXISTS ix_itemstock_selectedby ON ITEMSTOCK (SelectedBy);
 -- Type-ahead searches while the operator types: prefix ranges on the trimmed, upper-cased reference
--- (and the names searched by their beginning) of the large masters.
-CREATE INDEX IF NOT EXISTS ix_item_upper_itemrefno ON ITEM (UPPER(TRIM(ItemRefNo)));
-CREATE INDEX IF NOT EXISTS ix_item_upper_itemname ON ITEM (UPPER(TRIM(ItemName)));
-CREATE INDEX IF NOT EXISTS ix_customer_upper_custrefname ON CUSTOMER (UPPER(TRIM(CustRefName)));
-CREATE INDEX IF NOT EXISTS ix_supplier_upper_supprefname ON SUPPLIER (UPPER(TRIM(SuppRefName)));
-CREATE INDEX IF NOT EXISTS ix_accmaster_upper_acrefname ON ACCMASTER (UPPER(TRIM(AcRefName)));
-CREATE INDEX IF NOT EXISTS ix_accmaster_upper_acname ON ACCMASTER (UPPER(TRIM(AcName)));
+-- (and the names searched by their beginning) of the large masters. The program's UPPER upper-cases every
+-- letter on both back ends; files made before it named these ix_..._upper_... and get them built again.
+CREATE INDEX IF NOT EXISTS ix_item_fold_itemrefno ON ITEM (UPPER(TRIM(ItemRefNo)));
+CREATE INDEX IF NOT EXISTS ix_item_fold_itemname ON ITEM (UPPER(TRIM(ItemName)));
+CREATE INDEX IF NOT EXISTS ix_customer_fold_custrefname ON CUSTOMER (UPPER(TRIM(CustRefName)));
+CREATE INDEX IF NOT EXISTS ix_supplier_fold_supprefname ON SUPPLIER (UPPER(TRIM(SuppRefName)));
+CREATE INDEX IF NOT EXISTS ix_accmaster_fold_acrefname ON ACCMASTER (UPPER(TRIM(AcRefName)));
+CREATE INDEX IF NOT EXISTS ix_accmaster_fold_acname ON ACCMASTER (UPPER(TRIM(AcName)));
 
 -- Rows that a new data file must carry. Nothing in the program inserts them.
 
 -- Settings. Everything off or empty, the plain invoice screen (2), salesman per line (2),
--- multi-user working (2), one common bill series (1), and the values the loader would
--- otherwise fall back to, so that forms show what the program actually uses.
+-- multi-user working (2), one common bill series (1), bills, orders, challans and receipts
+-- numbered automatically (else a second bill would need a typed number), and the values the
+-- loader would otherwise fall back to, so that forms show what the program actually uses.
 INSERT INTO CONTROLS (
     AutoRateYN, AutoQuantityYN, LastCustomerSaleRate, QuantityRoundOff, RoundYN, CustCreditLimitYN,
     StockCheckingYN, MinimumStockAlert, MaximumStockAlert, NillStockSoundYN, ItemNotesYN, ToPayYN,
@@ -1818,7 +1825,7 @@ INSERT INTO CONTROLS (
     0, 2, 1, 0, 0, '',
     0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0, 0,
+    0, 1, 1, 1, 1, 0,
     0, 2, 0, 0, 0, 0,
     0, 0, 0, '', '', '',
     0, 0, 0, 0, 0, 50,
@@ -1866,15 +1873,56 @@ INSERT INTO COMPANY (
     '', '', '', '', '', 0
 );
 
+-- The states and union territories of India, so that a new shop can name its own state on the
+-- company form before anything else is set up. IDs are the two-letter state codes.
+INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES
+    (1, 'ANDAMAN AND NICOBAR ISLANDS', 'AN'),
+    (2, 'ANDHRA PRADESH', 'AP'),
+    (3, 'ARUNACHAL PRADESH', 'AR'),
+    (4, 'ASSAM', 'AS'),
+    (5, 'BIHAR', 'BR'),
+    (6, 'CHANDIGARH', 'CH'),
+    (7, 'CHHATTISGARH', 'CG'),
+    (8, 'DADRA AND NAGAR HAVELI AND DAMAN AND DIU', 'DH'),
+    (9, 'DELHI', 'DL'),
+    (10, 'GOA', 'GA'),
+    (11, 'GUJARAT', 'GJ'),
+    (12, 'HARYANA', 'HR'),
+    (13, 'HIMACHAL PRADESH', 'HP'),
+    (14, 'JAMMU AND KASHMIR', 'JK'),
+    (15, 'JHARKHAND', 'JH'),
+    (16, 'KARNATAKA', 'KA'),
+    (17, 'KERALA', 'KL'),
+    (18, 'LADAKH', 'LA'),
+    (19, 'LAKSHADWEEP', 'LD'),
+    (20, 'MADHYA PRADESH', 'MP'),
+    (21, 'MAHARASHTRA', 'MH'),
+    (22, 'MANIPUR', 'MN'),
+    (23, 'MEGHALAYA', 'ML'),
+    (24, 'MIZORAM', 'MZ'),
+    (25, 'NAGALAND', 'NL'),
+    (26, 'ODISHA', 'OD'),
+    (27, 'PUDUCHERRY', 'PY'),
+    (28, 'PUNJAB', 'PB'),
+    (29, 'RAJASTHAN', 'RJ'),
+    (30, 'SIKKIM', 'SK'),
+    (31, 'TAMIL NADU', 'TN'),
+    (32, 'TELANGANA', 'TS'),
+    (33, 'TRIPURA', 'TR'),
+    (34, 'UTTAR PRADESH', 'UP'),
+    (35, 'UTTARAKHAND', 'UK'),
+    (36, 'WEST BENGAL', 'WB');
+
 -- Master code counters hold the last code given. VAT starts at 100 because categories
 -- up to 100 are built in. Suppliers start above 5000000 (the fixed supplier) so their
--- ledger accounts never meet the general accounts, which count up from 1.
+-- ledger accounts never meet the general accounts, which count up from 1. SalesMan also
+-- numbers the states, so it starts at the last state shipped above.
 INSERT INTO CODING (
     Supplier, SalesMan, SalesRep, Doctor, AccGroup, AccGeneral,
     Location, OfferCard, PreFormatNo, COMMODITY, VAT, Customer,
     LabelPrintNo, AccMaster, "User"
 ) VALUES (
-    5000000, 0, 0, 0, 0, 0,
+    5000000, 36, 0, 0, 0, 0,
     0, 0, 0, 0, 100, 0,
     0, 0, 0
 );

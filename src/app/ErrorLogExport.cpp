@@ -68,7 +68,7 @@ void writeWorkbook(const QString& path, const std::vector<ErrRow>& rows) {
 
 void frmMainKD::CreateErrorLog() {
     command(QStringLiteral("CreateErrorLog"), [&] {
-        const QString path = ShowSave(QStringLiteral("Log File|*.Log"), QString(), QStringLiteral("KvlV3Err"));
+        const QString path = ShowSave(QStringLiteral("Log File|*.Log"), gAppPath, QStringLiteral("KvlV3Err"));
         if (path.isEmpty()) return;
         const Recordset rs = gConnection.OpenRecordset(QStringLiteral(
             "SELECT ErrNo, ErrDate, ErrTime, ErrDescription, FormName, ModuleName, UserCode FROM ERRENTRY"));

@@ -224,9 +224,12 @@ QString menuKey(int index) { return QString::fromLatin1(keyTable().at(index).key
 
 void frmMainKD::Set_Menus() {
     guarded("frmMainKD", "Set_Menus", [&] {
-        Recordset rs = gConnection.OpenRecordset(
-            QStringLiteral("SELECT MenuName, MenuDisplay FROM FORMRIGHTS WHERE UserCode = ? ORDER BY SortOrder"),
-            {gUserCode});
+        // Rights that cannot be read grant nothing: the user gets the menus of a user without rows.
+        Recordset rs = guarded("frmMainKD", "Set_Menus", Recordset(), [&] {
+            return gConnection.OpenRecordset(
+                QStringLiteral("SELECT MenuName, MenuDisplay FROM FORMRIGHTS WHERE UserCode = ? ORDER BY SortOrder"),
+                {gUserCode});
+        });
         if (rs.RecordCount() < 1) {
             menuItem(QStringLiteral("mnuMasters"))->setVisible(false);
             for (const char* name : {"mnuTransactions", "mnuReportS", "mnuUtility"})

@@ -7,6 +7,7 @@
 #include "app/Screens.h"
 #include "app/frmSplashKD.h"
 #include "core/Public_Dec.h"
+#include "core/RunningCounters.h"
 #include "platform/Program.h"
 
 namespace kavrol {
@@ -22,6 +23,8 @@ frmSplashKD* Start_Program(const StartOptions& options) {
     atProgramEnd([] { gConnection.Close(); });
     auto* splash = new frmSplashKD(options.createDataFile);
     splash->Form_Load();
+    // The counter runs from here on; busy marks it left behind (a crash, a power cut) are freed.
+    if (gConnection.isOpen()) guarded("StartUp", "Start_Program", [] { startCounter(); });
     if (!splash->isUnloaded()) splash->show();
     return splash;
 }

@@ -131,6 +131,15 @@ void frmWelComeKD::cmdOk_Click() {
             countFailure();
             return;
         }
+        // An older hash, or a password kept in clear, is written again as a hash of today's rounds; the
+        // login goes on should that fail (the failure is logged).
+        if (passwordNeedsRehash(user["LogInPass"].text()))
+            guarded("frmWelComeKD", "cmdOk_Click", [&] {
+                gConnection.Execute(
+                    QStringLiteral("UPDATE USERRIGHTS SET LogInPass = ? "
+                                   "WHERE UserCode = ? AND COALESCE(LogInPass, '') = COALESCE(?, '')"),
+                    {hashPassword(txtPassword->text()), user["UserCode"].Value(), user["LogInPass"].text()});
+            });
         {
             const Recordset company = gConnection.OpenRecordset(QStringLiteral("SELECT DataUpdated FROM COMPANY"));
             if (company.eof() || (!company[0].isNull() && Val(company[0].text()) == 0))

@@ -13,6 +13,9 @@
 #include <atomic>
 #include <cmath>
 
+#include "core/RunningCounters.h"
+#include "core/TextMatch.h"
+
 namespace kavrol {
 
 namespace {
@@ -255,6 +258,10 @@ void Connection::Open(const QString& connectionString, const QString& user, cons
         } else {
             d.setUserName(user);
             d.setPassword(password);
+            // The session names its counter, so other counters can tell that it runs (last, so it wins).
+            if (spec.driver == QLatin1String("QPSQL"))
+                options += (options.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("application_name=") +
+                           counterSessionName();
         }
         d.setConnectOptions(options);
         if (!d.open()) {
@@ -266,6 +273,7 @@ void Connection::Open(const QString& connectionString, const QString& user, cons
     }
     try {
         if (driverName() == QLatin1String("QSQLITE")) {
+            installCaseFolding(db());
             Execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
             // Years of bills make a file of a few gigabytes; stock and outstanding sums walk large indexes,
             // so keep more of them in memory than the 2 MB SQLite keeps by default.
@@ -274,6 +282,7 @@ void Connection::Open(const QString& connectionString, const QString& user, cons
             OpenRecordset(QStringLiteral("PRAGMA journal_mode = WAL"));
             OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
         }
+        rebuildFoldedIndexes(*this);
     } catch (...) {
         Close();
         throw;
@@ -464,8 +473,10 @@ void CreateServerDatabase(const QString& connectionString, const QString& user, 
         Connection admin;
         admin.Open(maintenance.toString(), user, password);
         // Code-point order, as the embedded file sorts: the prefix searches of the type-ahead lists rely on it.
-        admin.Execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C'")
-                          .arg(spec.database));
+        // Letters of every script upper-cased, as the embedded file's UPPER does.
+        admin.Execute(
+            QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")
+                .arg(spec.database));
         admin.Close();
     }
     Connection c;

@@ -5,6 +5,7 @@
 
 #include "core/GridRows.h"
 #include "core/Public_Dec.h"
+#include "core/TextMatch.h"
 #include "platform/GridView.h"
 
 namespace kavrol {
@@ -91,8 +92,8 @@ bool buildQuery(const SearchKind& k, bool byName, const QString& typed, short sa
         where << key + QStringLiteral(" >= UPPER(?)") << key + QStringLiteral(" < UPPER(?)");
         binds << typed << prefixEnd(typed);
     } else {
-        where << QStringLiteral("UPPER(%1) LIKE UPPER(?)").arg(column);
-        binds << QStringLiteral("%") + typed + QStringLiteral("%");
+        where << likeCondition(column);
+        binds << containsPattern(typed);
     }
     if (*k.filter) where << QString::fromLatin1(k.filter);
     if (!byName && *k.refFilter) where << QString::fromLatin1(k.refFilter);

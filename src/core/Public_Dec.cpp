@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QSettings>
 
+#include "core/Installation.h"
 #include "core/Settings.h"
 #include "platform/SysInfo.h"
 #include "platform/TextFiles.h"
@@ -77,18 +77,17 @@ void Assign_memVariables() {
         gDataFile = QDir(gAppPath).filePath(QStringLiteral("Kavrol.db"));
         // Installation settings kept outside the data file: a database server instead of the file,
         // and the user and password the server wants. The environment wins over the file.
-        QSettings ini(QDir(gAppPath).filePath(QStringLiteral("Kavrol.ini")), QSettings::IniFormat);
-        gDbUser = qEnvironmentVariable("KAVROL_DB_USER", ini.value(QStringLiteral("Database/User"),
-                                                                   QStringLiteral("admin")).toString());
-        gDbPassword = qEnvironmentVariable("KAVROL_DB_PASSWORD",
-                                           ini.value(QStringLiteral("Database/Password")).toString());
-        const QString configured = ini.value(QStringLiteral("Database/ConnectionString")).toString();
-        gConnectionString =
-            configured.isEmpty() ? ConnectionSpec{QStringLiteral("QSQLITE"), gDataFile, {}, 0, {}}.toString() : configured;
+        const IniFile ini = installationFile();
+        gDbUser =
+            qEnvironmentVariable("KAVROL_DB_USER", ini.value(QStringLiteral("Database/User"), QStringLiteral("admin")));
+        gDbPassword = qEnvironmentVariable("KAVROL_DB_PASSWORD", ini.value(QStringLiteral("Database/Password")));
+        const QString configured = ini.value(QStringLiteral("Database/ConnectionString"));
+        gConnectionString = configured.isEmpty()
+                                ? ConnectionSpec{QStringLiteral("QSQLITE"), gDataFile, {}, 0, {}}.toString()
+                                : configured;
         // Printer ports ("LPT1=/dev/usb/lp0") that text printing writes to straight.
-        ini.beginGroup(QStringLiteral("Ports"));
-        for (const QString& port : ini.childKeys()) setPortDevice(port, ini.value(port).toString());
-        ini.endGroup();
+        for (const QString& port : ini.keys(QStringLiteral("Ports")))
+            setPortDevice(port, ini.value(QStringLiteral("Ports/") + port));
         gWorkingDate = QDate::currentDate();
         gUserCode = kBuiltInUserCode;
         BuiltInUserCode = kBuiltInUserCode;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/Public_Dec.h"
+#include "core/TextMatch.h"
 #include "core/modGenRoutines.h"
 #include "platform/GridView.h"
 
@@ -76,8 +77,8 @@ void frmZERI::Grid_Display() {
         for (const auto& [column, box] : boxes) {
             const QString typed = box->text().trimmed();
             if (typed.isEmpty()) continue;
-            where << QStringLiteral("UPPER(%1) LIKE UPPER(?)").arg(QLatin1String(column));
-            binds << QStringLiteral("%") + typed + QStringLiteral("%");
+            where << likeCondition(QLatin1String(column));
+            binds << containsPattern(typed);
         }
         QString sql = QStringLiteral(
             "SELECT ITEMGENERIC.GenericName, ITEMMAKEMASTER.ItemMakeName, ITEM.ItemName, ITEM.SubQuantity, UOM.UOMName "

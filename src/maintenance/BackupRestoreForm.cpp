@@ -76,8 +76,11 @@ void BackupRestoreForm::focusPath() {
 
 void BackupRestoreForm::Form_Load() {
     handle("Form_Load", [&] {
-        const QDateTime now = QDateTime::currentDateTime();
-        txtPath->setPlainText(QDir(BackupFolder()).filePath(BackupFileName(now)));
+        // A backup is offered a new name; a restore starts in the backup folder, where a backup is to be chosen.
+        if (saveDialog())
+            txtPath->setPlainText(QDir(BackupFolder()).filePath(BackupFileName(QDateTime::currentDateTime())));
+        else
+            txtPath->setPlainText(BackupFolder() + QLatin1Char('/'));
         ProgressBar1->setRange(0, 10);
         ProgressBar1->setValue(0);
     });
@@ -87,10 +90,11 @@ void BackupRestoreForm::btnChange_Click() {
     handle("btnChange_Click", [&] {
         const QString filter = QStringLiteral("Backup File|*.Bak");
         const QString initDir = BackupFolder() + QLatin1Char('/');
-        // The dialog proposes the name with a blank where the backup file names have an underscore.
+        // The save dialog proposes the name with a blank where the backup file names have an underscore; the
+        // open dialog proposes none, as no backup of this moment exists.
         const QString proposed =
             QStringLiteral("Kavrol ") + BackupStamp(QDateTime::currentDateTime()) + QStringLiteral(".Bak");
-        const QString chosen = saveDialog() ? ShowSave(filter, initDir, proposed) : ShowOpen(filter, initDir, proposed);
+        const QString chosen = saveDialog() ? ShowSave(filter, initDir, proposed) : ShowOpen(filter, initDir);
         if (!chosen.isEmpty()) txtPath->setPlainText(chosen);
     });
 }

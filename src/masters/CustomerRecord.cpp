@@ -54,7 +54,7 @@ void frmCustomer::btnSave_Click() {
                 gNewMasterCode = CurrentCustCode;
                 gNewRefName = txtRefName->text();
                 MsgBox(QStringLiteral("Customer information Added"), vbInformation, Caption());
-            } else {
+            } else if (!idRefused_) {
                 MsgBox(QStringLiteral("Customer information not saved"), vbCritical, Caption());
             }
         } else {

@@ -43,4 +43,17 @@ int updateRow(Connection& connection, const QString& table, const ColumnValues& 
         QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QStringLiteral(", ")), keyColumn), binds);
 }
 
+bool referenceTaken(Connection& connection, const QString& table, const QString& refColumn, const QString& reference) {
+    requireIdentifier(table);
+    requireIdentifier(refColumn);
+    if (!connection.inTransaction())
+        raiseDbError(QStringLiteral("A reference is checked inside the save's transaction."), -3265);
+    if (!connection.isSQLite())
+        connection.Execute(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));
+    const Recordset rs = connection.OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UPPER(TRIM(%2)) = UPPER(?)").arg(table, refColumn),
+        {reference.trimmed()});
+    return !rs.eof() && rs.Fields(0).toInt() > 0;
+}
+
 }  // namespace kavrol

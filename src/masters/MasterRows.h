@@ -22,4 +22,10 @@ void insertRow(Connection& connection, const QString& table, const ColumnValues&
 int updateRow(Connection& connection, const QString& table, const ColumnValues& values, const QString& keyColumn,
               const QVariant& key);
 
+// Whether a row of the table already holds the reference, trimmed and in any letter case. Asked inside the
+// transaction that adds the row: on a server the table is first locked against other counters' writes until
+// the save ends (SQLite's transaction holds the write lock), so of two counters adding the same reference at
+// once the second finds the first's.
+bool referenceTaken(Connection& connection, const QString& table, const QString& refColumn, const QString& reference);
+
 }  // namespace kavrol

@@ -71,7 +71,7 @@ class PartyForm : public KForm {
         bool downArrowLeavesId;       // Down in the party ID box moves on to the name
         bool areaPickMovesToName;     // after an area is picked the focus goes to its name box
         bool searchButtonBackToId;    // after the party search button the focus goes back into the ID box
-        const char* partyWord;        // Customer: in the messages, and the documents' column naming the party
+        const char* partyWord;        // Customer: in the messages
         const char* otherPartyWord;   // Supplier: the other kind of party, whose IDs this one may not take
         const char* columnPrefix;     // Cust: CustOffAdd1
         int controlAcCode;            // the ledger's control account of the party accounts (AcMlCo)
@@ -122,11 +122,14 @@ class PartyForm : public KForm {
     bool Party_ReadyToSave(const QString& idNameTitle, bool& addingMode);
     // True, after saying so, when the typed ID is the ID of a party of the other kind.
     bool Party_IdTaken();
+    // Says that a party of the master named (Customer, Supplier) holds the typed ID; the ID box gets the
+    // focus with its text selected.
+    void Party_IdClash(const QString& masterWord);
     // The party row's text columns: the boxes both screens have, trimmed.
     ColumnValues Party_TextColumns() const;
     // Writes the party row (columns, with its code when adding) and its ledger account row under the same
-    // code in one transaction; adding draws the code first (drawCode raises when there is none). A save
-    // that fails keeps the code held before.
+    // code in one transaction; adding draws the code first (drawCode raises when there is none), unless a
+    // party of the kind holds the ID by then (idRefused_, said). A save that fails keeps the code held before.
     bool Write_Party(bool adding, const std::function<int()>& drawCode, const ColumnValues& columns, double opening);
     // The stored party partyCode() with its state's ID and name (PartyStateID, PartyStateName); a party
     // whose state is missing from the state master still loads, its state boxes empty, so that the screen
@@ -138,12 +141,15 @@ class PartyForm : public KForm {
     void Show_PartyTexts(const Recordset& rs);
     // Loads the opening balance into its box (whenNull without one), its side and its date.
     void Show_Opening(const Recordset& rs, QLineEdit* openingBox, const QString& whenNull);
-    // True, after saying so, when one of the documents names the party (or when the count cannot be made).
-    bool Party_InUse(int code, std::initializer_list<const char*> documents);
+    // True, after saying so, when a row names the party or its account in one of the columns, given as
+    // table and column (or when the count cannot be made).
+    bool Party_InUse(int code, std::initializer_list<std::pair<const char*, const char*>> places);
     // The rights and the user type a removal needs; false after saying so.
     bool Party_MayRemove();
     // Removes the party and its ledger account together or not at all; false when it failed.
     bool Remove_Party();
+    // The last save stored nothing because another party of the kind holds the ID, and said so.
+    bool idRefused_ = false;
 
     // ---- Building the screen ----
     // One line of the screen's grid: a caption and the widgets with their stretch.

@@ -78,14 +78,17 @@ bool PartyForm::Party_IdTaken() {
         ado.GetRecordSet(QStringLiteral("SELECT AcCode FROM ACCMASTER WHERE AcMlCo = ? AND AcRefName = ?"),
                          {setup_.otherControlAcCode, txtRefName->text().trimmed()});
     if (found < 1) return false;
+    Party_IdClash(QString::fromLatin1(setup_.otherPartyWord));
+    return true;
+}
+
+void PartyForm::Party_IdClash(const QString& masterWord) {
     const QString word = QString::fromLatin1(setup_.partyWord);
-    MsgBox(
-        QStringLiteral(" Given %1 Id Already Exists in %2 Master .").arg(word, QLatin1String(setup_.otherPartyWord)) +
-            QStringLiteral(" Please Choose Another %1 ID!!").arg(word),
-        vbCritical, Caption());
+    MsgBox(QStringLiteral(" Given %1 Id Already Exists in %2 Master .").arg(word, masterWord) +
+               QStringLiteral(" Please Choose Another %1 ID!!").arg(word),
+           vbCritical, Caption());
     txtRefName->setFocus();
     txtRefName->selectAll();
-    return true;
 }
 
 ColumnValues PartyForm::Party_TextColumns() const {
@@ -99,8 +102,15 @@ bool PartyForm::Write_Party(bool adding, const std::function<int()>& drawCode, c
                             double opening) {
     int& code = partyCode();
     const int codeBefore = code;
+    idRefused_ = false;
     const bool ok = guarded(setup_.formName, "Value_Assign", false, [&] {
         DbTransaction transaction(gConnection);
+        // Another counter may have added a party of this kind with the ID since the ID box was left.
+        if (adding && referenceTaken(gConnection, QString::fromLatin1(setup_.table),
+                                     QString::fromLatin1(setup_.refField), txtRefName->text())) {
+            idRefused_ = true;
+            return false;
+        }
         if (adding) code = drawCode();
         const bool debit = optDebit->isChecked();
         const ColumnValues account = {
@@ -139,6 +149,8 @@ bool PartyForm::Write_Party(bool adding, const std::function<int()>& drawCode, c
         return true;
     });
     if (!ok && adding) code = codeBefore;
+    // Said once the transaction has ended: the data file stays free for the other counters meanwhile.
+    if (idRefused_) Party_IdClash(QString::fromLatin1(setup_.partyWord));
     return ok;
 }
 
@@ -184,14 +196,15 @@ void PartyForm::Show_Opening(const Recordset& rs, QLineEdit* openingBox, const Q
 
 // ---- Removing --------------------------------------------------------------------------------------------
 
-bool PartyForm::Party_InUse(int code, std::initializer_list<const char*> documents) {
-    // The documents name the party in a column of the party's word (SALES.Customer). A count that cannot
-    // be made counts as a party in use, and says so.
+bool PartyForm::Party_InUse(int code, std::initializer_list<std::pair<const char*, const char*>> places) {
+    // The party's code is also its account's code. A count that cannot be made counts as a party in use,
+    // and says so.
     const QString word = QString::fromLatin1(setup_.partyWord);
     const bool used = guarded(setup_.formName, "Check_Exist", true, [&] {
-        for (const char* table : documents) {
-            const Recordset rs = gConnection.OpenRecordset(
-                QStringLiteral("SELECT COUNT(%1) FROM %2 WHERE %1 = ?").arg(word, QLatin1String(table)), {code});
+        for (const auto& [table, column] : places) {
+            const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT COUNT(%1) FROM %2 WHERE %1 = ?")
+                                                               .arg(QLatin1String(column), QLatin1String(table)),
+                                                           {code});
             if (!rs.eof() && !rs.Fields(0).isNull() && rs.Fields(0).toDouble() > 0) return true;
         }
         return false;

@@ -264,7 +264,18 @@ bool frmCustomer::loadParty() {
     return restored_;
 }
 
-bool frmCustomer::Check_Exist(int custCode) { return Party_InUse(custCode, {"SALES", "ORDERENTRY", "SALESRETURN"}); }
+bool frmCustomer::Check_Exist(int custCode) {
+    // Documents, copies of deleted bills, letters, journal rows (receipts among them) and cheques.
+    return Party_InUse(custCode, {{"SALES", "Customer"},
+                                  {"ORDERENTRY", "Customer"},
+                                  {"SALESRETURN", "Customer"},
+                                  {"DC", "Customer"},
+                                  {"DELETEDSALES", "Customer"},
+                                  {"LETTERTRANSACTION", "PartyCode"},
+                                  {"ACCTRANS", "DrCode"},
+                                  {"ACCTRANS", "CrCode"},
+                                  {"CHEQUEENTRYITEMS", "PartyCode"}});
+}
 
 void frmCustomer::btnRemove_Click() {
     handle("btnRemove_Click", [&] {

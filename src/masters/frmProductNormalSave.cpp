@@ -12,6 +12,7 @@
 #include "core/ItemAttributes.h"
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
+#include "core/RunningCounters.h"
 #include "core/Settings.h"
 #include "core/clsADO.h"
 #include "core/modGenCoding.h"
@@ -19,6 +20,7 @@
 #include "core/picklists/PickList.h"
 #include "engine/UnitConversion.h"
 #include "masters/MasterLookupRow.h"
+#include "masters/MasterRows.h"
 #include "masters/frmProductNormal.h"
 #include "platform/ListModel.h"
 #include "platform/MsgBox.h"
@@ -117,7 +119,8 @@ void frmProductNormal::btnSave_Click() {
 
         bool taken = false;
         if (!Take_BusyFlag(taken)) return;
-        // The item's busy flag goes back to 0 however the save ends.
+        // The item's busy flag goes back to 0 however the save ends (a crash leaves it to the counter's
+        // next start, or to any counter once this one no longer runs).
         struct BusyFlag {
             frmProductNormal* form;
             bool taken;
@@ -125,9 +128,7 @@ void frmProductNormal::btnSave_Click() {
             ~BusyFlag() {
                 if (!taken) return;
                 const int code = itemCode;
-                guarded("frmProductNormal", "btnSave_Click", [code] {
-                    gConnection.Execute(QStringLiteral("UPDATE ITEMSTOCK SET Selected = 0 WHERE ItemCode = ?"), {code});
-                });
+                guarded("frmProductNormal", "btnSave_Click", [code] { releaseItemMarks(code); });
             }
         } busy{this, taken, CurrentItemCode};
 
@@ -193,33 +194,35 @@ bool frmProductNormal::StockSideRecordsKept() const {
 bool frmProductNormal::Take_BusyFlag(bool& taken) {
     taken = false;
     if (!StockSideRecordsKept() || FormMode != QLatin1String("C")) return true;
-    const Recordset rows = gConnection.OpenRecordset(
-        QStringLiteral("SELECT COUNT(*) FROM ITEMSTOCK WHERE ItemCode = ?"), {CurrentItemCode});
-    if (rows.eof() || rows.Fields(0).toInt() == 0) return true;
-    // Taken in one statement, only while no counter holds it: of two counters saving at once one wins.
-    const int set = gConnection.Execute(
-        QStringLiteral("UPDATE ITEMSTOCK SET Selected = 1 WHERE ItemCode = ? AND COALESCE(Selected, 0) <> 1 "
-                       "AND NOT EXISTS (SELECT 1 FROM ITEMSTOCK held WHERE held.ItemCode = ? AND held.Selected = 1)"),
-        {CurrentItemCode, CurrentItemCode});
-    if (set == 0) {
+    // A flag of a counter that no longer runs holds nothing; one of a running counter does.
+    if (!takeItemMarks(CurrentItemCode, taken)) {
         MsgBox(QStringLiteral("Please Wait , ") + QStringLiteral("\r\n") +
                    QStringLiteral("Another User Selected this Product , ") + QStringLiteral("\r\n") +
                    QStringLiteral("Try Again "),
                vbInformation, Caption());
         return false;
     }
-    taken = true;
     return true;
 }
 
 // The ITEM row, its opening batches and its stock side records land together or not at all.
 bool frmProductNormal::Write_Item(bool adding) {
-    DbTransaction transaction(gConnection);
-    if (!Value_Assign(adding)) return false;
-    if (chkBatchNoRequired->isChecked() && !Save_Ope()) return false;
-    Stock_Change();
-    transaction.commit();
-    return true;
+    {
+        DbTransaction transaction(gConnection);
+        // Another counter may have added the reference since it was looked at.
+        if (!adding ||
+            !referenceTaken(gConnection, QStringLiteral("ITEM"), QStringLiteral("ItemRefNo"), txtItemRefName->text())) {
+            if (!Value_Assign(adding)) return false;
+            if (chkBatchNoRequired->isChecked() && !Save_Ope()) return false;
+            Stock_Change();
+            transaction.commit();
+            return true;
+        }
+    }
+    // Said once the transaction has ended: the data file stays free for the other counters meanwhile.
+    MsgBox(QStringLiteral("Item ID Already Exists"), vbInformation, Caption());
+    focusOn(txtItemRefName, true);
+    return false;
 }
 
 bool frmProductNormal::Value_Assign(bool adding) {
@@ -346,7 +349,7 @@ void frmProductNormal::Stock_Change() {
             }
         }
     }
-    gConnection.Execute(QStringLiteral("UPDATE ITEMSTOCK SET Selected = 0 WHERE ItemCode = ?"), {CurrentItemCode});
+    releaseItemMarks(CurrentItemCode);
 }
 
 void frmProductNormal::Finish_Save() {
@@ -437,13 +440,13 @@ void frmProductNormal::btnRemove_Click() {
             MsgBox(QStringLiteral("Deletion of Product Ignored!!"), vbInformation, Caption());
             return;
         }
-        // The item's own opening batches and stock rows go with it: a later item may take its code.
+        // The item's own rows go with it: opening batches, stock, commissions and rate changes.
         const int code = CurrentItemCode;
         const bool deleted = guarded("frmProductNormal", "btnRemove_Click", false, [code] {
             DbTransaction transaction(gConnection);
-            gConnection.Execute(QStringLiteral("DELETE FROM ITEM WHERE ItemCode = ?"), {code});
-            gConnection.Execute(QStringLiteral("DELETE FROM ITEMOPENING WHERE ItemCode = ?"), {code});
-            gConnection.Execute(QStringLiteral("DELETE FROM ITEMSTOCK WHERE ItemCode = ?"), {code});
+            for (const char* table : {"ITEM", "ITEMOPENING", "ITEMSTOCK", "SALESMANCOMMISSION", "ITEMRATECHANGE"})
+                gConnection.Execute(QStringLiteral("DELETE FROM %1 WHERE ItemCode = ?").arg(QLatin1String(table)),
+                                    {code});
             transaction.commit();
             return true;
         });
@@ -460,9 +463,10 @@ bool frmProductNormal::Check_Exist(int itemCode) {
     // A check that cannot be made refuses the deletion.
     return guarded("frmProductNormal", "Check_Exist", true, [&] {
         static const char* const places[][2] = {
-            {"SALESITEMS", "ItemCode"},         {"ORDERENTRYITEMS", "ItemCode"},     {"SALESRETURNITEMS", "ItemCode"},
-            {"PURCHASEITEMS", "ItemCode"},      {"PURCHASERETURNITEMS", "ItemCode"}, {"DCITEMS", "ItemCode"},
-            {"ITEMFREEOFFER", "SalesItemCode"}, {"ITEMFREEOFFER", "FreeItemCode"},   {"ITEMFREESALES", "FreeItemCode"}};
+            {"SALESITEMS", "ItemCode"},       {"ORDERENTRYITEMS", "ItemCode"},     {"SALESRETURNITEMS", "ItemCode"},
+            {"PURCHASEITEMS", "ItemCode"},    {"PURCHASERETURNITEMS", "ItemCode"}, {"DCITEMS", "ItemCode"},
+            {"POITEMS", "ItemCode"},          {"ITEMFREEOFFER", "SalesItemCode"},  {"ITEMFREEOFFER", "FreeItemCode"},
+            {"ITEMFREESALES", "FreeItemCode"}};
         for (const auto& place : places) {
             const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
                                                                .arg(QLatin1String(place[0]), QLatin1String(place[1])),

@@ -17,6 +17,7 @@
 #include "core/GridSearch.h"
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
+#include "core/modGenCoding.h"
 #include "core/modGenRoutines.h"
 #include "core/picklists/MasterIdBoxes.h"
 #include "core/picklists/PickList.h"
@@ -556,11 +557,31 @@ void frmSalesManComissionAsignEntry::Write_Commission(int salesManCode) {
     }
 }
 
+bool frmSalesManComissionAsignEntry::mayWrite(const QList<int>& salesManCodes) {
+    bool adding = false, changing = false;
+    for (int code : salesManCodes) {
+        const bool saved = !gConnection
+                                .OpenRecordset(QStringLiteral("SELECT SalesmanCode FROM SALESMANCOMMISSION "
+                                                              "WHERE SalesmanCode = ?"),
+                                               {code})
+                                .eof();
+        (saved ? changing : adding) = true;
+    }
+    if ((adding && !Check_UserRights(QStringLiteral("frmSalesMan"), kRightSave)) ||
+        (changing && !Check_UserRights(QStringLiteral("frmSalesMan"), kRightUpdate))) {
+        MsgBox(QStringLiteral("Access Denied"), vbCritical, Caption());
+        return false;
+    }
+    return true;
+}
+
 void frmSalesManComissionAsignEntry::btnSave_Click() {
     handle("btnSave_Click", [&] {
         QList<int> ticked;
         for (int item = 1; item <= lvwSalesman->Count(); ++item)
             if (lvwSalesman->Checked(item)) ticked << lvwSalesman->SubItems(item, kListCodeColumn).toInt();
+        const bool named = !txtSalesmanId->text().trimmed().isEmpty();
+        if (!ticked.isEmpty() && !mayWrite(named ? QList<int>{CurrentSalesManCode} : ticked)) return;
         if (ticked.isEmpty()) {
             MsgBox(QStringLiteral("Please Select Sales man from List  "), vbCritical, Caption());
             return;
@@ -572,7 +593,7 @@ void frmSalesManComissionAsignEntry::btnSave_Click() {
         // Every salesman's lines are replaced together: a failure part-way leaves them all as they were.
         {
             DbTransaction transaction(gConnection);
-            if (!txtSalesmanId->text().trimmed().isEmpty()) {
+            if (named) {
                 Write_Commission(CurrentSalesManCode);
             } else {
                 for (int code : ticked) {
@@ -590,10 +611,12 @@ void frmSalesManComissionAsignEntry::btnSave_Click() {
 void frmSalesManComissionAsignEntry::cmdAssign_Click() {
     handle("cmdAssign_Click", [&] {
         // Only the pick-list sets the salesman assigned to: a reference typed over it is not looked up.
-        if (AssignSalesManCode == 0 || txtSalesManIDAssign->text().trimmed().isEmpty()) {
+        // An empty grid assigns nothing: it would only delete the salesman's lines.
+        if (AssignSalesManCode == 0 || txtSalesManIDAssign->text().trimmed().isEmpty() || grdItem->Rows() < 2) {
             MsgBox(QStringLiteral("Nothing to Assign"), vbCritical, Caption());
             return;
         }
+        if (!mayWrite({AssignSalesManCode})) return;
         {
             DbTransaction transaction(gConnection);
             Write_Commission(AssignSalesManCode);
@@ -621,6 +644,10 @@ void frmSalesManComissionAsignEntry::cmdAddSalesMan_Click() {
 
 void frmSalesManComissionAsignEntry::btnRemove_Click() {
     handle("btnRemove_Click", [&] {
+        if (!Check_UserRights(QStringLiteral("frmSalesMan"), kRightDelete)) {
+            MsgBox(QStringLiteral("Access Denied"), vbCritical, Caption());
+            return;
+        }
         if (txtSalesmanId->text().trimmed().isEmpty()) return;
         if (MsgBox(QStringLiteral("Are you wish to delete "), vbYesNo + vbInformation, Caption()) != vbYes) return;
         const int removed = gConnection.Execute(

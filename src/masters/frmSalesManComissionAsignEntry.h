@@ -4,6 +4,7 @@
 // ticks salesmen in the list; builds a grid of items with their commissions; and saves, which replaces
 // the saved lines of that salesman (or of every salesman ticked) with the grid's. The grid can be copied
 // onto another salesman ("Assign") and a salesman's lines deleted. Shown from the menu without blocking.
+// Writing and deleting ask the rights of the salesman master.
 #include "core/picklists/MasterIdBoxes.h"
 #include "platform/FormBase.h"
 
@@ -92,6 +93,9 @@ class frmSalesManComissionAsignEntry : public KForm {
     MasterIdBoxes assignTo();
     // Replaces the salesman's saved lines with the grid's, inside the caller's transaction.
     void Write_Commission(int salesManCode);
+    // The Sales Man Master rights for writing these salesmen's lines: adding lines to a salesman without
+    // saved lines, changing those of one with them. False (after saying so) when a right is missing.
+    bool mayWrite(const QList<int>& salesManCodes);
     void removeCurrentLine();
     void renumber();
     void idNotFound(QLineEdit* box);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -143,21 +144,46 @@ void frmSalesmanAssign::txtSalesManRef_Search() {
     if (chosen == 0) return;
     txtSalesManName->setFocus();
     b.showCode(chosen);
+    tickChosenSalesMan();
 }
 
 void frmSalesmanAssign::txtSalesManRef_LostFocus() {
     handle("txtSalesManRef_LostFocus", [&] {
         const QString id = txtSalesManRef->text().trimmed();
         if (gSearchActive || id.isEmpty()) return;
-        if (salesMan().findId()) return;
-        CurrentSalesManCode = 0;
+        const bool found = salesMan().findId();
+        if (!found) CurrentSalesManCode = 0;
+        tickChosenSalesMan();
+        if (found) return;
         MsgBox(QStringLiteral("ID Not Exist "), vbInformation, Caption());
         refocusField(txtSalesManRef);
     });
 }
 
 void frmSalesmanAssign::btnSalesManID_Click() {
-    handle("btnSalesManID_Click", [&] { salesMan().reset(); });
+    handle("btnSalesManID_Click", [&] {
+        salesMan().reset();
+        tickChosenSalesMan();
+    });
+}
+
+void frmSalesmanAssign::tickChosenSalesMan() {
+    tickedFor_ = CurrentSalesManCode;
+    if (lvwSalesman->Count() == 0) return;
+    QSet<int> his;
+    if (CurrentSalesManCode != 0) {
+        Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT CustCode FROM CUSTOMER WHERE Salesmancode = ?"),
+                                                 {CurrentSalesManCode});
+        for (; !rs.eof(); rs.MoveNext()) his.insert(rs["CustCode"].toInt());
+    }
+    for (int item = 1; item <= lvwSalesman->Count(); ++item)
+        lvwSalesman->setChecked(item, his.contains(lvwSalesman->SubItems(item, kCodeColumn).toInt()));
+}
+
+bool frmSalesmanAssign::showsChosenSalesMan() {
+    return CurrentSalesManCode != 0 &&
+           GetData(QStringLiteral("SALESMAN"), QStringLiteral("SalesManCode"), CurrentSalesManCode, QString()) &&
+           gLookupRef.trimmed().compare(txtSalesManRef->text().trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 bool frmSalesmanAssign::Check_Salesman(int salesManCode, int custCode) {
@@ -188,6 +214,7 @@ void frmSalesmanAssign::btnProcess_Click() {
             lvwSalesman->setChecked(
                 item, tick && !rs["Salesmancode"].isNull() && rs["Salesmancode"].toDouble() == CurrentSalesManCode);
         }
+        tickedFor_ = tick ? CurrentSalesManCode : 0;
     });
 }
 
@@ -202,15 +229,27 @@ void frmSalesmanAssign::btnSave_Click() {
             return;
         }
         if (lvwSalesman->Count() == 0) return;
-        // The salesman's customers change together: a failure part-way leaves them as they were.
+        // An ID typed over without leaving the box is looked up first; the ticks on screen were another
+        // salesman's then, so his own are shown and nothing is written.
+        const int chosen = CurrentSalesManCode;
+        if (!showsChosenSalesMan()) txtSalesManRef_LostFocus();
+        if (CurrentSalesManCode != chosen || tickedFor_ != chosen) {
+            tickChosenSalesMan();
+            return;
+        }
+        // The salesman's customers change together: a failure part-way leaves them as they were. A customer
+        // not listed (added since) keeps his salesman.
         {
             DbTransaction transaction(gConnection);
-            gConnection.Execute(QStringLiteral("UPDATE CUSTOMER SET Salesmancode = 0 WHERE Salesmancode = ?"),
-                                {CurrentSalesManCode});
             for (int item = 1; item <= lvwSalesman->Count(); ++item) {
-                if (!lvwSalesman->Checked(item)) continue;
-                gConnection.Execute(QStringLiteral("UPDATE CUSTOMER SET Salesmancode = ? WHERE CustCode = ?"),
-                                    {CurrentSalesManCode, lvwSalesman->SubItems(item, kCodeColumn).toInt()});
+                const int custCode = lvwSalesman->SubItems(item, kCodeColumn).toInt();
+                if (lvwSalesman->Checked(item))
+                    gConnection.Execute(QStringLiteral("UPDATE CUSTOMER SET Salesmancode = ? WHERE CustCode = ?"),
+                                        {CurrentSalesManCode, custCode});
+                else
+                    gConnection.Execute(
+                        QStringLiteral("UPDATE CUSTOMER SET Salesmancode = 0 WHERE CustCode = ? AND Salesmancode = ?"),
+                        {custCode, CurrentSalesManCode});
             }
             transaction.commit();
         }

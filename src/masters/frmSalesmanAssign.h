@@ -1,7 +1,8 @@
 #pragma once
 // "Sales Man Assign": the customers of one salesman. The operator chooses a salesman, lists every customer
-// with a tick box (the salesman's own customers ticked), changes the ticks and stores them: the ticked
-// customers, and only they, then have that salesman (CUSTOMER.Salesmancode). Shown modally from the menu.
+// with a tick box (the salesman's own customers ticked), changes the ticks and stores them: of the listed
+// customers, the ticked ones, and only they, then have that salesman (CUSTOMER.Salesmancode). Choosing
+// another salesman ticks his customers instead. Shown modally from the menu.
 #include "core/picklists/MasterIdBoxes.h"
 #include "platform/FormBase.h"
 
@@ -42,6 +43,11 @@ class frmSalesmanAssign : public KForm {
 
   private:
     MasterIdBoxes salesMan();
+    // Ticks the listed customers of the salesman now chosen, and only them.
+    void tickChosenSalesMan();
+    // Whether the ID box still shows the chosen salesman's ID (it may be typed over without being left).
+    bool showsChosenSalesMan();
+    int tickedFor_ = 0;  // the salesman whose customers the ticks were loaded for
 };
 
 }  // namespace kavrol

@@ -139,7 +139,19 @@ bool frmSupplier::loadParty() {
     return restored_;
 }
 
-bool frmSupplier::Check_Exist(int suppCode) { return Party_InUse(suppCode, {"PURCHASE", "PURCHASERETURN"}); }
+bool frmSupplier::Check_Exist(int suppCode) {
+    // Documents (a transfer out names its supplier as the bill's customer), copies of deleted bills, journal
+    // rows (payments among them) and cheques.
+    return Party_InUse(suppCode, {{"PURCHASE", "Supplier"},
+                                  {"PURCHASERETURN", "Supplier"},
+                                  {"POMASTER", "Supplier"},
+                                  {"DELETEDPURCHASE", "Supplier"},
+                                  {"SALES", "Customer"},
+                                  {"DELETEDSALES", "Customer"},
+                                  {"ACCTRANS", "DrCode"},
+                                  {"ACCTRANS", "CrCode"},
+                                  {"CHEQUEENTRYITEMS", "PartyCode"}});
+}
 
 void frmSupplier::btnRemove_Click() {
     handle("btnRemove_Click", [&] {

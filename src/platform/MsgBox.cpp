@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
 
 namespace kavrol {
 namespace {
@@ -21,33 +24,66 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// F4 closes a box as it closes a screen: with the box's cancelling answer, as Esc does.
+class KeyedMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier && escapeButton()) {
+            escapeButton()->click();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
+
+class KeyedInputDialog : public QInputDialog {
+  public:
+    using QInputDialog::QInputDialog;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) {
+            reject();
+            return;
+        }
+        QInputDialog::keyPressEvent(event);
+    }
+};
+
 int showRealMessage(const MessageCall& call) {
     struct Choice {
         QMessageBox::StandardButton button;
         int result;
+        const char* text;  // the letter after "&" presses the button, as Enter presses the default one
     };
+    const Choice ok{QMessageBox::Ok, vbOK, "OK"}, cancel{QMessageBox::Cancel, vbCancel, "Cancel"};
+    const Choice yes{QMessageBox::Yes, vbYes, "&Yes"}, no{QMessageBox::No, vbNo, "&No"};
+    const Choice retry{QMessageBox::Retry, vbRetry, "&Retry"};
     std::vector<Choice> choices;
     switch (call.buttons()) {
-        case vbOKCancel: choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+        case vbOKCancel: choices = {ok, cancel}; break;
         case vbAbortRetryIgnore:
-            choices = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+            choices = {{QMessageBox::Abort, vbAbort, "&Abort"}, retry, {QMessageBox::Ignore, vbIgnore, "&Ignore"}};
             break;
-        case vbYesNoCancel:
-            choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-            break;
-        case vbYesNo: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-        case vbRetryCancel: choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-        default: choices = {{QMessageBox::Ok, vbOK}}; break;
+        case vbYesNoCancel: choices = {yes, no, cancel}; break;
+        case vbYesNo: choices = {yes, no}; break;
+        case vbRetryCancel: choices = {retry, cancel}; break;
+        default: choices = {ok}; break;
     }
-    QMessageBox box(qtIcon(call.icon()), call.title, call.prompt, QMessageBox::NoButton, QApplication::activeWindow());
-    for (const auto& c : choices) box.addButton(c.button);
+    KeyedMessageBox box(qtIcon(call.icon()), call.title, call.prompt, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+    for (const auto& c : choices) box.addButton(c.button)->setText(QString::fromLatin1(c.text));
     size_t def = (call.style & vbDefaultButton3) ? 2 : (call.style & vbDefaultButton2) ? 1 : 0;
     if (def < choices.size()) box.setDefaultButton(choices[def].button);
+    // Esc, F4 and the window's close box give the cancelling answer: the last button (No, Cancel).
+    box.setEscapeButton(box.button(choices.back().button));
     auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& c : choices)
         if (c.button == pressed) return c.result;
-    // Closed with the window's close box: the cancelling answer.
-    return choices.size() > 1 ? choices.back().result : vbOK;
+    return choices.back().result;
 }
 
 }  // namespace
@@ -80,10 +116,11 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     InputCall call{prompt, title.isEmpty() ? gAppTitle : title, defaultText};
     if (gHandler) return gHandler->input(call);
-    bool ok = false;
-    QString text =
-        QInputDialog::getText(QApplication::activeWindow(), call.title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    KeyedInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(call.title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 }  // namespace kavrol

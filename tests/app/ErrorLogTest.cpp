@@ -60,6 +60,7 @@ TEST_F(ErrorLogTest, TheLogBecomesAProtectedWorkbookAndTheExportedRowsAreCleared
     EXPECT_TRUE(dialogs.calls[0].save);
     EXPECT_EQ(dialogs.calls[0].filter, "Log File|*.Log");
     EXPECT_EQ(dialogs.calls[0].fileName, "KvlV3Err");
+    EXPECT_EQ(dialogs.calls[0].initDir, folder());  // the data folder
     EXPECT_EQ(messages.shown()[0].title, main->windowTitle());
     EXPECT_EQ(messages.shown()[1].title, "Kavrol");
     // The two exported rows are gone; the one logged since stays.

@@ -10,6 +10,7 @@
 #include "app/frmCounterSelect.h"
 #include "app/frmMainKD.h"
 #include "app/frmWelComeKD.h"
+#include "core/Passwords.h"
 #include "core/Settings.h"
 #include "platform/SysInfo.h"
 
@@ -113,6 +114,49 @@ TEST_F(LoginTest, NameIsFoundInAnyCaseAndPasswordCaseCounts) {
     EXPECT_EQ(gUserType, 2);
     EXPECT_EQ(gUserName, "Clerk name");
     EXPECT_EQ(login->failedAttempts(), 0);
+}
+
+TEST_F(LoginTest, ALoginHashesAnOlderOrClearPasswordAgainAndAFailedOneChangesNothing) {
+    setUpCompany();
+    const QString current = hashPassword("pw");
+    const struct {
+        QVariant stored;
+        const char* typed;
+        bool rehashed;
+    } cases[] = {
+        // "Secret" hashed with the 120,000 rounds of before
+        {"pbkdf2-sha256$120000$obLD1OX2BxgpOktcbX6PkA==$jtYRH1pr0bPiN+Po16tVl2Bl2AxdWgaf7zpFdNiLbYg=", "Secret", true},
+        {"Secret", "Secret", true},  // kept in clear
+        {QVariant(), "", true},      // no password, as the built-in administrator ships
+        {current, "pw", false},
+    };
+    int code = 10;
+    for (const auto& c : cases) {
+        ++code;
+        exec("INSERT INTO USERRIGHTS (UserCode, LogInName, UserName, LogInPass, UserType) VALUES (?, ?, 'n', ?, 2)",
+             {code, QString("user%1").arg(code), c.stored});
+        const auto stored = [&] { return scalar("SELECT LogInPass FROM USERRIGHTS WHERE UserCode = ?", {code}); };
+        login = new frmWelComeKD;
+        gLoginForm = login;
+        login->Show();
+        type(QString("user%1").arg(code), "wrong");
+        messages.expect("Invalid Password, Try Again!");
+        login->cmdOk_Click();
+        EXPECT_EQ(stored().toString(), c.stored.toString()) << code;
+
+        type(QString("user%1").arg(code), c.typed);
+        login->cmdOk_Click();
+        EXPECT_EQ(gUserCode, code);
+        const QString now = stored().toString();
+        if (c.rehashed) {
+            EXPECT_EQ(now.split('$').value(1), "600000") << code;
+            EXPECT_TRUE(verifyPassword(now, c.typed)) << code;
+        } else {
+            EXPECT_EQ(now, current);
+        }
+        login->tmr1.stop();
+        delete login.data();
+    }
 }
 
 TEST_F(LoginTest, CompanyNotSetUpStopsSilentlyWithoutCountingAFailure) {

@@ -397,11 +397,13 @@ TEST_F(SetMenusTest, TheBuiltInAdministratorKeepsEveryItemAndTheBatchSettingsDec
     EXPECT_TRUE(again->menuItem("mnuExpiryReport")->isVisible());
 }
 
-TEST_F(SetMenusTest, UnreadableRightsAreLoggedAndLeaveTheMenusAsDesigned) {
-    exec("DROP TABLE FORMRIGHTS");
+TEST_F(SetMenusTest, UnreadableRightsAreLoggedAndGiveTheMenusOfAUserWithoutRows) {
+    addRight("mnuCustomerMaster", 1, 1);
+    exec("ALTER TABLE FORMRIGHTS RENAME TO FORMRIGHTS_AWAY");
     frmMainKD* main = mainFor(5, 2);
-    EXPECT_TRUE(main->menuItem("mnuMasters")->isVisible());
-    EXPECT_TRUE(main->menuItem("mnuTransactions")->isEnabled());
+    EXPECT_FALSE(main->menuItem("mnuMasters")->isVisible());
+    for (const char* menu : {"mnuTransactions", "mnuReportS", "mnuUtility"})
+        EXPECT_FALSE(main->menuItem(menu)->isEnabled()) << menu;
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'frmMainKD' AND ModuleName = 'Set_Menus'").toInt(),
               1);
 }

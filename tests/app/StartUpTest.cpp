@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include "ShellFixture.h"
@@ -8,6 +10,9 @@
 #include "app/frmMainKD.h"
 #include "app/frmSplashKD.h"
 #include "app/frmWelComeKD.h"
+#include "core/picklists/frmSearch.h"
+#include "core/settings/frmCompany.h"
+#include "core/RunningCounters.h"
 
 namespace kavrol::test {
 namespace {
@@ -58,6 +63,14 @@ TEST_F(StartUpTest, MakesTheDataFileWhenThereIsNoneAndHandsOverToTheLogin) {
         EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 1) << table;
     EXPECT_EQ(scalar("SELECT DataUpdated FROM COMPANY").toInt(), 0);
     EXPECT_EQ(scalar("SELECT UserType FROM USERRIGHTS WHERE UserCode = 100001").toInt(), 1);
+    // Bills, orders, challans and receipts number themselves.
+    for (const char* column : {"AutoBillEntry", "AutoOrderEntry", "AutoDCEntry", "AutoReceiptEntry"})
+        EXPECT_EQ(scalar(QString("SELECT %1 FROM CONTROLS").arg(column)).toInt(), 1) << column;
+    // The states and union territories, and the counter that numbers states past them.
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM STATEMASTER").toInt(), 36);
+    EXPECT_EQ(scalar("SELECT StateName FROM STATEMASTER WHERE StateID = 'KL'").toString(), "KERALA");
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT StateID) FROM STATEMASTER").toInt(), 36);
+    EXPECT_EQ(scalar("SELECT SalesMan FROM CODING").toInt(), scalar("SELECT MAX(StateCode) FROM STATEMASTER").toInt());
 
     // The first tick hands over: the login is shown with the company read, the splash is gone.
     exec("UPDATE COMPANY SET CoName = 'KEPT', CoGST = NULL");
@@ -68,10 +81,58 @@ TEST_F(StartUpTest, MakesTheDataFileWhenThereIsNoneAndHandsOverToTheLogin) {
     EXPECT_EQ(gCoName, "KEPT");
     EXPECT_EQ(gCoGST, "");
 
-    // A second start finds the file and leaves it as it is.
+    // A second start finds the file and leaves it as it is, but for the busy marks the counter left.
+    exec("INSERT INTO ITEMSTOCK (ItemCode, BatchNo, Selected, SelectedBy) VALUES (1, 'B1', 1, ?), (2, 'B1', 1, 'PC2')",
+         {thisCounter()});
     Shut_Down();
     ASSERT_NE(Start_Program({.createDataFile = true}), nullptr);
     EXPECT_EQ(scalar("SELECT CoName FROM COMPANY").toString(), "KEPT");
+    EXPECT_EQ(scalar("SELECT SUM(Selected) FROM ITEMSTOCK").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT SelectedBy FROM ITEMSTOCK WHERE Selected = 1").toString(), "PC2");
+}
+
+TEST_F(StartUpTest, ANewShopFinishesItsFirstLoginThroughTheCompanyScreen) {
+    frmSplashKD* splash = Start_Program({.createDataFile = true});
+    ASSERT_NE(splash, nullptr);
+    QTest::mouseClick(splash, Qt::LeftButton);
+    ASSERT_TRUE(login()->isVisible());
+    auto* main = qobject_cast<frmMainKD*>(gMainForm.data());
+    ASSERT_NE(main, nullptr);
+
+    // The company is not set up yet: its screen comes first, and its state comes from the F2 list.
+    onModal([&](QWidget* form) {
+        auto* company = qobject_cast<frmCompany*>(form);
+        ASSERT_NE(company, nullptr);
+        QApplication::setActiveWindow(company);
+        QTest::keyClicks(company->txtCoName, "sri traders");
+        company->txtStateID->setFocus();
+        QTest::keyClick(company->txtStateID, Qt::Key_F2);
+        EXPECT_EQ(company->txtStateID->text(), "KL");
+        EXPECT_EQ(company->txtStateName->text(), "KERALA");
+        messages.expect("Company details has been saved successfully");
+        QTest::keyClick(company->txtStateName, Qt::Key_F10);
+        QTest::keyClick(company->txtStateName, Qt::Key_F4);
+    });
+    onModal([&](QWidget* form) {
+        auto* search = qobject_cast<frmSearch*>(form);
+        ASSERT_NE(search, nullptr);
+        QApplication::setActiveWindow(search);
+        EXPECT_EQ(search->rowCount(), 36);
+        search->txtRef->setFocus();
+        QTest::keyClicks(search->txtRef, "kl");
+        QTest::keyClick(search->txtRef, Qt::Key_Down);
+        QTest::keyClick(search->lstSearch, Qt::Key_Return);
+    });
+    QTest::keyClicks(login()->txtUserName, "admin");
+    QTest::keyClick(login()->txtUserName, Qt::Key_Return);
+    QTest::keyClick(login()->txtPassword, Qt::Key_Return);
+
+    EXPECT_EQ(scalar("SELECT DataUpdated FROM COMPANY").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT StateCode FROM COMPANY").toInt(),
+              scalar("SELECT StateCode FROM STATEMASTER WHERE StateID = 'KL'").toInt());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->isVisible(); }, 5000));
+    EXPECT_EQ(main->windowTitle(), "Kavrol - on - SRI TRADERS");
+    EXPECT_EQ(gUserCode, 100001);
 }
 
 TEST_F(StartUpTest, AClickHandsOverAtOnceAndEscEndsWithoutLogin) {

@@ -11,6 +11,8 @@ class DataAccessTest : public KavrolTest {
 protected:
     void SetUp() override {
         KavrolTest::SetUp();
+        // A shop with only the states below, in place of the ones a new data file ships.
+        exec("DELETE FROM STATEMASTER");
         exec("INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES (1, 'KERALA', 'KL')");
         exec("INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES (2, 'GOA', NULL)");
         exec("INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES (0, 'ZERO', 'Z0')");

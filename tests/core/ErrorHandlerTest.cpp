@@ -92,10 +92,10 @@ TEST_F(ErrorHandlerTest, ADriverFailureWhileLoggingShowsNothing) {
 TEST_F(ErrorHandlerTest, AnErrorDuringARolledBackSaveIsStillLogged) {
     {
         DbTransaction save(gConnection);
-        exec("INSERT INTO STATEMASTER (StateCode, StateName) VALUES (1, 'X')");
+        exec("INSERT INTO STATEMASTER (StateCode, StateName) VALUES (1000, 'X')");
         raise(5, "save failed", "frmSales", "Save_Sales");
     }
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM STATEMASTER").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM STATEMASTER WHERE StateCode = 1000").toInt(), 0);
     EXPECT_EQ(rows(), 1);
 }
 

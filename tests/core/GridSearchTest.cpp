@@ -225,12 +225,12 @@ TEST_F(GridSearchTest, UpAndDownMoveTheHighlightRoundTheList) {
 TEST_F(GridSearchTest, ReferencePrefixesAreServedByAnIndex) {
     if (onServer()) GTEST_SKIP() << "reads the embedded file's query plans";
     const SearchCase cases[] = {
-        {"ITEM", "ItemRefNo", "ab12", 0, {"ix_item_upper_itemrefno"}},
-        {"ITEM", "NAME", "rice", 0, {"ix_item_upper_itemname"}},
-        {"CUSTOMER", "CustRefName", "c1", 0, {"ix_customer_upper_custrefname"}},
-        {"SUPPLIER", "SuppRefName", "s1", 0, {"ix_supplier_upper_supprefname"}},
-        {"ACCOUNT", "AcRefName", "ca", 0, {"ix_accmaster_upper_acrefname"}},
-        {"JOURNAL", "NAME", "ca", 0, {"ix_accmaster_upper_acname"}},
+        {"ITEM", "ItemRefNo", "ab12", 0, {"ix_item_fold_itemrefno"}},
+        {"ITEM", "NAME", "rice", 0, {"ix_item_fold_itemname"}},
+        {"CUSTOMER", "CustRefName", "c1", 0, {"ix_customer_fold_custrefname"}},
+        {"SUPPLIER", "SuppRefName", "s1", 0, {"ix_supplier_fold_supprefname"}},
+        {"ACCOUNT", "AcRefName", "ca", 0, {"ix_accmaster_fold_acrefname"}},
+        {"JOURNAL", "NAME", "ca", 0, {"ix_accmaster_fold_acname"}},
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -134,12 +134,12 @@ TEST_F(ItemAttributesTest, RegionalNameAndFont) {
     EXPECT_EQ(Get_RegionalName(3), "");
 
     exec(
-        "INSERT INTO STATEMASTER (StateCode, StateName, RegionalFontName) VALUES (32, 'KERALA', 'Kartika'), "
-        "(33, 'TAMIL NADU', NULL), (34, 'KARNATAKA', '   ')");
+        "INSERT INTO STATEMASTER (StateCode, StateName, RegionalFontName) VALUES (132, 'KERALA', 'Kartika'), "
+        "(133, 'TAMIL NADU', NULL), (134, 'KARNATAKA', '   ')");
     struct Case {
         QVariant state;
         const char* font;
-    } cases[] = {{QVariant(), "Verdana"}, {32, "Kartika"}, {33, "Verdana"}, {34, "Verdana"}, {35, "Verdana"}};
+    } cases[] = {{QVariant(), "Verdana"}, {132, "Kartika"}, {133, "Verdana"}, {134, "Verdana"}, {135, "Verdana"}};
     for (const Case& c : cases) {
         exec("UPDATE COMPANY SET StateCode = ?", {c.state});
         EXPECT_EQ(Get_RegionalFontName(), c.font) << c.state.toString().toStdString();

@@ -131,6 +131,25 @@ TEST_F(NumberingTest, MasterCodesComeFromCountersOrTheHighestCode) {
     EXPECT_EQ(gNewCode, 42);
     EXPECT_EQ(coding.User_Add(false), 1);
 
+    // A code still named by rows a deleted item leaves behind is not given again.
+    const struct {
+        const char* table;
+        const char* columns;
+        const char* values;
+    } leftBehind[] = {{"ITEMOPENING", "ItemCode", "50"},
+                      {"ITEMSTOCK", "ItemCode, BatchNo", "50, 'B1'"},
+                      {"SALESMANCOMMISSION", "ItemCode", "50"},
+                      {"ITEMRATECHANGE", "ItemCode", "50"},
+                      {"POITEMS", "ItemCode, PONumber, SerialNo", "50, 'PO1', 1"},
+                      {"DELETEDSALESITEMS", "ItemCode", "50"},
+                      {"DELETEDPURCHASEITEMS", "ItemCode", "50"}};
+    for (const auto& r : leftBehind) {
+        exec(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(r.table, r.columns, r.values));
+        EXPECT_EQ(ItemCode_Add(), 51) << r.table;
+        exec(QString("DELETE FROM %1").arg(r.table));
+    }
+    EXPECT_EQ(ItemCode_Add(), 42);
+
     gNewCode = 5;
     exec("UPDATE CODING SET VAT = 100, COMMODITY = NULL");
     EXPECT_EQ(VAT_Add(true), 101);

@@ -13,6 +13,7 @@
 #include "platform/GridModel.h"
 #include "platform/ListModel.h"
 #include "support/Fixture.h"
+#include "support/RealBoxes.h"
 
 namespace kavrol::test {
 namespace {
@@ -21,6 +22,8 @@ class PickListTest : public KavrolTest {
 protected:
     void SetUp() override {
         KavrolTest::SetUp();
+        // A shop with only the states below, in place of the ones a new data file ships.
+        exec("DELETE FROM STATEMASTER");
         const char* rows[][3] = {{"11", "STAR AGENCIES", "ST1"}, {"12", "CITY STORES", "cs2"},
                                  {"13", "FIRST CHOICE", "FC"},   {"14", "CITY STORES", "CS3"},
                                  {"15", "NULL REF", nullptr}};
@@ -119,6 +122,37 @@ TEST_F(PickListTest, EmptyListsSayNotSelected) {
         QTest::keyClick(f->lstSearch, Qt::Key_Return);
         EXPECT_FALSE(f->isUnloaded());
     });
+}
+
+TEST_F(PickListTest, KeysOnAPickListsOwnBoxCloseTheBoxAndNotThePickList) {
+    // Enter on the master list's box: the list behind does not take it for a pick.
+    pickState([](frmSearch* f) {
+        f->txtName->setText("nothing");
+        f->txtName->setFocus();
+        RealBoxes boxes;
+        boxes.answer({Qt::Key_Return});
+        QTest::keyClick(f->txtName, Qt::Key_Tab);  // into the empty list
+        EXPECT_EQ(boxes.shown(), QStringList{"Not Selected"});
+        EXPECT_FALSE(f->isUnloaded());
+        EXPECT_EQ(f->focusWidget(), f->cmdCancel);
+    });
+    // Esc and F4 on the document list's box: the list behind is not cancelled or closed.
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_F4}) {
+        gSearchSQL = "SELECT SalesNo, CustomerDisplayName FROM SALES";
+        QPointer<frmSearchVar> list = new frmSearchVar;
+        list->show();
+        QApplication::setActiveWindow(list);
+        list->txtRef->setFocus();
+        {
+            RealBoxes boxes;
+            boxes.answer({key});
+            QTest::keyClick(list->txtRef, Qt::Key_Down);
+            EXPECT_EQ(boxes.shown(), QStringList{"Not Selected"});
+        }
+        ASSERT_TRUE(list);
+        EXPECT_FALSE(list->isUnloaded());
+        list->Unload();
+    }
 }
 
 TEST_F(PickListTest, PickMasterFillsTheBoxesFromTheChosenCode) {

@@ -186,9 +186,21 @@ TEST_F(BackupRestoreTest, ARestoreBringsTheBackupBackKeepsTheReplacedFileAndEnds
     EXPECT_EQ(old.OpenRecordset("SELECT COUNT(*) FROM ERRENTRY WHERE ErrDescription = 'after'").Fields(0).toInt(), 1);
 }
 
+TEST_F(BackupRestoreTest, TheRestoreAndItsOpenDialogStartInTheBackupFolderWithNoName) {
+    frmRestore form;
+    EXPECT_EQ(form.txtPath->toPlainText(), backupFolder() + "/");
+    form.btnChange_Click();
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_FALSE(dialogs.calls[0].save);
+    EXPECT_EQ(dialogs.calls[0].initDir, backupFolder() + "/");
+    EXPECT_EQ(dialogs.calls[0].fileName, "");
+    // Cancelled: the path stays.
+    EXPECT_EQ(form.txtPath->toPlainText(), backupFolder() + "/");
+}
+
 TEST_F(BackupRestoreTest, ARestoreRefusesWhatIsNoDataFileAndAMissingFile) {
     frmRestore form;
-    // The default name carries the moment the screen opened and is not there.
+    // The screen starts on the backup folder, which is no file.
     messages.expect("Are you sure to Restore the data ?", vbYes);
     messages.expect("File Does not Found.\rRestore operation terminated");
     form.btnRestore_Click();

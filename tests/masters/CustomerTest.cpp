@@ -17,6 +17,8 @@ class CustomerTest : public MasterTest {
   protected:
     void SetUp() override {
         MasterTest::SetUp();
+        // A shop with only the states below, in place of the ones a new data file ships.
+        exec("DELETE FROM STATEMASTER");
         exec("INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES (1, 'KERALA', 'KL')");
         exec("UPDATE COMPANY SET StateCode = 1");
     }

@@ -10,6 +10,11 @@ namespace {
 
 class EntryMastersTest : public MasterFixture {
   protected:
+    void SetUp() override {
+        MasterFixture::SetUp();
+        // A shop with only the states each test adds, in place of the ones a new data file ships.
+        exec("DELETE FROM STATEMASTER");
+    }
     void state(int code, const QString& name, const QString& id, const QVariant& font = {}) {
         exec("INSERT INTO STATEMASTER (StateCode, StateName, StateID, RegionalFontName) VALUES (?, ?, ?, ?)",
              {code, name, id, font});
@@ -61,7 +66,7 @@ TEST_F(EntryMastersTest, AStateIsStoredAsTypedAndTrimmedOnChangeWithItsFont) {
     EXPECT_EQ(scalar("SELECT StateName FROM STATEMASTER").toString(), "TAMIL NADU");
 
     // New keeps the state in gStateCode; the clear button forgets it.
-    EXPECT_EQ(gStateCode, 1);
+    EXPECT_EQ(gStateCode, 37);
     f->btnClear->click();
     EXPECT_EQ(gStateCode, 0);
 }

@@ -506,10 +506,10 @@ TEST_F(OwnMastersTest, ASalesOrderTakesTheNewSalesmanBackAndASecondAddIsRefused)
     });
     EXPECT_TRUE(frmSalesMan::AddModal(guard));
     EXPECT_FALSE(guard);
-    EXPECT_EQ(gNewMasterCode, 1);
+    EXPECT_EQ(gNewMasterCode, 37);  // the counter it shares with the states starts after the shipped ones
     EXPECT_EQ(gNewName, "RAVI");
-    EXPECT_EQ(scalar("SELECT SalesManAddress FROM SALESMAN WHERE SalesManCode = 1").toString(), "MAIN ROAD");
-    EXPECT_DOUBLE_EQ(scalar("SELECT CommisionPercentage FROM SALESMAN WHERE SalesManCode = 1").toDouble(), 2.5);
+    EXPECT_EQ(scalar("SELECT SalesManAddress FROM SALESMAN WHERE SalesManCode = 37").toString(), "MAIN ROAD");
+    EXPECT_DOUBLE_EQ(scalar("SELECT CommisionPercentage FROM SALESMAN WHERE SalesManCode = 37").toDouble(), 2.5);
 
     // Shown again after hiding, a second save without New is refused; New starts the next one.
     auto* f = open(new frmSalesMan);

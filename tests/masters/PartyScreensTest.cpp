@@ -11,6 +11,7 @@
 #include "MasterTest.h"
 #include "masters/frmCustomer.h"
 #include "masters/frmSupplier.h"
+#include "support/ConcurrentAdd.h"
 
 namespace kavrol::test {
 namespace {
@@ -69,7 +70,13 @@ const PartyScreen kCustomer{
     "Existing Customer Removed!",
     {{"SALES", "INSERT INTO SALES (SalesNo, Customer) VALUES ('B1', ?)"},
      {"ORDERENTRY", "INSERT INTO ORDERENTRY (OrderNo, Customer) VALUES ('O1', ?)"},
-     {"SALESRETURN", "INSERT INTO SALESRETURN (SalesReturnNo, Customer) VALUES ('R1', ?)"}},
+     {"SALESRETURN", "INSERT INTO SALESRETURN (SalesReturnNo, Customer) VALUES ('R1', ?)"},
+     {"DC", "INSERT INTO DC (DCNo, Customer) VALUES ('DC1', ?)"},
+     {"DELETEDSALES", "INSERT INTO DELETEDSALES (SalesNo, Customer) VALUES ('B0', ?)"},
+     {"LETTERTRANSACTION", "INSERT INTO LETTERTRANSACTION (LetterNo, PartyCode) VALUES (1, ?)"},
+     {"ACCTRANS", "INSERT INTO ACCTRANS (VoucherNo, DrCode, CrCode, VoucherType) VALUES ('J1', ?, 20001, 'AJ')"},
+     {"ACCTRANS", "INSERT INTO ACCTRANS (VoucherNo, DrCode, CrCode, VoucherType) VALUES ('R1', 20001, ?, 'AR')"},
+     {"CHEQUEENTRYITEMS", "INSERT INTO CHEQUEENTRYITEMS (ChequeNumber, PartyCode) VALUES ('C1', ?)"}},
 };
 
 const PartyScreen kSupplier{
@@ -94,13 +101,22 @@ const PartyScreen kSupplier{
     "Removing of Supplier Is Ignored!",
     "Supplier Removed!!",
     {{"PURCHASE", "INSERT INTO PURCHASE (PurchaseNo, Supplier) VALUES ('P1', ?)"},
-     {"PURCHASERETURN", "INSERT INTO PURCHASERETURN (PurchaseReturnNo, Supplier) VALUES ('PR1', ?)"}},
+     {"PURCHASERETURN", "INSERT INTO PURCHASERETURN (PurchaseReturnNo, Supplier) VALUES ('PR1', ?)"},
+     {"POMASTER", "INSERT INTO POMASTER (PONumber, Supplier) VALUES ('PO1', ?)"},
+     {"DELETEDPURCHASE", "INSERT INTO DELETEDPURCHASE (PurchaseNo, Supplier) VALUES ('P0', ?)"},
+     {"SALES", "INSERT INTO SALES (SalesNo, Customer, EntryTypeOut) VALUES ('T1', ?, 1)"},  // a transfer out
+     {"DELETEDSALES", "INSERT INTO DELETEDSALES (SalesNo, Customer) VALUES ('T0', ?)"},
+     {"ACCTRANS", "INSERT INTO ACCTRANS (VoucherNo, DrCode, CrCode, VoucherType) VALUES ('PY1', ?, 20001, 'AP')"},
+     {"ACCTRANS", "INSERT INTO ACCTRANS (VoucherNo, DrCode, CrCode, VoucherType) VALUES ('J1', 20102, ?, 'AJ')"},
+     {"CHEQUEENTRYITEMS", "INSERT INTO CHEQUEENTRYITEMS (ChequeNumber, PartyCode) VALUES ('C1', ?)"}},
 };
 
 class PartyScreensTest : public MasterTest, public ::testing::WithParamInterface<PartyScreen> {
   protected:
     void SetUp() override {
         MasterTest::SetUp();
+        // A shop with only the states below, in place of the ones a new data file ships.
+        exec("DELETE FROM STATEMASTER");
         exec("INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES (1, 'KERALA', 'KL')");
         exec("INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES (2, 'TAMIL NADU', 'TN')");
         exec("INSERT INTO AREAMASTER (AreaCode, AreaName, AreaID) VALUES (10, 'ERNAKULAM', 'EKM')");
@@ -254,6 +270,39 @@ TEST_P(PartyScreensTest, AnIdHeldByAnAccountOfTheOtherKindIsRefused) {
     messages.expect(screen().clash);
     f->btnSave->click();
     EXPECT_EQ(party(screen().firstCode + 5)[screen().refColumn].toString(), "P02");
+}
+
+TEST_P(PartyScreensTest, AnIdAddedAtAnotherCounterWhileThisOneSavesIsRefused) {
+    const PartyScreen& s = screen();
+    const QString word = s.label == std::string("customer") ? "Customer" : "Supplier";
+    auto* f = openScreen();
+    loadByTypedId(f, "p07");  // no party has the ID yet: a new party
+    ASSERT_EQ(f->FormMode, "A");
+    f->txtName->setText("MINE");
+    const QVariant counterBefore = scalar("SELECT Supplier FROM CODING");
+    messages.expect(" Given " + word + " Id Already Exists in " + word + " Master . Please Choose Another " + word +
+                    " ID!!");
+    {
+        const int theirs = s.firstCode + 9;
+        ConcurrentAdd other({QString("INSERT INTO %1 (%2, %3, %4) VALUES (%5, 'THEIRS', 'P07')")
+                                 .arg(s.table, s.codeColumn, s.nameColumn, s.refColumn, QString::number(theirs)),
+                             QString("INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcSLYN, AcMlCo) VALUES (%1, "
+                                     "'THEIRS', 'P07', 0, %2)")
+                                 .arg(theirs)
+                                 .arg(s.ownControl)});
+        f->btnSave->click();
+        EXPECT_TRUE(other.saveWaited());
+    }
+    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
+    EXPECT_EQ(messages.shown().back().title, s.caption);
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM %1 WHERE %2 = 'P07'").arg(s.table, s.refColumn)).toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ACCMASTER WHERE AcRefName = 'P07'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT Supplier FROM CODING"), counterBefore);
+    // The entries stay, the ID selected to be changed.
+    EXPECT_TRUE(f->txtRefName->hasFocus());
+    EXPECT_EQ(f->txtRefName->selectedText(), "P07");
+    EXPECT_EQ(f->txtName->text(), "MINE");
+    EXPECT_EQ(f->FormMode, "A");
 }
 
 TEST_P(PartyScreensTest, RequiredBoxesAreAskedForInOrder) {
@@ -452,8 +501,8 @@ TEST_P(PartyScreensTest, F10InTheIdBoxLooksTheIdUpBeforeSaving) {
 TEST_P(PartyScreensTest, AFreePartyIsRemovedWithItsAccountWhenConfirmed) {
     const int code = screen().firstCode + 1;
     storeParty(code, "P01", "ACME");
-    // Journal rows do not keep a party.
-    exec("INSERT INTO ACCTRANS (VoucherNo, DrCode, CrCode, Amount) VALUES ('J1', ?, 20001, 10)", {code});
+    // Another party's journal rows do not keep this one.
+    exec("INSERT INTO ACCTRANS (VoucherNo, DrCode, CrCode, Amount) VALUES ('J1', ?, 20001, 10)", {code + 1});
     auto* f = openScreen();
     loadByTypedId(f, "P01");
 

@@ -31,6 +31,7 @@ TEST_F(ProductDeleteTest, AnItemNamedByADocumentLineOrAnOfferStays) {
                 {"PURCHASEITEMS", "ItemCode, PurchaseNo, SerialNo"},
                 {"PURCHASERETURNITEMS", "ItemCode, PurchaseReturnNo, SerialNo"},
                 {"DCITEMS", "ItemCode, DCNo, SerialNo"},
+                {"POITEMS", "ItemCode, PONumber, SerialNo"},
                 {"ITEMFREEOFFER", "SalesItemCode"},
                 {"ITEMFREEOFFER", "FreeItemCode"},
                 {"ITEMFREESALES", "FreeItemCode"}};
@@ -50,10 +51,10 @@ TEST_F(ProductDeleteTest, AnItemNamedByADocumentLineOrAnOfferStays) {
     }
 }
 
-TEST_F(ProductDeleteTest, ItemsOnlyInUncountedTablesAreDeletedWithTheirOwnSideRows) {
-    exec("INSERT INTO POITEMS (ItemCode, PONumber, SerialNo) VALUES (1, 'PO1', 1)");
-    exec("INSERT INTO SALESMANCOMMISSION (ItemCode) VALUES (1)");
+TEST_F(ProductDeleteTest, AnItemIsDeletedWithItsOwnRowsAndANewItemInheritsNone) {
+    exec("INSERT INTO SALESMANCOMMISSION (SalesmanCode, ItemCode, CommissionPercentage) VALUES (5, 1, 2)");
     exec("INSERT INTO ITEMRATECHANGE (ItemCode) VALUES (1)");
+    exec("INSERT INTO DELETEDSALESITEMS (SalesNo, ItemCode) VALUES ('S9', 1)");  // a copy of a deleted bill
     auto* f = open();
     load(f, "SOAP1");
     messages.expect("Are U Sure To Remove This Product !", vbNo).expect("Deletion of Product Ignored!!");
@@ -66,19 +67,19 @@ TEST_F(ProductDeleteTest, ItemsOnlyInUncountedTablesAreDeletedWithTheirOwnSideRo
     messages.expect("Are U Sure To Remove This Product !", vbYes).expect("Item Deleted sucessfully");
     QTest::mouseClick(f->btnRemove, Qt::LeftButton);
     EXPECT_EQ(itemCount(), 0);
-    EXPECT_EQ(rowsOf("ITEMOPENING"), 0);
-    EXPECT_EQ(rowsOf("ITEMSTOCK"), 0);
-    EXPECT_EQ(rowsOf("POITEMS"), 1);
+    for (const char* table : {"ITEMOPENING", "ITEMSTOCK", "SALESMANCOMMISSION", "ITEMRATECHANGE"})
+        EXPECT_EQ(rowsOf(table), 0) << table;
+    EXPECT_EQ(rowsOf("DELETEDSALESITEMS"), 1);
     EXPECT_EQ(f->FormMode, "A");
     EXPECT_EQ(f->CurrentItemCode, 0);
     EXPECT_EQ(f->txtItemRefName->text(), "");
     EXPECT_FALSE(f->btnRemove->isEnabled());
 
-    // Its reference is free again.
+    // Its reference is free again; its code is not, while the copy of the deleted bill names it.
     fillNewItem(f, "soap1");
     save(f, "New Item Details Are Added!!");
-    EXPECT_EQ(item(1)["ItemRefNo"].toString(), "SOAP1");
-    EXPECT_EQ(rowsOf("ITEMSTOCK"), 0) << "the new item does not inherit the deleted one's stock";
+    EXPECT_EQ(item(2)["ItemRefNo"].toString(), "SOAP1");
+    EXPECT_EQ(itemCount(), 1);
 }
 
 TEST_F(ProductDeleteTest, NothingOnTheScreenOrNoRightGivesItsMessageOnly) {

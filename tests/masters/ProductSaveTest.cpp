@@ -1,4 +1,5 @@
 #include "masters/ProductFixture.h"
+#include "support/ConcurrentAdd.h"
 
 namespace kavrol::test {
 namespace {
@@ -223,6 +224,25 @@ TEST_F(ProductSaveTest, AReferenceAlreadyGivenIsRefusedAndNothingIsWritten) {
     messages.expect("Item ID Already Exists");
     QTest::keyClick(f->txtItemName, Qt::Key_F10);
     EXPECT_EQ(itemCount(), 1);
+    EXPECT_TRUE(f->txtItemRefName->hasFocus());
+    EXPECT_EQ(f->txtItemRefName->selectedText(), "SOAP1");
+    EXPECT_FALSE(gDialogOk);
+}
+
+TEST_F(ProductSaveTest, AReferenceAddedAtAnotherCounterWhileThisOneSavesIsRefused) {
+    auto* f = open();
+    fillNewItem(f, "soap1");
+    ASSERT_EQ(f->FormMode, "A");
+    messages.expect("Item ID Already Exists");
+    {
+        ConcurrentAdd other(
+            {"INSERT INTO ITEM (ItemCode, ItemName, ItemRefNo, ItemGrCode, CommodityCode, UOMCode) "
+             "VALUES (7, 'THEIRS', 'SOAP1', 1, 3, 2)"});
+        QTest::keyClick(f->txtItemName, Qt::Key_F10);
+        EXPECT_TRUE(other.saveWaited());
+    }
+    EXPECT_EQ(itemCount(), 1);
+    EXPECT_EQ(item(7)["ItemName"].toString(), "THEIRS");
     EXPECT_TRUE(f->txtItemRefName->hasFocus());
     EXPECT_EQ(f->txtItemRefName->selectedText(), "SOAP1");
     EXPECT_FALSE(gDialogOk);

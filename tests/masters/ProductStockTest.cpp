@@ -1,4 +1,6 @@
+#include "core/RunningCounters.h"
 #include "masters/ProductFixture.h"
+#include "support/OtherCounter.h"
 
 namespace kavrol::test {
 namespace {
@@ -96,21 +98,57 @@ TEST_F(ProductStockTest, BatchesThatCouldNotBeShownAreNotDroppedBySaving) {
     EXPECT_EQ(openingRows().first(), " B1 |2027-03-15|29|12.346") << "the stored rows stay as they were";
 }
 
-TEST_F(ProductStockTest, AnItemHeldByAnotherCounterIsNotChanged) {
-    exec("UPDATE ITEMSTOCK SET Selected = 1 WHERE BatchNo = 'B2'");
-    const Row before = item(1);
+TEST_F(ProductStockTest, AFlagHoldsTheItemOnlyWhileItsCounterRuns) {
+    const OtherCounter running("PC2");
+    {
+        const OtherCounter stopped("PC3");  // takes a flag, then ends without freeing it (a crash)
+    }
+    struct Case {
+        const char* what;
+        QVariant holder;
+        bool held;
+    };
+    const Case cases[] = {
+        {"another counter that runs", "PC2", true},
+        {"this counter (another of its screens, or a second program of it)", thisCounter(), true},
+        {"a counter that ended in the middle of its save", "PC3", false},
+        {"a counter that never ran here", "PC4", false},
+        {"a flag from before its holder was recorded", QVariant(QMetaType::fromType<QString>()), false},
+    };
     auto* f = open();
-    load(f, "PARA");
-    enter(f->txtSaleRate, "11");
-    messages.expect("Please Wait , \r\nAnother User Selected this Product , \r\nTry Again ");
-    f->btnSave_Click();
-    EXPECT_EQ(messages.shown().back().title, "Item Master");
-    EXPECT_TRUE(changedColumns(before, item(1)).isEmpty());
-    EXPECT_EQ(stockRows(), (QStringList{"B1|50|50|0", "B2|30|31|1"})) << "the other counter's flag stays";
-    EXPECT_EQ(f->FormMode, "C");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("UPDATE ITEMSTOCK SET Selected = 0, SelectedBy = NULL, SelectedAt = NULL");
+        exec("UPDATE ITEMSTOCK SET Selected = 1, SelectedBy = ?, SelectedAt = ? WHERE BatchNo = 'B2'",
+             {c.holder, QDateTime(QDate(2020, 1, 1), QTime(10, 0))});
+        const Row before = item(1);
+        load(f, "PARA");
+        ASSERT_EQ(f->FormMode, "C");
+        enter(f->txtSaleRate, QString::number(before["SaleRate"].toDouble() + 1));
+        if (c.held) {
+            messages.expect("Please Wait , \r\nAnother User Selected this Product , \r\nTry Again ");
+            f->btnSave_Click();
+            EXPECT_EQ(messages.shown().back().title, "Item Master");
+            EXPECT_TRUE(changedColumns(before, item(1)).isEmpty());
+            EXPECT_EQ(stockRows(), (QStringList{"B1|50|50|0", "B2|30|31|1"})) << "the holder's flag stays";
+            EXPECT_EQ(scalar("SELECT SelectedBy FROM ITEMSTOCK WHERE BatchNo = 'B2'"), c.holder);
+            EXPECT_EQ(f->FormMode, "C");
+            f->btnNew_Click();
+        } else {
+            save(f, "Item Details Updated!!");
+            EXPECT_EQ(item(1)["SaleRate"].toDouble(), before["SaleRate"].toDouble() + 1);
+            EXPECT_EQ(flags(), 0);
+            EXPECT_EQ(
+                scalar("SELECT COUNT(*) FROM ITEMSTOCK WHERE SelectedBy IS NOT NULL OR SelectedAt IS NOT NULL").toInt(),
+                0);
+        }
+    }
 
     // A single-user installation neither asks nor sets the flag.
+    exec("UPDATE ITEMSTOCK SET Selected = 1, SelectedBy = 'PC2' WHERE BatchNo = 'B2'");
     CONTROLS.ProcessType = true;
+    load(f, "PARA");
+    enter(f->txtSaleRate, "11");
     save(f, "Item Details Updated!!");
     EXPECT_EQ(item(1)["SaleRate"].toDouble(), 11.0);
     EXPECT_EQ(stockRows(), (QStringList{"B1|50|50|0", "B2|30|31|1"}));

@@ -79,6 +79,54 @@ TEST_F(SalesmanAssignTest, ProcessTicksTheSalesmansCustomersAndUpdateStoresTheTi
     for (int code : salesmen()) EXPECT_NE(code, 5);
 }
 
+TEST_F(SalesmanAssignTest, AnotherSalesmanChosenAfterProcessShowsHisTicksAndUpdateWritesOnlyThem) {
+    enum class How { PickList, TypedAndLeft, TypedOverAndUpdated };
+    for (How how : {How::PickList, How::TypedAndLeft, How::TypedOverAndUpdated}) {
+        SCOPED_TRACE(int(how));
+        exec(
+            "UPDATE CUSTOMER SET Salesmancode = CASE CustName WHEN 'ANIL' THEN 5 WHEN 'CHANDU' THEN 5 "
+            "WHEN 'BINU' THEN 6 ELSE NULL END");
+        const auto before = salesmen();
+        auto* f = openAssign();
+        typeAndEnter(f->txtSalesManRef, "R1");
+        f->btnProcess->click();
+        switch (how) {
+            case How::PickList:
+                pickListChooses(6);
+                f->btnSearchSalesMan->click();
+                break;
+            case How::TypedAndLeft:
+                f->txtSalesManRef->clear();
+                typeAndEnter(f->txtSalesManRef, "M1");
+                break;
+            case How::TypedOverAndUpdated:  // a click that does not take the focus: the box is not left
+                f->txtSalesManRef->setText("m1");
+                f->btnSave->click();
+                break;
+        }
+        EXPECT_EQ(f->CurrentSalesManCode, 6);
+        QStringList ticked;
+        for (int i = 1; i <= f->lvwSalesman->Count(); ++i)
+            if (f->lvwSalesman->Checked(i)) ticked << f->lvwSalesman->SubItems(i, 1);
+        EXPECT_EQ(ticked, QStringList{"BINU"});
+        EXPECT_EQ(salesmen(), before);
+
+        // Only the listed customers change: one added meanwhile keeps his salesman.
+        exec("INSERT INTO CUSTOMER (CustCode, CustName, CustRefName, Salesmancode) VALUES (4000005, 'EKA', 'C5', 6)");
+        f->lvwSalesman->setChecked(item(f, "DEVI"), true);
+        messages.expect(" Updated Successfully ");
+        f->btnSave->click();
+        const auto after = salesmen();
+        EXPECT_EQ(after["ANIL"], 5);
+        EXPECT_EQ(after["CHANDU"], 5);
+        EXPECT_EQ(after["BINU"], 6);
+        EXPECT_EQ(after["DEVI"], 6);
+        EXPECT_EQ(after["EKA"], 6);
+        exec("DELETE FROM CUSTOMER WHERE CustCode = 4000005");
+        f->Unload();
+    }
+}
+
 TEST_F(SalesmanAssignTest, AnUnknownOrMissingSalesmanStoresNothing) {
     auto* f = openAssign();
     f->btnProcess->click();  // no salesman: no ticks

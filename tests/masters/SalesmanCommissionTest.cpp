@@ -230,14 +230,100 @@ TEST_F(SalesmanCommissionTest, TheGridIsAssignedToThePickedSalesman) {
     EXPECT_TRUE(saved(5).isEmpty());
     EXPECT_EQ(lines(f).size(), 1);  // the screen stays as it is
 
-    // With an empty grid the salesman is left without lines.
+    // An empty grid assigns nothing: the salesman keeps his lines.
     f->grdItem->setRow(1);
     f->grdItem_Click();
     f->cmdItemRemove->click();
     EXPECT_TRUE(lines(f).isEmpty());
-    messages.expect("Successfully Assigned");
+    messages.expect("Nothing to Assign");
     f->cmdAssign->click();
-    EXPECT_TRUE(saved(7).isEmpty());
+    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
+    EXPECT_EQ(saved(7), QStringList{"101:4:0"});
+}
+
+// Writing lines asks the Sales Man Master's right to add them (a salesman without saved lines) or to change
+// them (one with saved lines); deleting asks its right to delete.
+TEST_F(SalesmanCommissionTest, SavingAssigningAndDeletingAskTheSalesmanMastersRights) {
+    exec(
+        "INSERT INTO SALESMANCOMMISSION (SalesmanCode, ItemCode, CommissionPercentage, CommissionAmount) "
+        "VALUES (6, 103, 1, 0)");
+    enum class Act { SaveNew, SaveLoaded, SaveTickedWithOneSaved, AssignToUnsaved, AssignToSaved, Delete };
+    const struct {
+        Act act;
+        int save, update, remove;
+        bool allowed;
+    } cases[] = {
+        {Act::SaveNew, 0, 1, 1, false},
+        {Act::SaveNew, 1, 0, 0, true},
+        {Act::SaveLoaded, 1, 0, 1, false},
+        {Act::SaveLoaded, 0, 1, 0, true},
+        {Act::SaveTickedWithOneSaved, 1, 0, 1, false},
+        {Act::SaveTickedWithOneSaved, 1, 1, 0, true},
+        {Act::AssignToUnsaved, 0, 1, 1, false},
+        {Act::AssignToUnsaved, 1, 0, 0, true},
+        {Act::AssignToSaved, 1, 0, 1, false},
+        {Act::AssignToSaved, 0, 1, 0, true},
+        {Act::Delete, 1, 1, 0, false},
+        {Act::Delete, 0, 0, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.act) << " " << c.save << c.update << c.remove);
+        logInAs(2, "frmSalesMan", true, c.save, c.update, c.remove);
+        auto* f = openScreen();
+        const QStringList before5 = saved(5), before6 = saved(6);
+        switch (c.act) {
+            case Act::SaveNew:
+                typeAndEnter(f->txtSalesmanId, "R1");
+                addPercent(f, "SOAP1", "2");
+                f->lvwSalesman->setChecked(listItem(f, 5), true);
+                break;
+            case Act::SaveLoaded:
+                typeAndEnter(f->txtSalesmanId, "M1");
+                ASSERT_TRUE(f->CommissionLoaded);
+                break;
+            case Act::SaveTickedWithOneSaved:
+                addPercent(f, "SOAP1", "2");
+                f->lvwSalesman->setChecked(listItem(f, 5), true);
+                f->lvwSalesman->setChecked(listItem(f, 6), true);
+                break;
+            case Act::AssignToUnsaved:
+            case Act::AssignToSaved:
+                addPercent(f, "SOAP1", "2");
+                pickListChooses(c.act == Act::AssignToSaved ? 6 : 5, false);
+                f->txtSalesManIDAssign->setFocus();
+                QTest::keyClick(f->txtSalesManIDAssign, Qt::Key_F2);
+                break;
+            case Act::Delete:
+                typeAndEnter(f->txtSalesmanId, "M1");
+                break;
+        }
+        if (!c.allowed) {
+            messages.expect("Access Denied");
+        } else if (c.act == Act::Delete) {
+            messages.expect("Are you wish to delete ", vbYes).expect(" Deleted successfully ");
+        } else {
+            messages.expect(c.act == Act::AssignToUnsaved || c.act == Act::AssignToSaved ? "Successfully Assigned"
+                                                                                         : " Saved successfully ");
+        }
+        if (c.act == Act::Delete)
+            f->btnRemove->click();
+        else if (c.act == Act::AssignToUnsaved || c.act == Act::AssignToSaved)
+            f->cmdAssign->click();
+        else
+            f->btnSave->click();
+        if (!c.allowed) {
+            EXPECT_EQ(messages.shown().back().title, "Salesman Commission");
+            EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
+            EXPECT_EQ(saved(5), before5);
+            EXPECT_EQ(saved(6), before6);
+        }
+        // Back to the fixture's lines for the next case.
+        exec("DELETE FROM SALESMANCOMMISSION");
+        exec(
+            "INSERT INTO SALESMANCOMMISSION (SalesmanCode, ItemCode, CommissionPercentage, CommissionAmount) "
+            "VALUES (6, 103, 1, 0)");
+        f->Unload();
+    }
 }
 
 TEST_F(SalesmanCommissionTest, RemovingLinesRenumbersTheRest) {

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
-#include <QSettings>
 #include <atomic>
 
 #include "core/Settings.h"
@@ -45,10 +45,12 @@ void KavrolTest::SetUp() {
         onMaintenanceDatabase(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
                                   .arg(serverDatabase_, qEnvironmentVariable("KAVROL_TEST_PG_TEMPLATE",
                                                                              QStringLiteral("kavrol_template"))));
-        QSettings ini(dir_->filePath(QStringLiteral("Kavrol.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Database/ConnectionString"), serverSpec(serverDatabase_));
-        ini.setValue(QStringLiteral("Database/User"), serverUser());
-        ini.sync();
+        QFile ini(dir_->filePath(QStringLiteral("Kavrol.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Database]\nConnectionString=%1\nUser=%2\n")
+                      .arg(serverSpec(serverDatabase_), serverUser())
+                      .toUtf8());
+        ini.close();
         Assign_memVariables();
     } else {
         Assign_memVariables();

@@ -1,5 +1,8 @@
 #include "core/numbering/clsCoding.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Public_Dec.h"
 #include "core/numbering/Counters.h"
 
@@ -59,7 +62,18 @@ long clsCoding::User_Add(bool u) {
 
 long ItemCode_Add() {
     return guarded("modGenCoding", "ItemCode_Add", 0L, [] {
-        gNewCode = int(nextHighestCode(gConnection, QStringLiteral("ITEM"), QStringLiteral("ItemCode")));
+        // A code that rows of a deleted item still name (kept purchase orders and copies of deleted bills,
+        // or side rows an older delete left behind) is never given again: the new item would inherit them.
+        qint64 next = nextHighestCode(gConnection, QStringLiteral("ITEM"), QStringLiteral("ItemCode"));
+        const Recordset rs = gConnection.OpenRecordset(QStringLiteral(
+            "SELECT MAX(Code) FROM (SELECT MAX(ItemCode) AS Code FROM ITEMOPENING "
+            "UNION ALL SELECT MAX(ItemCode) FROM ITEMSTOCK UNION ALL SELECT MAX(ItemCode) FROM SALESMANCOMMISSION "
+            "UNION ALL SELECT MAX(ItemCode) FROM ITEMRATECHANGE UNION ALL SELECT MAX(ItemCode) FROM POITEMS "
+            "UNION ALL SELECT MAX(ItemCode) FROM DELETEDSALESITEMS "
+            "UNION ALL SELECT MAX(ItemCode) FROM DELETEDPURCHASEITEMS) Named"));
+        if (!rs.eof() && !rs.Fields(0).isNull())
+            next = std::max<qint64>(next, std::llround(rs.Fields(0).toDouble()) + 1);
+        gNewCode = int(next);
         return long(gNewCode);
     });
 }

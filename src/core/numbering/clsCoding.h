@@ -38,7 +38,9 @@ private:
     QString objectName_;
 };
 
-// The next item code: the highest ITEM.ItemCode plus one (1 for none); also left in gNewCode.
+// The next item code: the highest item code in ITEM and in the tables that keep rows of deleted items
+// (ITEMOPENING, ITEMSTOCK, SALESMANCOMMISSION, ITEMRATECHANGE, POITEMS, DELETEDSALESITEMS,
+// DELETEDPURCHASEITEMS) plus one (1 for none); also left in gNewCode.
 long ItemCode_Add();
 // The next commodity and VAT category codes from their CODING counters; written back when asked.
 // They leave gNewCode alone.

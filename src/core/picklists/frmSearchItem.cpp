@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/Public_Dec.h"
+#include "core/TextMatch.h"
 #include "core/numbering/Counters.h"
 #include "platform/GridView.h"
 #include "platform/MsgBox.h"
@@ -82,8 +83,8 @@ bool frmSearchItem::Make_SearchQry(bool orderByName, const QString& filterColumn
     if (hasFilter) {
         requireIdentifier(filterColumn.trimmed());
         sql += (hasCondition ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) +
-               QStringLiteral("UPPER(%1) LIKE UPPER(?)").arg(filterColumn.trimmed());
-        binds << QStringLiteral("%") + filterText.trimmed() + QStringLiteral("%");
+               likeCondition(filterColumn.trimmed());
+        binds << containsPattern(filterText.trimmed());
     }
     sql += QStringLiteral(" ORDER BY ") + (orderByName ? name : ref);
     query_ = sql;

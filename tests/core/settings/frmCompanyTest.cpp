@@ -22,6 +22,8 @@ class frmCompanyTest : public KavrolTest {
   protected:
     void SetUp() override {
         KavrolTest::SetUp();
+        // A shop with only the states below, in place of the ones a new data file ships.
+        exec("DELETE FROM STATEMASTER");
         exec("INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES (1, 'KERALA', 'KL')");
         exec("INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES (2, 'TAMIL NADU  ', 'TN')");
         exec("INSERT INTO AREAMASTER (AreaCode, AreaName, AreaID) VALUES (10, 'ERNAKULAM', 'EKM')");
