@@ -1686,6 +1686,10 @@ CREATE INDEX IF NOT EXISTS ix_salesreturnitems_itemcode_purchaseno_purchaseprice
 CREATE INDEX IF NOT EXISTS ix_salesitems_orderno_itemcode ON SALESITEMS (OrderNo, ItemCode);
 CREATE INDEX IF NOT EXISTS ix_salesitems_dcno_itemcode ON SALESITEMS (DCNo, ItemCode);
 CREATE INDEX IF NOT EXISTS ix_dcitems_itemcode ON DCITEMS (ItemCode);
+-- A new item's code and an item's use check read these by item.
+CREATE INDEX IF NOT EXISTS ix_poitems_itemcode ON POITEMS (ItemCode);
+CREATE INDEX IF NOT EXISTS ix_deletedsalesitems_itemcode ON DELETEDSALESITEMS (ItemCode);
+CREATE INDEX IF NOT EXISTS ix_deletedpurchaseitems_itemcode ON DELETEDPURCHASEITEMS (ItemCode);
 CREATE INDEX IF NOT EXISTS ix_purchaseitems_ponumber ON PURCHASEITEMS (PONumber);
 CREATE INDEX IF NOT EXISTS ix_sales_salesdate ON SALES (SalesDate);
 -- A customer's bills as the outstanding sums them, without reading the bills themselves.
