@@ -10,8 +10,10 @@
 #include "platform/RuntimeError.h"
 
 class QMdiArea;
+class QMdiSubWindow;
 class QKeyEvent;
 class QEventLoop;
+class QScrollArea;
 
 namespace kavrol {
 
@@ -81,6 +83,15 @@ private:
     friend class KApplication;
     bool previewKey(QObject* target, QKeyEvent* key);
     void finishUnload();
+    // The child window that holds the form in the main window's document area, if any.
+    QMdiSubWindow* subWindow() const;
+    QMdiSubWindow* addToMdiArea();
+    // Sizes a form that is a window of its own to its screen and centres it over the main window.
+    void placeAsWindow();
+    // Puts the form into a scroll area when it does not fit the room it has; returns what holds it.
+    QWidget* fitInto(const QSize& room);
+    // The widget that stands for the form in its window: its scroll area, or the form itself.
+    QWidget* outer();
 
     bool enterMovesNext_ = true;
     bool escapeAsksExit_ = true;
@@ -90,6 +101,7 @@ private:
     bool unloaded_ = false;
     bool unloading_ = false;
     QPointer<QEventLoop> modalLoop_;
+    QPointer<QScrollArea> scroller_;
     std::vector<std::pair<QPointer<QWidget>, std::function<int(int)>>> keyFilters_;
 };
 
