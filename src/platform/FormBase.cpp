@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -113,6 +114,15 @@ class FormScroller : public QScrollArea {
     QSize formSize_;  // as it would open with room enough
 };
 
+// A label without a buddy shows its text as it stands, where a button or a menu shows "&&" as "&": the
+// screens' captions are written for both.
+void showSingleAmpersands(QLabel* label) {
+    if (label->buddy() || label->textFormat() == Qt::RichText) return;
+    QString text = label->text();
+    if (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) return;
+    if (text.contains(QLatin1String("&&"))) label->setText(text.replace(QLatin1String("&&"), QLatin1String("&")));
+}
+
 // The window a form opens over: the main window once it is on screen, else the window in use.
 QWidget* windowToOpenOver(const QWidget* form) {
     if (gMdiArea && gMdiArea->window()->isVisible()) return gMdiArea->window();
@@ -182,6 +192,21 @@ void focusNextField(QWidget* from) {
     }
 }
 
+QString qtCaption(const QString& caption) {
+    QString text;
+    text.reserve(caption.size() + 2);
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        text += caption[i];
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+            text += caption[++i];
+        } else if (i + 1 == caption.size() || caption[i + 1].isSpace()) {
+            text += QLatin1Char('&');
+        }
+    }
+    return text;
+}
+
 KForm::KForm(const QString& formName, QWidget* parent) : QWidget(parent) {
     setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -192,6 +217,7 @@ KForm::~KForm() {
 }
 
 void KForm::Show() {
+    showCaptions();
     if (gMdiArea && !shownModal_) {
         QMdiSubWindow* frame = subWindow();
         if (!frame) frame = addToMdiArea();
@@ -207,6 +233,7 @@ void KForm::Show() {
 
 void KForm::ShowModal() {
     shownModal_ = true;
+    showCaptions();
     if (!isVisible()) placeAsWindow();
     if (gModalHandler) {
         show();
@@ -340,6 +367,17 @@ void KForm::closeEvent(QCloseEvent* event) {
 void KForm::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (modalLoop_) modalLoop_->quit();
+}
+
+void KForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showCaptions();
+}
+
+void KForm::showCaptions() {
+    if (captionsShown_) return;
+    captionsShown_ = true;
+    for (QLabel* label : findChildren<QLabel*>()) showSingleAmpersands(label);
 }
 
 bool KForm::Form_KeyDown(QKeyEvent*) { return false; }

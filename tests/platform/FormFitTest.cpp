@@ -1,6 +1,7 @@
 // Screens fit the room they open in: a child window stays inside the main window's document area, a window
 // of its own on the screen, centred over the main window; a screen taller than its room scrolls.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -162,6 +163,42 @@ TEST_F(FormFitTest, AScrollingModalFormThatHidesItselfEndsItsShowing) {
     EXPECT_FALSE(scroller->isVisible());
     EXPECT_FALSE(form->isUnloaded());
     form->Unload();
+}
+
+TEST_F(FormFitTest, LabelsWithoutABuddyShowOneAmpersandWhereTheCaptionHasTwo) {
+    KForm form("frmLabels");
+    auto* layout = new QVBoxLayout(&form);
+    const struct {
+        const char* caption;
+        bool buddy;
+        const char* shown;  // the label's text once the form shows
+    } cases[] = {
+        {"Item Group && Name", false, "Item Group & Name"},
+        {"Area ID & Name", false, "Area ID & Name"},
+        {"&Name", true, "&Name"},  // a buddy's label draws its mark itself
+        {"<b>A &amp;&amp; B</b>", false, "<b>A &amp;&amp; B</b>"},
+    };
+    std::vector<QLabel*> labels;
+    for (const auto& c : cases) {
+        auto* label = new QLabel(c.caption, &form);
+        if (c.buddy) label->setBuddy(new QLineEdit(&form));
+        layout->addWidget(label);
+        labels.push_back(label);
+    }
+    form.Show();
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->text(), cases[i].shown) << cases[i].caption;
+}
+
+TEST(QtCaption, KeepsAccessKeysAndShowsAnAmpersandThatMarksNoKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Save", "&Save"},
+        {"Daily &Receipts && Payments", "Daily &Receipts && Payments"},
+        {"&Compact & Repair Database", "&Compact && Repair Database"},
+        {"Item & Assesment Rate Entry", "Item && Assesment Rate Entry"},
+        {"Terms &", "Terms &&"},
+        {"", ""},
+    };
+    for (const auto& [caption, text] : cases) EXPECT_EQ(qtCaption(caption), text) << caption;
 }
 
 }  // namespace
