@@ -10,6 +10,7 @@
 #include "app/frmMainKD.h"
 #include "core/Installation.h"
 #include "core/Public_Dec.h"
+#include "platform/FormBase.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -262,7 +263,7 @@ void frmMainKD::buildMenus() {
     std::vector<QMenu*> parents;  // parents[level - 1] holds the sub-menu of that level
     for (const MenuDef& d : menuTable()) {
         const QString name = QString::fromLatin1(d.name);
-        const QString caption = QString::fromLatin1(d.caption);
+        const QString caption = qtCaption(QString::fromLatin1(d.caption));
         parents.resize(d.level);
         QAction* action = nullptr;
         if (d.kind == Sub) {

@@ -31,6 +31,12 @@ void clear() { table().clear(); }
 
 bool has(const QString& formName) { return table().contains(formName); }
 
+QStringList names() {
+    QStringList all = table().keys();
+    all.sort();
+    return all;
+}
+
 QWidget* existing(const QString& formName) {
     auto it = table().find(formName);
     if (it == table().end() || !isOpen(it->instance)) return nullptr;

@@ -4,6 +4,7 @@
 // on first use and shown again while it is open. A screen that is not built yet has no entry, and the
 // commands that would open it open nothing.
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -17,6 +18,8 @@ void remove(const QString& formName);
 // Forgets every screen (tests start from the built ones again).
 void clear();
 bool has(const QString& formName);
+// The form names of every screen in the table.
+QStringList names();
 
 // The open instance of the screen, or nullptr.
 QWidget* existing(const QString& formName);

@@ -18,8 +18,15 @@ StartOptions StartOptions::fromArguments(const QStringList& arguments) {
     return o;
 }
 
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icons/kavrol-%1.png").arg(size));
+    return icon;
+}
+
 frmSplashKD* Start_Program(const StartOptions& options) {
     Screens::registerBuiltScreens();
+    QApplication::setWindowIcon(programIcon());
     atProgramEnd([] { gConnection.Close(); });
     auto* splash = new frmSplashKD(options.createDataFile);
     splash->Form_Load();

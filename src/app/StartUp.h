@@ -1,5 +1,6 @@
 #pragma once
 // The program's start: the splash screen, which opens the data file and hands over to the login.
+#include <QIcon>
 #include <QStringList>
 
 namespace kavrol {
@@ -12,7 +13,9 @@ struct StartOptions {
     static StartOptions fromArguments(const QStringList& arguments);
 };
 
-// Registers the screens, loads the splash screen and shows it; returns it.
+// The program's own icon, which every window of the program carries.
+QIcon programIcon();
+// Registers the screens, sets the program's icon, loads the splash screen and shows it; returns it.
 frmSplashKD* Start_Program(const StartOptions& options);
 // Ends the run once no window of the program is left on screen (the program's own event loop only).
 void quitWhenNoWindowIsLeft();

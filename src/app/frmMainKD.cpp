@@ -173,7 +173,7 @@ void frmMainKD::ensureLoaded() {
 
 void frmMainKD::showMain() {
     ensureLoaded();
-    show();
+    showMaximized();
     activateWindow();
 }
 

@@ -10,8 +10,10 @@
 #include "platform/RuntimeError.h"
 
 class QMdiArea;
+class QMdiSubWindow;
 class QKeyEvent;
 class QEventLoop;
+class QScrollArea;
 
 namespace kavrol {
 
@@ -30,6 +32,11 @@ void focusNextField(QWidget* from);
 void selectFieldText(QWidget* field);
 // Goes back into the field once the focus change under way has ended, and selects its text.
 void refocusField(QWidget* field);
+
+// The text to give a menu item or button for a caption as the screens write it: "&" before a letter marks
+// its access key and "&&" stands for an ampersand; an "&" before a blank or at the end marks no key and
+// is shown as it stands.
+QString qtCaption(const QString& caption);
 
 class KForm : public QWidget {
     Q_OBJECT
@@ -76,11 +83,23 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // A modal form that hides itself (to be read by its caller) ends its modal showing.
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class KApplication;
     bool previewKey(QObject* target, QKeyEvent* key);
     void finishUnload();
+    // The child window that holds the form in the main window's document area, if any.
+    QMdiSubWindow* subWindow() const;
+    QMdiSubWindow* addToMdiArea();
+    // Sizes a form that is a window of its own to its screen and centres it over the main window.
+    void placeAsWindow();
+    // Puts the form into a scroll area when it does not fit the room it has; returns what holds it.
+    QWidget* fitInto(const QSize& room);
+    // The widget that stands for the form in its window: its scroll area, or the form itself.
+    QWidget* outer();
+    // Labels show their captions as buttons and menus do, once, before the form is first shown.
+    void showCaptions();
 
     bool enterMovesNext_ = true;
     bool escapeAsksExit_ = true;
@@ -89,7 +108,9 @@ private:
     bool shownModal_ = false;
     bool unloaded_ = false;
     bool unloading_ = false;
+    bool captionsShown_ = false;
     QPointer<QEventLoop> modalLoop_;
+    QPointer<QScrollArea> scroller_;
     std::vector<std::pair<QPointer<QWidget>, std::function<int(int)>>> keyFilters_;
 };
 

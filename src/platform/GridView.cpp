@@ -46,12 +46,15 @@ void GridView::scrollToTopRow(int row) {
 }
 
 void GridView::applyWidths() {
+    const bool headings = grid_->FixedRows() > 0;
     for (int c = 0; c < grid_->Cols(); ++c) {
         int twips = grid_->ColWidth(c);
         setColumnHidden(c, twips == 0);
-        if (twips > 0) setColumnWidth(c, twips / 15);
+        // A column never shows narrower than its heading.
+        if (twips > 0)
+            setColumnWidth(c, headings ? std::max(twips / 15, horizontalHeader()->sectionSizeHint(c)) : twips / 15);
     }
-    horizontalHeader()->setVisible(grid_->FixedRows() > 0);
+    horizontalHeader()->setVisible(headings);
 }
 
 }  // namespace kavrol

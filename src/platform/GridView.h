@@ -1,6 +1,7 @@
 #pragma once
-// Shows a GridModel: column widths from the model (a width of 0 hides the column), the fixed row as
-// headings, the clicked cell as the model's current cell, and the model's current row and top row.
+// Shows a GridModel: column widths from the model (a width of 0 hides the column; a column is never
+// narrower than its heading), the fixed row as headings, the clicked cell as the model's current cell,
+// and the model's current row and top row.
 #include <QTableView>
 
 #include "platform/GridModel.h"

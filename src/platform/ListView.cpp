@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QTableView>
+#include <algorithm>
 
 #include "platform/ListModel.h"
 
@@ -22,7 +23,8 @@ void showListColumns(QTableView* view, const ListModel& model) {
     for (int c = 0; c < model.columnHeaderCount(); ++c) {
         const int twips = model.columnWidth(c);
         view->setColumnHidden(c, twips == 0);
-        if (twips > 0) view->setColumnWidth(c, twips / 15);
+        // Never narrower than its heading.
+        if (twips > 0) view->setColumnWidth(c, std::max(twips / 15, view->horizontalHeader()->sectionSizeHint(c)));
     }
 }
 

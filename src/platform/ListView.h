@@ -1,6 +1,7 @@
 #pragma once
 // The list views of the screens: a table view over a ListModel without row numbers, selecting whole rows
-// and editing nothing in place, its columns as wide as the model's headings say (a width of 0 hides one).
+// and editing nothing in place, its columns as wide as the model's headings say (a width of 0 hides one)
+// and never narrower than their headings.
 #include <QString>
 
 class QTableView;
@@ -11,7 +12,8 @@ namespace kavrol {
 class ListModel;
 
 QTableView* newListView(ListModel* model, const QString& objectName, QWidget* parent);
-// Sets the view's columns to the model's widths in twips; 0 hides a column.
+// Sets the view's columns to the model's widths in twips, each at least as wide as its heading; 0 hides a
+// column.
 void showListColumns(QTableView* view, const ListModel& model);
 
 }  // namespace kavrol

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QFile>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -8,6 +9,7 @@
 #include "ShellFixture.h"
 #include "app/frmMainKD.h"
 #include "core/Settings.h"
+#include "platform/FormBase.h"
 
 namespace kavrol::test {
 namespace {
@@ -169,7 +171,7 @@ TEST_F(MainMenuTest, EveryMenuItemStandsWithItsCaption) {
     for (const auto& [name, caption] : kMenu) {
         QAction* item = main->findChild<QAction*>(name);
         ASSERT_NE(item, nullptr) << name;
-        EXPECT_EQ(item->text(), QString::fromLatin1(caption)) << name;
+        EXPECT_EQ(item->text(), qtCaption(QString::fromLatin1(caption))) << name;
     }
     // The six items of the menu bar, in order.
     QStringList bar;
@@ -187,6 +189,47 @@ TEST_F(MainMenuTest, EveryMenuItemStandsWithItsCaption) {
     for (int i = 0; i < menuKeyCount(); ++i) {
         if (menuKeyItem(i).isEmpty()) continue;
         EXPECT_NE(main->menuItem(menuKeyItem(i)), nullptr) << menuKey(i).toStdString();
+    }
+}
+
+// The text a menu draws, as Qt draws it: an "&" is not drawn and marks the character after it as the
+// access key; "&&" draws one "&".
+QString drawnText(const QString& text) {
+    QString drawn;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        drawn += text[i];
+    }
+    return drawn;
+}
+
+TEST_F(MainMenuTest, MenusShowTheirAmpersandsAndMarkOnlyLettersAsKeys) {
+    frmMainKD* main = mainFor(100001, 1, "Administrator");
+    const struct {
+        const char* item;
+        const char* drawn;
+        const char* key;
+    } cases[] = {
+        {"mnuCompactDataBase", "Compact & Repair Database", "Alt+C"},
+        {"mnuAssesmentRateEntry", "Item & Assesment Rate Entry", ""},
+        {"mnuDailyReceiptsPayments", "Daily Receipts & Payments", "Alt+R"},
+        {"mnuSalesAndPurchaseTaxReport", "Sales & Purchase Tax Report", "Alt+A"},
+        {"mnuUtility", "Tools", "Alt+O"},
+    };
+    for (const auto& c : cases) {
+        const QString text = main->menuItem(c.item)->text();
+        EXPECT_EQ(drawnText(text), c.drawn) << c.item;
+        EXPECT_EQ(QKeySequence::mnemonic(text).toString(), c.key) << c.item;
+    }
+    // No item marks a blank (drawn as a stray underscore) or ends on a lone "&".
+    for (const QString& name : main->menuItemNames()) {
+        const QString text = main->menuItem(name)->text();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&')) continue;
+            ASSERT_LT(i + 1, text.size()) << name.toStdString();
+            EXPECT_FALSE(text[i + 1].isSpace()) << name.toStdString() << ": " << text.toStdString();
+            if (text[i + 1] == QLatin1Char('&')) ++i;
+        }
     }
 }
 

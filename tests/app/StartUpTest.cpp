@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -179,6 +180,15 @@ TEST_F(StartUpTest, AFileThatIsNoDataFileOffersTheRestoreAndYesEndsAfterIt) {
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(gConnection.isOpen());
     EXPECT_FALSE(login()->isVisible());
+}
+
+TEST_F(StartUpTest, TheProgramsWindowsCarryItsOwnIcon) {
+    QApplication::setWindowIcon(QIcon());
+    frmSplashKD* splash = Start_Program({.createDataFile = true});
+    ASSERT_NE(splash, nullptr);
+    const QIcon icon = QApplication::windowIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
+    EXPECT_EQ(splash->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void frmSalesPrintControls::buildScreen() {
 
     // Left column.
     auto* left = new QVBoxLayout;
-    grid->addLayout(left, 0, 0);
+    grid->addLayout(left, 0, 0, 2, 1);
     chkPreformatBillYN = new QCheckBox(QStringLiteral("&Preformat Bill"), main);
     chkPreformatBillYN->setObjectName(QStringLiteral("chkPreformatBillYN"));
     chkPreformatBillYN->setToolTip(
@@ -246,14 +246,14 @@ void frmSalesPrintControls::buildScreen() {
     middle->addWidget(fraCompanyAdd);
     middle->addStretch();
 
-    // Under the left and middle columns.
+    // Under the middle column.
     auto* fraTerms = frameBox(main, "fraTerms", QStringLiteral("Terms && Conditions"));
     new QVBoxLayout(fraTerms);
     txtTermsAndConditions = new MultiLineBox(468, fraTerms);
     txtTermsAndConditions->setObjectName(QStringLiteral("txtTermsAndConditions"));
     txtTermsAndConditions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fraTerms->layout()->addWidget(txtTermsAndConditions);
-    grid->addWidget(fraTerms, 1, 0, 1, 2);
+    grid->addWidget(fraTerms, 1, 1);
 
     // Right column, full height.
     auto* fraColumnSpace = frameBox(main, "fraColumnSpace", QStringLiteral("Column width for Bill / Invoice"));
