@@ -28,7 +28,8 @@ inline QString gDataFile;
 inline QString gConnectionString;
 inline QString gDbUser;
 inline QString gDbPassword;
-inline Connection gConnection;
+// One per thread: a connection serves only the thread that opened it.
+inline thread_local Connection gConnection;
 
 // Form references (setting one does not open the form).
 inline QPointer<QWidget> gLoginForm;
