@@ -68,6 +68,13 @@ void run(QSqlQuery& q, const QString& sql, const Binds& binds) {
     for (const QVariant& b : binds) q.addBindValue(b);
     if (!q.exec()) raiseSqlError(q.lastError());
 }
+
+bool changesSchema(const QString& sql) {
+    const QStringView s = QStringView(sql).trimmed();
+    for (const QStringView word : {u"CREATE", u"ALTER", u"DROP"})
+        if (s.startsWith(word, Qt::CaseInsensitive)) return true;
+    return false;
+}
 }  // namespace
 
 void raiseDbError(const QString& description, long number) { throw DbError(number, kDbSource, description); }
@@ -227,6 +234,11 @@ QString ConnectionSpec::toString() const {
 
 // ---- Connection ----
 
+struct Connection::Catalogue {
+    QHash<QString, QString> tables;               // upper-cased name -> the name as stored
+    QHash<QString, QHash<QString, int>> columns;  // upper-cased table name -> its columns
+};
+
 Connection::Connection() {
     static std::atomic<int> counter{0};
     name_ = QStringLiteral("kavrol-%1").arg(++counter);
@@ -299,6 +311,8 @@ void Connection::Close() {
     added_ = false;
     transactionDepth_ = 0;
     rollbackOnly_ = false;
+    schemaChangedInTransaction_ = false;
+    forgetSchema();
 }
 
 bool Connection::isOpen() const { return added_ && db().isOpen(); }
@@ -317,6 +331,7 @@ void Connection::requireOpen() const {
 
 Recordset Connection::OpenRecordset(const QString& sql, const Binds& binds) const {
     requireOpen();
+    ++statements_;
     QSqlQuery q(db());
     q.setForwardOnly(true);
     run(q, sql, binds);
@@ -335,6 +350,12 @@ Recordset Connection::OpenRecordset(const QString& sql, const Binds& binds) cons
 
 int Connection::Execute(const QString& sql, const Binds& binds) const {
     requireOpen();
+    ++statements_;
+    if (changesSchema(sql)) {
+        // Learnt again at the next question; a rollback undoes the change, so it forgets it again.
+        forgetSchema();
+        if (transactionDepth_ > 0) schemaChangedInTransaction_ = true;
+    }
     QSqlQuery q(db());
     run(q, sql, binds);
     return q.numRowsAffected();
@@ -343,6 +364,7 @@ int Connection::Execute(const QString& sql, const Binds& binds) const {
 void Connection::BeginTrans() {
     requireOpen();
     if (transactionDepth_ == 0) {
+        ++statements_;
         if (isSQLite()) {
             // Take the write lock at the start: a transaction that first reads and later writes could
             // otherwise fail when another counter writes in between.
@@ -360,11 +382,14 @@ void Connection::CommitTrans() {
     requireOpen();
     if (transactionDepth_ == 0) raiseDbError(QStringLiteral("No transaction is active."), 3020);
     if (--transactionDepth_ > 0) return;
+    ++statements_;
     bool ok = rollbackOnly_ ? (db().rollback(), false) : db().commit();
     QSqlError e = db().lastError();
     if (!ok && !rollbackOnly_) db().rollback();
     const bool refused = rollbackOnly_;
     rollbackOnly_ = false;
+    if (!ok && schemaChangedInTransaction_) forgetSchema();
+    schemaChangedInTransaction_ = false;
     if (transactionEndHook_) transactionEndHook_();
     if (refused) raiseDbError(QStringLiteral("The save was abandoned by an earlier failure."), 3020);
     if (!ok) raiseSqlError(e);
@@ -376,48 +401,62 @@ void Connection::RollbackTrans() {
         rollbackOnly_ = true;
         return;
     }
+    ++statements_;
     if (isOpen()) db().rollback();
     rollbackOnly_ = false;
+    if (schemaChangedInTransaction_) forgetSchema();
+    schemaChangedInTransaction_ = false;
     if (transactionEndHook_) transactionEndHook_();
 }
 
-bool Connection::hasTable(const QString& table) const {
+void Connection::forgetSchema() const { catalogue_.reset(); }
+
+void Connection::learnTables() const {
     requireOpen();
-    for (const QString& t : db().tables())
-        if (t.compare(table, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    if (catalogue_) return;
+    auto learnt = std::make_unique<Catalogue>();
+    ++statements_;
+    for (const QString& t : db().tables()) learnt->tables.insert(t.toUpper(), t);
+    catalogue_ = std::move(learnt);
+}
+
+const QHash<QString, int>* Connection::catalogueColumns(const QString& table) const {
+    learnTables();
+    const QString key = table.toUpper();
+    const auto stored = catalogue_->tables.constFind(key);
+    if (stored == catalogue_->tables.constEnd()) return nullptr;
+    auto columns = catalogue_->columns.find(key);
+    if (columns == catalogue_->columns.end()) {
+        ++statements_;
+        const QSqlRecord rec = db().record(*stored);
+        QHash<QString, int> learnt;
+        for (int i = 0; i < rec.count(); ++i) learnt.insert(rec.fieldName(i).toUpper(), rec.field(i).metaType().id());
+        columns = catalogue_->columns.insert(key, learnt);
+    }
+    return &*columns;
+}
+
+bool Connection::hasTable(const QString& table) const {
+    learnTables();
+    return catalogue_->tables.contains(table.toUpper());
 }
 
 bool Connection::hasColumn(const QString& table, const QString& column) const {
-    requireOpen();
-    QString actual;
-    for (const QString& t : db().tables())
-        if (t.compare(table, Qt::CaseInsensitive) == 0) actual = t;
-    if (actual.isEmpty()) return false;
-    const QSqlRecord rec = db().record(actual);
-    for (int i = 0; i < rec.count(); ++i)
-        if (rec.fieldName(i).compare(column, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    const QHash<QString, int>* columns = catalogueColumns(table);
+    return columns && columns->contains(column.toUpper());
 }
 
 bool Connection::isNumericColumn(const QString& table, const QString& column) const {
-    requireOpen();
-    for (const QString& t : db().tables()) {
-        if (t.compare(table, Qt::CaseInsensitive) != 0) continue;
-        const QSqlRecord rec = db().record(t);
-        for (int i = 0; i < rec.count(); ++i) {
-            if (rec.fieldName(i).compare(column, Qt::CaseInsensitive) != 0) continue;
-            switch (rec.field(i).metaType().id()) {
-                case QMetaType::Int:
-                case QMetaType::LongLong:
-                case QMetaType::UInt:
-                case QMetaType::ULongLong:
-                case QMetaType::Double: return true;
-                default: return false;
-            }
-        }
+    const QHash<QString, int>* columns = catalogueColumns(table);
+    if (!columns) return false;
+    switch (columns->value(column.toUpper(), QMetaType::UnknownType)) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Double: return true;
+        default: return false;
     }
-    return false;
 }
 
 // ---- DbTransaction ----

@@ -2,11 +2,13 @@
 // Data access: connections to the data file, recordsets read into memory, and the transaction of a
 // document save. Every statement binds its values ("?" placeholders); SQL text never carries user input.
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 #include "core/Err.h"
 
@@ -115,18 +117,31 @@ public:
     // Called after the outermost transaction ends, committed or not.
     void setTransactionEndHook(std::function<void()> hook) { transactionEndHook_ = std::move(hook); }
 
-    // The schema as the driver sees it (names compared without case).
+    // The schema as the driver sees it (names compared without case). It is learnt once per connection
+    // and learnt again after a schema change made through Execute, or a rollback of one.
     bool hasTable(const QString& table) const;
     bool hasColumn(const QString& table, const QString& column) const;
     bool isNumericColumn(const QString& table, const QString& column) const;
 
+    // The statements sent through this connection (reads of the schema included), to count what a routine costs.
+    int statementCount() const { return statements_; }
+
 private:
+    struct Catalogue;
     QSqlDatabase db() const;
     void requireOpen() const;
+    // The tables are learnt at the first question, a table's columns (upper-cased name to type) at the
+    // first question about them; null when there is no such table.
+    void learnTables() const;
+    const QHash<QString, int>* catalogueColumns(const QString& table) const;
+    void forgetSchema() const;
     QString name_;
     bool added_ = false;
     int transactionDepth_ = 0;
     bool rollbackOnly_ = false;
+    mutable bool schemaChangedInTransaction_ = false;
+    mutable int statements_ = 0;
+    mutable std::unique_ptr<Catalogue> catalogue_;
     std::function<void()> transactionEndHook_;
 };
 

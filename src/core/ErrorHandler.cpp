@@ -19,9 +19,9 @@ struct LogEntry {
 };
 
 // Entries caught while a document save holds its transaction wait until the transaction ends,
-// so that a rolled-back save does not take its own error rows with it.
-std::vector<LogEntry> gDeferred;
-bool gHookInstalled = false;
+// so that a rolled-back save does not take its own error rows with it. Kept with the thread's connection.
+thread_local std::vector<LogEntry> gDeferred;
+thread_local bool gHookInstalled = false;
 
 void writeEntry(const LogEntry& e) {
     const Recordset rs = gConnection.OpenRecordset(

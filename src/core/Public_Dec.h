@@ -28,7 +28,8 @@ inline QString gDataFile;
 inline QString gConnectionString;
 inline QString gDbUser;
 inline QString gDbPassword;
-inline Connection gConnection;
+// One per thread: a connection serves only the thread that opened it.
+inline thread_local Connection gConnection;
 
 // Form references (setting one does not open the form).
 inline QPointer<QWidget> gLoginForm;
@@ -45,9 +46,10 @@ inline QString gSearchSQL;
 inline Binds gSearchBinds;  // the values of gSearchSQL's placeholders
 inline bool gSearchActive = false;
 inline bool gSearchActive2 = false;
-inline int gLookupCode = 0;
-inline QString gLookupName;
-inline QString gLookupRef;
+// What the look-ups hand over is the thread's own, as its connection is.
+inline thread_local int gLookupCode = 0;
+inline thread_local QString gLookupName;
+inline thread_local QString gLookupRef;
 inline QString gLookupNo;
 inline QString gSearchRefField, gSearchNameField, gSearchCodeField, gSearchTable, gSearchCondition;
 inline Binds gSearchConditionBinds;  // the values of gSearchCondition's placeholders
@@ -57,7 +59,7 @@ inline QString gNewName;
 inline int gNewMasterCode = 0;
 inline QString gNewRefName;
 inline int gNewCode = 0;
-inline int gDocNo = 0;  // the bare running number of the last document number drawn
+inline thread_local int gDocNo = 0;  // the bare running number of the last document number drawn (per thread)
 inline short gPassPromptTarget = 0;
 
 // Filter codes of report and maintenance screens.

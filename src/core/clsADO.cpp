@@ -5,7 +5,9 @@
 namespace kavrol {
 
 clsADO::clsADO() {
-    guarded("clsADO", "Class_Initialize", [&] { Cn.Open(gConnectionString, gDbUser, gDbPassword); });
+    guarded("clsADO", "Class_Initialize", [&] {
+        if (!gConnection.isOpen()) Cn.Open(gConnectionString, gDbUser, gDbPassword);
+    });
 }
 
 clsADO::~clsADO() {
@@ -16,11 +18,16 @@ clsADO::~clsADO() {
     });
 }
 
-Connection& clsADO::target() { return gConnection.inTransaction() ? gConnection : Cn; }
+Connection& clsADO::target() { return gConnection.isOpen() ? gConnection : Cn; }
 
 bool clsADO::Execute(const QString& CmdStr, const Binds& binds) {
     return guarded("clsADO", "Execute", false, [&] {
         Connection& c = target();
+        // One statement alone lands whole or not at all; inside a save its failure abandons the save.
+        if (!c.inTransaction()) {
+            c.Execute(CmdStr, binds);
+            return true;
+        }
         DbTransaction transaction(c);
         c.Execute(CmdStr, binds);
         transaction.commit();

@@ -1,7 +1,8 @@
 #pragma once
-// The query class: each instance holds a connection of its own, offers a counted query and runs one
-// statement at a time inside a transaction of its own. While a document save holds a transaction on
-// the shared connection, instances work inside that transaction instead, so the save lands whole.
+// The query class: instances share the thread's open connection (gConnection), offer a counted query and
+// run one statement at a time. While a document save holds a transaction on that connection, instances
+// work inside that transaction, so the save lands whole. Only where the thread has no open connection
+// does an instance open one of its own.
 #include "core/Database.h"
 
 namespace kavrol {

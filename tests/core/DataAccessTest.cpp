@@ -1,4 +1,5 @@
 #include <QRegularExpression>
+#include <QSqlDatabase>
 
 #include "core/clsADO.h"
 #include "core/modGenRoutines.h"
@@ -145,6 +146,67 @@ TEST_F(DataAccessTest, StatementsInsideASaveLandTogetherOrNotAtAll) {
         save.commit();
     }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM STATEMASTER WHERE StateCode = 1").toInt(), 0);
+}
+
+TEST_F(DataAccessTest, TheQueryClassWorksOnTheThreadsOpenConnection) {
+    const qsizetype connections = QSqlDatabase::connectionNames().size();
+    const int before = gConnection.statementCount();
+    {
+        clsADO ado;
+        EXPECT_EQ(ado.GetRecordSet("SELECT StateName FROM STATEMASTER WHERE StateCode = ?", {1}), 1);
+        EXPECT_TRUE(ado.Execute("UPDATE STATEMASTER SET StateName = ? WHERE StateCode = ?", {"KERALAM", 1}));
+        EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
+    }
+    // No connection of its own to open, and a single statement needs no transaction around it.
+    EXPECT_EQ(gConnection.statementCount() - before, 2);
+
+    // A thread without an open connection: the instance opens one of its own.
+    gConnection.Close();
+    {
+        clsADO ado;
+        EXPECT_EQ(ado.GetRecordSet("SELECT StateName FROM STATEMASTER WHERE StateCode = ?", {1}), 1);
+        EXPECT_EQ(ado.rs.Fields(0).toString(), "KERALAM");
+        EXPECT_TRUE(ado.Execute("UPDATE STATEMASTER SET StateName = ? WHERE StateCode = ?", {"KERALA", 1}));
+    }
+    gConnection.Open(gConnectionString, gDbUser, gDbPassword);
+    EXPECT_EQ(scalar("SELECT StateName FROM STATEMASTER WHERE StateCode = 1").toString(), "KERALA");
+}
+
+TEST_F(DataAccessTest, TheSchemaIsLearntOncePerConnectionAndAgainAfterAChange) {
+    EXPECT_TRUE(GetData("STATEMASTER", "StateID", 0, "KL"));
+    const int before = gConnection.statementCount();
+    EXPECT_TRUE(GetData("STATEMASTER", "StateID", 0, "KL"));
+    EXPECT_TRUE(GetData("STATEMASTER", "StateCode", 1, ""));
+    EXPECT_EQ(gConnection.statementCount() - before, 2) << "the look-ups' own queries only";
+
+    // Changes made through the connection are seen at once; those of a rolled-back save are forgotten.
+    EXPECT_FALSE(gConnection.hasColumn("STATEMASTER", "Extra"));
+    exec("ALTER TABLE STATEMASTER ADD COLUMN Extra INTEGER");
+    EXPECT_TRUE(gConnection.isNumericColumn("statemaster", "extra"));
+    exec("UPDATE STATEMASTER SET Extra = 5 WHERE StateCode = 2");
+    EXPECT_TRUE(GetData("STATEMASTER", "Extra", 5, ""));
+    EXPECT_EQ(gLookupName, "GOA");
+    {
+        DbTransaction save(gConnection);
+        exec("ALTER TABLE STATEMASTER ADD COLUMN Undone VARCHAR(10)");
+        exec("CREATE TABLE UNDONE (Code INTEGER)");
+        EXPECT_TRUE(gConnection.hasColumn("STATEMASTER", "Undone"));
+        EXPECT_TRUE(gConnection.hasTable("UNDONE"));
+    }
+    EXPECT_FALSE(gConnection.hasColumn("STATEMASTER", "Undone"));
+    EXPECT_FALSE(gConnection.hasTable("UNDONE"));
+    EXPECT_TRUE(gConnection.hasColumn("STATEMASTER", "Extra"));
+
+    // A data file changed while the connection was closed (a restore) is learnt afresh.
+    gConnection.Close();
+    {
+        Connection other;
+        other.Open(gConnectionString, gDbUser, gDbPassword);
+        other.Execute("ALTER TABLE STATEMASTER ADD COLUMN Later INTEGER");
+    }
+    gConnection.Open(gConnectionString, gDbUser, gDbPassword);
+    EXPECT_TRUE(gConnection.hasColumn("STATEMASTER", "Later"));
+    EXPECT_EQ(errorRows("Public_Dec", "GetData"), 0);
 }
 
 TEST_F(DataAccessTest, TerminateAsksOnlyWhenToldTo) {

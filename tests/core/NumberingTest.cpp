@@ -108,6 +108,37 @@ TEST_F(NumberingTest, TwoCountersSavingBillsAtOnceLoseNothing) {
     EXPECT_EQ(scalar("SELECT Sales FROM CODINGTRANS").toInt(), 400);
 }
 
+TEST_F(NumberingTest, CountersOnThreadsNumberBillsOnConnectionsOfTheirOwn) {
+    // Each thread opens the shared connection for itself; the routines that use it work there as they do on
+    // the main thread, and the main thread's connection is left alone.
+    exec("UPDATE CODINGTRANS SET Sales = 0, SalesPrefix = 'S', SalesFormatDigits = 0");
+    const QString connection = gConnectionString, user = gDbUser, password = gDbPassword;
+    std::vector<QString> taken[2];
+    auto counter = [&](int which) {
+        gConnection.Open(connection, user, password);
+        for (int i = 0; i < 100; ++i) {
+            DbTransaction save(gConnection);
+            const QString number = Gen_Code("Sales", "CODINGTRANS", true);
+            gConnection.Execute("INSERT INTO SALES (SalesNo, SortSalesNo, Counter, SalesDate) VALUES (?, ?, ?, ?)",
+                                {number, i, which + 1, QDate(2026, 12, 17)});
+            save.commit();
+            taken[which].push_back(number);
+        }
+        gConnection.Close();
+    };
+    std::thread a(counter, 0), b(counter, 1);
+    a.join();
+    b.join();
+    QSet<QString> all;
+    for (const auto& list : taken)
+        for (const QString& n : list) all.insert(n);
+    EXPECT_EQ(all.size(), 200);
+    EXPECT_TRUE(all.contains("S1") && all.contains("S200"));
+    ASSERT_TRUE(gConnection.isOpen());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALES").toInt(), 200);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(), 0);
+}
+
 TEST_F(NumberingTest, MasterCodesComeFromCountersOrTheHighestCode) {
     exec("UPDATE CODING SET SalesMan = 57, PreFormatNo = NULL, Location = 3");
     clsCoding coding;
