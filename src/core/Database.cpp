@@ -48,8 +48,10 @@ double numberOf(const QVariant& v) {
         case QMetaType::ULongLong:
         case QMetaType::Double:
         case QMetaType::Float:
-        case QMetaType::Bool: return v.toDouble();
-        default: break;
+        case QMetaType::Bool:
+            return v.toDouble();
+        default:
+            break;
     }
     bool ok = false;
     double d = v.toString().trimmed().toDouble(&ok);
@@ -86,8 +88,7 @@ bool Field::isNull() const { return value_.isNull() || !value_.isValid(); }
 int Field::toInt() const {
     if (isNull()) raiseNull(name_);
     double d = numberOf(value_);
-    if (d > 2147483647.5 || d < -2147483648.5)
-        throw RuntimeError(6, kRecordsetSource, QStringLiteral("Overflow"));
+    if (d > 2147483647.5 || d < -2147483648.5) throw RuntimeError(6, kRecordsetSource, QStringLiteral("Overflow"));
     // Conversions to whole numbers round half to even.
     return static_cast<int>(std::nearbyint(d));
 }
@@ -111,9 +112,12 @@ QString Field::text() const {
             return QString::number(d, 'g', 15);
         }
         // As the file stores them, whichever back end read them.
-        case QMetaType::QDate: return value_.toDate().toString(Qt::ISODate);
-        case QMetaType::QDateTime: return value_.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        default: return value_.toString();
+        case QMetaType::QDate:
+            return value_.toDate().toString(Qt::ISODate);
+        case QMetaType::QDateTime:
+            return value_.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        default:
+            return value_.toString();
     }
 }
 
@@ -142,7 +146,8 @@ void Recordset::Close() {
 
 void Recordset::requireRow() const {
     if (!open_)
-        throw RuntimeError(3704, kRecordsetSource, QStringLiteral("Operation is not allowed when the object is closed."));
+        throw RuntimeError(3704, kRecordsetSource,
+                           QStringLiteral("Operation is not allowed when the object is closed."));
     if (pos_ < 0 || pos_ >= rows_.size())
         throw RuntimeError(3021, kRecordsetSource,
                            QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
@@ -214,11 +219,16 @@ ConnectionSpec ConnectionSpec::parse(const QString& connectionString) {
         if (eq < 0) continue;
         const QString key = part.left(eq).trimmed().toUpper();
         const QString value = part.mid(eq + 1).trimmed();
-        if (key == QLatin1String("DRIVER")) spec.driver = value;
-        else if (key == QLatin1String("DATABASE")) spec.database = value;
-        else if (key == QLatin1String("HOST")) spec.host = value;
-        else if (key == QLatin1String("PORT")) spec.port = value.toInt();
-        else if (key == QLatin1String("OPTIONS")) spec.options = value;
+        if (key == QLatin1String("DRIVER"))
+            spec.driver = value;
+        else if (key == QLatin1String("DATABASE"))
+            spec.database = value;
+        else if (key == QLatin1String("HOST"))
+            spec.host = value;
+        else if (key == QLatin1String("PORT"))
+            spec.port = value.toInt();
+        else if (key == QLatin1String("OPTIONS"))
+            spec.options = value;
     }
     if (spec.driver.isEmpty()) spec.driver = QStringLiteral("QSQLITE");
     return spec;
@@ -454,8 +464,10 @@ bool Connection::isNumericColumn(const QString& table, const QString& column) co
         case QMetaType::LongLong:
         case QMetaType::UInt:
         case QMetaType::ULongLong:
-        case QMetaType::Double: return true;
-        default: return false;
+        case QMetaType::Double:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -504,8 +516,8 @@ void CreateServerDatabase(const QString& connectionString, const QString& user, 
         raiseDbError(QStringLiteral("A server database needs a server driver, not %1.").arg(spec.driver), 5);
     static const QRegularExpression name(QStringLiteral("^[a-z_][a-z0-9_]*$"));
     if (!name.match(spec.database).hasMatch())
-        raiseDbError(QStringLiteral("'%1' is no valid database name (lower-case letters, digits and _).")
-                         .arg(spec.database), 5);
+        raiseDbError(
+            QStringLiteral("'%1' is no valid database name (lower-case letters, digits and _).").arg(spec.database), 5);
     {
         ConnectionSpec maintenance = spec;
         maintenance.database = QStringLiteral("postgres");

@@ -20,7 +20,7 @@ using Binds = QVariantList;
 
 // One column value of the current row.
 class Field {
-public:
+  public:
     Field(QString name, QVariant value) : name_(std::move(name)), value_(std::move(value)) {}
     const QString& Name() const { return name_; }
     const QVariant& Value() const { return value_; }
@@ -33,14 +33,14 @@ public:
     // The value as text, Null giving empty text.
     QString text() const;
 
-private:
+  private:
     QString name_;
     QVariant value_;
 };
 
 // The rows of a query, read into memory, with a current row.
 class Recordset {
-public:
+  public:
     Recordset() = default;
     Recordset(QStringList names, QVector<QVector<QVariant>> rows);
 
@@ -69,7 +69,7 @@ public:
     // return after each row, Null as empty text); leaves the recordset at its end.
     QString GetString();
 
-private:
+  private:
     void requireRow() const;
     bool open_ = false;
     QStringList names_;
@@ -90,7 +90,7 @@ struct ConnectionSpec {
 };
 
 class Connection {
-public:
+  public:
     Connection();
     ~Connection();
     Connection(const Connection&) = delete;
@@ -126,7 +126,7 @@ public:
     // The statements sent through this connection (reads of the schema included), to count what a routine costs.
     int statementCount() const { return statements_; }
 
-private:
+  private:
     struct Catalogue;
     QSqlDatabase db() const;
     void requireOpen() const;
@@ -148,12 +148,12 @@ private:
 // The transaction of one document save: all of it lands or none of it does. Saves nested inside
 // another save join the outer transaction. Not committed when it goes out of scope: rolled back.
 class DbTransaction {
-public:
+  public:
     explicit DbTransaction(Connection& connection);
     ~DbTransaction();
     void commit();
 
-private:
+  private:
     Connection& connection_;
     bool done_ = false;
 };

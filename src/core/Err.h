@@ -30,7 +30,7 @@ inline ErrObject Err;
 
 // A failure of the data layer; driver failures carry negative numbers.
 class DbError : public RuntimeError {
-public:
+  public:
     using RuntimeError::RuntimeError;
 };
 

@@ -1,8 +1,8 @@
 #include "core/NumText.h"
 
 #include <QLocale>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace kavrol {
 
@@ -119,15 +119,15 @@ QString Format(double value, const QString& pattern) {
         for (int i = intDigits.size() - 3; i > 0; i -= 3) intDigits.insert(i, QLatin1Char(','));
     }
     QString out = intDigits;
-    if (!fracDigits.isEmpty()) out += QLatin1Char('.') + fracDigits;
-    else if (point >= 0 && maxFrac == 0) out += QLatin1Char('.');
+    if (!fracDigits.isEmpty())
+        out += QLatin1Char('.') + fracDigits;
+    else if (point >= 0 && maxFrac == 0)
+        out += QLatin1Char('.');
     if (out.isEmpty()) out = QStringLiteral("0");
     return (negative ? QStringLiteral("-") : QString()) + prefix + out + suffix;
 }
 
-QString Format(const QDate& date, const QString& pattern) {
-    return QLocale::c().toString(date, pattern);
-}
+QString Format(const QDate& date, const QString& pattern) { return QLocale::c().toString(date, pattern); }
 
 double RoundAway(double value, int digits) {
     bool negative = false;

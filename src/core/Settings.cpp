@@ -8,13 +8,12 @@
 #include "core/Err.h"
 #include "core/Public_Dec.h"
 #include "platform/CurrentPrinter.h"
-#include "platform/Program.h"
 #include "platform/MsgBox.h"
+#include "platform/Program.h"
 
 namespace kavrol {
 
 namespace {
-
 
 // The value of a column as a number; nullopt for Null and for anything that is not a number. A column
 // the row does not have is a failure of the whole load, so it is looked up outside the conversion.

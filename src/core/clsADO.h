@@ -8,7 +8,7 @@
 namespace kavrol {
 
 class clsADO {
-public:
+  public:
     clsADO();
     ~clsADO();
     clsADO(const clsADO&) = delete;
@@ -23,7 +23,7 @@ public:
     // Reads the rows of a query into rs and returns their count; 0 after a failure.
     int GetRecordSet(const QString& QueryStr, const Binds& binds = {});
 
-private:
+  private:
     Connection& target();
 };
 

@@ -14,7 +14,7 @@ class GridModel;
 class GridView;
 
 class frmZERI : public KForm {
-public:
+  public:
     explicit frmZERI(QWidget* parent = nullptr);
 
     void Grid_Align();
@@ -28,10 +28,10 @@ public:
     GridModel* grdZERI;
     GridView* grdZERIView;
 
-protected:
+  protected:
     void Form_Unload() override;
 
-private:
+  private:
     Recordset rs_;
 };
 

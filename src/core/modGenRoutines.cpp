@@ -4,7 +4,8 @@ namespace kavrol {
 
 void Terminate(bool confirm, KForm* form) {
     guarded("modGenRoutines", "Terminate", [&] {
-        if (!form) raiseError(91, QStringLiteral("Kavrol"), QStringLiteral("Object variable or With block variable not set"));
+        if (!form)
+            raiseError(91, QStringLiteral("Kavrol"), QStringLiteral("Object variable or With block variable not set"));
         form->terminate(confirm);
     });
 }

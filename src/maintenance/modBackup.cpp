@@ -119,12 +119,14 @@ QByteArray runServerTool(const QString& program, QStringList args, bool withData
     const QByteArray out = tool.readAllStandardOutput();
     if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         raiseError(75, kSource,
-                   QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(tool.readAllStandardError()).trimmed()));
+                   QStringLiteral("%1 failed: %2")
+                       .arg(program, QString::fromLocal8Bit(tool.readAllStandardError()).trimmed()));
     return out;
 }
 
 void dumpServer(const QString& target) {
-    runServerTool(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file"), target}, true);
+    runServerTool(QStringLiteral("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file"), target},
+                  true);
 }
 
 QString notKavrolFile(const QString& detail) {

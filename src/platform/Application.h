@@ -8,7 +8,7 @@ namespace kavrol {
 
 class KApplication : public QApplication {
     Q_OBJECT
-public:
+  public:
     KApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -1,6 +1,5 @@
 #include "platform/FormBase.h"
 
-#include <QPushButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -13,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -408,7 +408,8 @@ bool KForm::previewKey(QObject* target, QKeyEvent* key) {
             }
             if (auto* w = qobject_cast<QWidget*>(target)) focusNextField(w);
             return true;
-        default: break;
+        default:
+            break;
     }
     if (refuseApostrophe_ && key->text() == QLatin1String("'") && isTextBox(target)) return true;
     if (key->text().size() == 1 && key->text()[0].isPrint()) {

@@ -40,7 +40,7 @@ QString qtCaption(const QString& caption);
 
 class KForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit KForm(const QString& formName, QWidget* parent = nullptr);
     ~KForm() override;
 
@@ -70,10 +70,10 @@ public:
     // Runs a handler of this form; a failure is reported under the form's name and the procedure's name.
     void handle(const char* procedure, const std::function<void()>& body);
 
-signals:
+  signals:
     void unloaded();
 
-protected:
+  protected:
     // Sees every key pressed in the form before its control does; return true to swallow it.
     virtual bool Form_KeyDown(QKeyEvent* event);
     // Asked when the user closes the window with its close box; return false to keep it open.
@@ -85,7 +85,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     friend class KApplication;
     bool previewKey(QObject* target, QKeyEvent* key);
     void finishUnload();

@@ -49,7 +49,8 @@ void GridModel::setRows(int rows) {
 }
 
 void GridModel::setCols(int cols) {
-    if (cols < fixedCols_ || cols < 1) raiseError(kErrInvalidColValue, kGridSource, QStringLiteral("Invalid Col value"));
+    if (cols < fixedCols_ || cols < 1)
+        raiseError(kErrInvalidColValue, kGridSource, QStringLiteral("Invalid Col value"));
     if (cols == cols_) return;
     if (cols > cols_) {
         beginInsertColumns({}, cols_, cols - 1);
@@ -241,7 +242,8 @@ void GridModel::setColAlignment(int col, int alignment) {
 
 void GridModel::AddItem(const QString& tabbedText, int index) {
     int at = index < 0 ? rows_ : index;
-    if (at < fixedRows_ || at > rows_) raiseError(kErrSubscriptOutOfRange, kGridSource, QStringLiteral("Subscript out of range"));
+    if (at < fixedRows_ || at > rows_)
+        raiseError(kErrSubscriptOutOfRange, kGridSource, QStringLiteral("Subscript out of range"));
     beginInsertRows({}, at - fixedRows_, at - fixedRows_);
     QVector<Cell> row(cols_);
     const QStringList parts = tabbedText.split(QLatin1Char('\t'));
@@ -252,7 +254,8 @@ void GridModel::AddItem(const QString& tabbedText, int index) {
 }
 
 void GridModel::RemoveItem(int row) {
-    if (row < fixedRows_ || row >= rows_) raiseError(kErrSubscriptOutOfRange, kGridSource, QStringLiteral("Subscript out of range"));
+    if (row < fixedRows_ || row >= rows_)
+        raiseError(kErrSubscriptOutOfRange, kGridSource, QStringLiteral("Subscript out of range"));
     if (rows_ - fixedRows_ <= 1)
         raiseError(kErrInvalidProcedureCall, kGridSource, QStringLiteral("Cannot remove last non-fixed row"));
     beginRemoveRows({}, row - fixedRows_, row - fixedRows_);
@@ -284,12 +287,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= cols_) return {};
     const Cell& cell = cells_[index.row() + fixedRows_][index.column()];
     switch (role) {
-        case Qt::DisplayRole: return cell.text;
+        case Qt::DisplayRole:
+            return cell.text;
         case Qt::BackgroundRole:
             if (cell.back >= 0) return toQColor(cell.back);
             if (index.column() < fixedCols_) return QColor(Qt::lightGray);
             return {};
-        case Qt::ForegroundRole: return cell.fore >= 0 ? QVariant(toQColor(cell.fore)) : QVariant();
+        case Qt::ForegroundRole:
+            return cell.fore >= 0 ? QVariant(toQColor(cell.fore)) : QVariant();
         case Qt::FontRole:
             if (cell.bold) {
                 QFont f;
@@ -302,7 +307,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             Qt::Alignment h = a >= 6 ? Qt::AlignRight : (a >= 3 ? Qt::AlignHCenter : Qt::AlignLeft);
             return QVariant::fromValue(h | Qt::AlignVCenter);
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 

@@ -11,7 +11,7 @@ namespace kavrol {
 
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit GridModel(QObject* parent = nullptr, int rows = 2, int cols = 2);
 
     int Rows() const { return rows_; }
@@ -80,12 +80,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     int gridRow(const QModelIndex& index) const { return index.row() + fixedRows_; }
 
-signals:
+  signals:
     void columnWidthsChanged();
     void currentCellChanged(int row, int col);
     void topRowChanged(int row);
 
-private:
+  private:
     struct Cell {
         QString text;
         qint64 back = -1;

@@ -10,11 +10,11 @@ namespace kavrol {
 
 class GridView : public QTableView {
     Q_OBJECT
-public:
+  public:
     explicit GridView(GridModel* model, QWidget* parent = nullptr);
     GridModel* grid() const { return grid_; }
 
-private:
+  private:
     void applyWidths();
     void showCurrentRow(int row);
     void scrollToTopRow(int row);

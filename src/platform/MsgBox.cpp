@@ -15,11 +15,16 @@ QString gAppTitle = QStringLiteral("Kavrol");
 
 QMessageBox::Icon qtIcon(MsgIcon icon) {
     switch (icon) {
-        case MsgIcon::Critical: return QMessageBox::Critical;
-        case MsgIcon::Question: return QMessageBox::Question;
-        case MsgIcon::Exclamation: return QMessageBox::Warning;
-        case MsgIcon::Information: return QMessageBox::Information;
-        case MsgIcon::None: break;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -64,14 +69,24 @@ int showRealMessage(const MessageCall& call) {
     const Choice retry{QMessageBox::Retry, vbRetry, "&Retry"};
     std::vector<Choice> choices;
     switch (call.buttons()) {
-        case vbOKCancel: choices = {ok, cancel}; break;
+        case vbOKCancel:
+            choices = {ok, cancel};
+            break;
         case vbAbortRetryIgnore:
             choices = {{QMessageBox::Abort, vbAbort, "&Abort"}, retry, {QMessageBox::Ignore, vbIgnore, "&Ignore"}};
             break;
-        case vbYesNoCancel: choices = {yes, no, cancel}; break;
-        case vbYesNo: choices = {yes, no}; break;
-        case vbRetryCancel: choices = {retry, cancel}; break;
-        default: choices = {ok}; break;
+        case vbYesNoCancel:
+            choices = {yes, no, cancel};
+            break;
+        case vbYesNo:
+            choices = {yes, no};
+            break;
+        case vbRetryCancel:
+            choices = {retry, cancel};
+            break;
+        default:
+            choices = {ok};
+            break;
     }
     KeyedMessageBox box(qtIcon(call.icon()), call.title, call.prompt, QMessageBox::NoButton,
                         QApplication::activeWindow());
@@ -90,11 +105,16 @@ int showRealMessage(const MessageCall& call) {
 
 MsgIcon MessageCall::icon() const {
     switch (style & 0x70) {
-        case vbCritical: return MsgIcon::Critical;
-        case vbQuestion: return MsgIcon::Question;
-        case vbExclamation: return MsgIcon::Exclamation;
-        case vbInformation: return MsgIcon::Information;
-        default: return MsgIcon::None;
+        case vbCritical:
+            return MsgIcon::Critical;
+        case vbQuestion:
+            return MsgIcon::Question;
+        case vbExclamation:
+            return MsgIcon::Exclamation;
+        case vbInformation:
+            return MsgIcon::Information;
+        default:
+            return MsgIcon::None;
     }
 }
 

@@ -40,7 +40,7 @@ struct InputCall {
 };
 
 class MessageHandler {
-public:
+  public:
     virtual ~MessageHandler() = default;
     virtual int message(const MessageCall& call) = 0;
     // Returns the text typed; empty text when the user cancels.

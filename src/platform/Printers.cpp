@@ -18,7 +18,7 @@ constexpr long kErrPrinter = 482;
 }
 
 class SystemPrinterDriver : public PrinterDriver {
-public:
+  public:
     QString defaultPrinterName() override { return QPrinterInfo::defaultPrinterName(); }
 
     QString choosePrinter(QWidget* parent, const QString& current) override {
@@ -46,7 +46,7 @@ public:
             printerError(QStringLiteral("Printer error"));
     }
 
-private:
+  private:
     static QPrinterInfo requirePrinter(const QString& name) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
         if (name.isEmpty() || info.isNull()) printerError(QStringLiteral("No printers are installed"));

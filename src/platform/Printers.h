@@ -14,7 +14,7 @@ class QWidget;
 namespace kavrol {
 
 class PrinterDriver {
-public:
+  public:
     virtual ~PrinterDriver() = default;
     // The system's default printer; empty when there is none.
     virtual QString defaultPrinterName() = 0;

@@ -6,7 +6,7 @@
 namespace kavrol {
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     RuntimeError(long number, QString source, QString description)
         : std::runtime_error(description.toStdString()),
           number_(number),
@@ -16,7 +16,7 @@ public:
     const QString& source() const { return source_; }
     const QString& description() const { return description_; }
 
-private:
+  private:
     long number_;
     QString source_;
     QString description_;

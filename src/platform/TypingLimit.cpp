@@ -11,12 +11,12 @@ namespace {
 // The line edit validates what the user does and undoes an edit that makes the text too long; text set
 // by code is not undone.
 class LengthValidator : public QValidator {
-public:
+  public:
     LengthValidator(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
     State validate(QString& input, int&) const override { return input.size() <= maxLength_ ? Acceptable : Invalid; }
     int maxLength() const { return maxLength_; }
 
-private:
+  private:
     int maxLength_;
 };
 

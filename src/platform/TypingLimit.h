@@ -15,15 +15,15 @@ int typingLimit(const QLineEdit* box);
 // A multi-line text box (plain text, Tab leaves it) whose typing and pasting stop at maxLength.
 class MultiLineBox : public QTextEdit {
     Q_OBJECT
-public:
+  public:
     MultiLineBox(int maxLength, QWidget* parent = nullptr);
     int maxLength() const { return maxLength_; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
-private:
+  private:
     // Characters that may still go in when the selection is replaced.
     qsizetype room() const;
     int maxLength_;

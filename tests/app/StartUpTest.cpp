@@ -11,9 +11,9 @@
 #include "app/frmMainKD.h"
 #include "app/frmSplashKD.h"
 #include "app/frmWelComeKD.h"
+#include "core/RunningCounters.h"
 #include "core/picklists/frmSearch.h"
 #include "core/settings/frmCompany.h"
-#include "core/RunningCounters.h"
 
 namespace kavrol::test {
 namespace {

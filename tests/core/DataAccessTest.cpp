@@ -9,7 +9,7 @@ namespace kavrol::test {
 namespace {
 
 class DataAccessTest : public KavrolTest {
-protected:
+  protected:
     void SetUp() override {
         KavrolTest::SetUp();
         // A shop with only the states below, in place of the ones a new data file ships.
@@ -59,8 +59,8 @@ TEST_F(DataAccessTest, GetDataWithoutAMatchLeavesTheGlobalsAlone) {
         const char* text;
     };
     // Number 0 always searches by the text, so the row whose code is 0 is not found by number.
-    for (const Case& c : {Case{"StateCode", 99, ""}, Case{"StateCode", 0, ""}, Case{"StateID", 0, "XX"},
-                          Case{"StateID", 0, "K L"}}) {
+    for (const Case& c :
+         {Case{"StateCode", 99, ""}, Case{"StateCode", 0, ""}, Case{"StateID", 0, "XX"}, Case{"StateID", 0, "K L"}}) {
         setLookups(55, "before", "ref");
         EXPECT_FALSE(GetData("STATEMASTER", c.field, c.number, c.text)) << c.field << " " << c.text;
         EXPECT_EQ(gLookupCode, 55);
@@ -123,8 +123,9 @@ TEST_F(DataAccessTest, ExecuteTellsWhetherTheStatementRanAndAFailureChangesNothi
 
     EXPECT_FALSE(ado.Execute("UPDATE STATEMASTR SET StateName = 'X'"));
     // The second row breaks the key, so the first does not land either.
-    EXPECT_FALSE(ado.Execute("INSERT INTO STATEMASTER (StateCode, StateName, StateID) "
-                             "SELECT 50, 'NEW', 'NW' UNION ALL SELECT 1, 'DUP', 'DP'"));
+    EXPECT_FALSE(
+        ado.Execute("INSERT INTO STATEMASTER (StateCode, StateName, StateID) "
+                    "SELECT 50, 'NEW', 'NW' UNION ALL SELECT 1, 'DUP', 'DP'"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM STATEMASTER").toInt(), 5);
     EXPECT_EQ(errorRows("clsADO", "Execute"), 2);
     EXPECT_TRUE(messages.shown().empty());

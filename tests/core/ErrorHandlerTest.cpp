@@ -7,7 +7,7 @@ namespace kavrol::test {
 namespace {
 
 class ErrorHandlerTest : public KavrolTest {
-protected:
+  protected:
     void raise(long number, const QString& description, const QString& object, const QString& procedure) {
         Err.Number = number;
         Err.Source = "Test";
@@ -25,7 +25,8 @@ TEST_F(ErrorHandlerTest, WritesOneRowWithTheWorkingDateTheClockAndTheUser) {
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs["ErrNo"].toInt(), 11);
     EXPECT_EQ(rs["ErrDate"].toDate(), QDate(2026, 3, 9));
-    EXPECT_TRUE(QRegularExpression("^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$").match(rs["ErrTime"].toString()).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression("^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$").match(rs["ErrTime"].toString()).hasMatch());
     EXPECT_EQ(rs["ErrDescription"].toString(), "Division by zero in `rate`");
     EXPECT_EQ(rs["FormName"].toString(), "frmSales");
     EXPECT_EQ(rs["ModuleName"].toString(), "btnSave_Click");
@@ -56,9 +57,8 @@ TEST_F(ErrorHandlerTest, LeavesTheSharedLoopCounterAlone) {
 }
 
 TEST_F(ErrorHandlerTest, GuardedProceduresEndWithTheirDefaultAndLogUnderTheirNames) {
-    int result = guarded("modGenCoding", "Gen_Code", -1, []() -> int {
-        raiseError(kErrTypeMismatch, "Kavrol", "Type mismatch");
-    });
+    int result = guarded("modGenCoding", "Gen_Code", -1,
+                         []() -> int { raiseError(kErrTypeMismatch, "Kavrol", "Type mismatch"); });
     EXPECT_EQ(result, -1);
     EXPECT_EQ(scalar("SELECT ModuleName FROM ERRENTRY WHERE FormName = 'modGenCoding'").toString(), "Gen_Code");
 }

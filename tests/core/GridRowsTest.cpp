@@ -8,7 +8,7 @@ namespace kavrol::test {
 namespace {
 
 class GridRowsTest : public KavrolTest {
-protected:
+  protected:
     // Colour of each cell of a row, -1 for the default.
     QList<qint64> colours(int row) const {
         QList<qint64> out;

@@ -9,7 +9,7 @@ namespace kavrol::test {
 namespace {
 
 class GridSearchTest : public KavrolTest {
-protected:
+  protected:
     void SetUp() override {
         KavrolTest::SetUp();
         // The list lives on its screen, as on every calling form.

@@ -51,7 +51,8 @@ TEST_F(NumberingTest, GenCodeFailuresReturnWhatWasBuilt) {
     exec("UPDATE CODINGTRANS SET SalesFormatDigits = 2");
     EXPECT_EQ(Gen_Code("ItemTransferInNo", "CODINGTRANS", false), "1");  // a series without a prefix column
     EXPECT_EQ(Gen_Code("NoSuchSeries", "CODINGTRANS", true), "");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'GenCode' AND ModuleName = 'Gen_Code'").toInt(), 3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'GenCode' AND ModuleName = 'Gen_Code'").toInt(),
+              3);
     exec("DELETE FROM CODINGTRANS");
     gDocNo = 77;
     EXPECT_EQ(Gen_Code("Sales", "CODINGTRANS", true), "");
@@ -142,8 +143,8 @@ TEST_F(NumberingTest, CountersOnThreadsNumberBillsOnConnectionsOfTheirOwn) {
 TEST_F(NumberingTest, MasterCodesComeFromCountersOrTheHighestCode) {
     exec("UPDATE CODING SET SalesMan = 57, PreFormatNo = NULL, Location = 3");
     clsCoding coding;
-    EXPECT_EQ(coding.SalesMan_Add(true), 58);   // a salesman
-    EXPECT_EQ(coding.SalesMan_Add(true), 59);   // then a counter: one sequence
+    EXPECT_EQ(coding.SalesMan_Add(true), 58);  // a salesman
+    EXPECT_EQ(coding.SalesMan_Add(true), 59);  // then a counter: one sequence
     EXPECT_EQ(gNewCode, 59);
     EXPECT_EQ(scalar("SELECT SalesMan FROM CODING").toInt(), 59);
 
@@ -190,7 +191,7 @@ TEST_F(NumberingTest, MasterCodesComeFromCountersOrTheHighestCode) {
 }
 
 class NumberInitializeTest : public KavrolTest {
-protected:
+  protected:
     frmNumberInitialize* open() {
         auto* f = new frmNumberInitialize;
         f->Show();

@@ -19,13 +19,15 @@ namespace kavrol::test {
 namespace {
 
 class PickListTest : public KavrolTest {
-protected:
+  protected:
     void SetUp() override {
         KavrolTest::SetUp();
         // A shop with only the states below, in place of the ones a new data file ships.
         exec("DELETE FROM STATEMASTER");
-        const char* rows[][3] = {{"11", "STAR AGENCIES", "ST1"}, {"12", "CITY STORES", "cs2"},
-                                 {"13", "FIRST CHOICE", "FC"},   {"14", "CITY STORES", "CS3"},
+        const char* rows[][3] = {{"11", "STAR AGENCIES", "ST1"},
+                                 {"12", "CITY STORES", "cs2"},
+                                 {"13", "FIRST CHOICE", "FC"},
+                                 {"14", "CITY STORES", "CS3"},
                                  {"15", "NULL REF", nullptr}};
         for (const auto& r : rows)
             exec("INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES (?, ?, ?)",
@@ -172,14 +174,15 @@ TEST_F(PickListTest, PickMasterFillsTheBoxesFromTheChosenCode) {
 }
 
 class DocumentPickListTest : public KavrolTest {
-protected:
+  protected:
     void SetUp() override {
         KavrolTest::SetUp();
         int sort = 0;
         for (const char* no : {"S120", "S12", "s13", "INV-2026 0001", "S1"})
             exec("INSERT INTO SALES (SalesNo, Customer, SortSalesNo) VALUES (?, 20001, ?)", {no, ++sort});
-        sql = "SELECT SalesNo, CUSTOMER.CustName, SalesNo FROM SALES, CUSTOMER "
-              "WHERE SALES.Customer = CUSTOMER.CustCode ORDER BY SortSalesNo";
+        sql =
+            "SELECT SalesNo, CUSTOMER.CustName, SalesNo FROM SALES, CUSTOMER "
+            "WHERE SALES.Customer = CUSTOMER.CustCode ORDER BY SortSalesNo";
     }
     QString sql;
 };
@@ -232,12 +235,13 @@ TEST_F(DocumentPickListTest, ChallanListKeepsTicksAfterOk) {
 }
 
 class ItemSearchTest : public KavrolTest {
-protected:
+  protected:
     void SetUp() override {
         KavrolTest::SetUp();
         const char* rows[][3] = {{"1", "B200", " BISCUIT "}, {"2", "A100", "APPLE JUICE"}, {"3", "C300", "BANANA"}};
         for (const auto& r : rows)
-            exec("INSERT INTO ITEM (ItemCode, ItemRefNo, ItemName) VALUES (?, ?, ?)", {QString(r[0]).toInt(), r[1], r[2]});
+            exec("INSERT INTO ITEM (ItemCode, ItemRefNo, ItemName) VALUES (?, ?, ?)",
+                 {QString(r[0]).toInt(), r[1], r[2]});
     }
 };
 

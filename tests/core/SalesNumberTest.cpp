@@ -6,15 +6,18 @@ namespace kavrol::test {
 namespace {
 
 class SalesNumberTest : public KavrolTest {
-protected:
+  protected:
     void SetUp() override {
         KavrolTest::SetUp();
-        exec("INSERT INTO COUNTERMASTER (CounterCode, CounterName, CounterID, Sales, SalesPrefix, SalesFormatDigits, "
-             "DSales, DSalesPrefix, DSalesFormatDigits) VALUES (7, 'COUNTER 7', 'C7', 41, 'CB', 4, 5, ' 0 ', 3)");
-        exec("UPDATE SALESTYPEMASTER SET Sales = 12345, SalesPrefix = NULL, SalesFormatDigits = 3, DSales = 9, "
-             "DSalesPrefix = 'E-', DSalesFormatDigits = 0, SalesPrintHeading = ' CASH BILL ' WHERE SalesTypeCode = 1");
-        exec("UPDATE SALESTYPEMASTER SET Sales = 0, SalesPrefix = 'CR', SalesFormatDigits = 2, SalesPrintHeading = '  ' "
-             "WHERE SalesTypeCode = 3");
+        exec(
+            "INSERT INTO COUNTERMASTER (CounterCode, CounterName, CounterID, Sales, SalesPrefix, SalesFormatDigits, "
+            "DSales, DSalesPrefix, DSalesFormatDigits) VALUES (7, 'COUNTER 7', 'C7', 41, 'CB', 4, 5, ' 0 ', 3)");
+        exec(
+            "UPDATE SALESTYPEMASTER SET Sales = 12345, SalesPrefix = NULL, SalesFormatDigits = 3, DSales = 9, "
+            "DSalesPrefix = 'E-', DSalesFormatDigits = 0, SalesPrintHeading = ' CASH BILL ' WHERE SalesTypeCode = 1");
+        exec(
+            "UPDATE SALESTYPEMASTER SET Sales = 0, SalesPrefix = 'CR', SalesFormatDigits = 2, SalesPrintHeading = '  ' "
+            "WHERE SalesTypeCode = 3");
         exec("INSERT INTO SALES (SalesNo, SortSalesNo) VALUES ('X1', 30)");
         CONTROLS.InvoiceHeading = "TAX INVOICE";
     }
@@ -28,8 +31,7 @@ TEST_F(SalesNumberTest, EachFamilyMakesItsNumberAndTheSortNumber) {
         const char* expected;
     } cases[] = {
         {2, 0, false, "CB0042"}, {2, 0, true, "006"},  // a "0" prefix means none
-        {3, 1, false, "12346"},  {3, 1, true, "E-10"}, {3, 3, false, "CR01"},
-        {4, 1, false, ""},
+        {3, 1, false, "12346"},  {3, 1, true, "E-10"}, {3, 3, false, "CR01"}, {4, 1, false, ""},
     };
     gCounterCode = 7;
     for (const Case& c : cases) {

@@ -12,7 +12,7 @@ namespace kavrol::test {
 namespace {
 
 class frmZERITest : public KavrolTest {
-protected:
+  protected:
     void SetUp() override {
         KavrolTest::SetUp();
         exec(

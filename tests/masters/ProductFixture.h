@@ -17,10 +17,10 @@
 #include "core/FormFactory.h"
 #include "core/NumText.h"
 #include "core/Settings.h"
+#include "core/picklists/frmSearch.h"
 #include "masters/MasterLookupRow.h"
 #include "masters/frmProductNormal.h"
 #include "platform/ListModel.h"
-#include "core/picklists/frmSearch.h"
 #include "support/Fixture.h"
 #include "support/Rows.h"
 

@@ -13,7 +13,7 @@ namespace kavrol::test {
 namespace {
 
 class TwoFieldForm : public KForm {
-public:
+  public:
     TwoFieldForm() : KForm("frmTwoField") {
         setCaption("Two Fields");
         auto* layout = new QVBoxLayout(this);
@@ -32,7 +32,7 @@ public:
     QList<int> previewed;
     bool failOnF9 = false;
 
-protected:
+  protected:
     bool Form_KeyDown(QKeyEvent* e) override {
         previewed << e->key();
         if (e->key() == Qt::Key_F9 && failOnF9) raiseError(13, "Kavrol", "Type mismatch");
@@ -41,7 +41,7 @@ protected:
 };
 
 class FormBaseTest : public KavrolTest {
-protected:
+  protected:
     TwoFieldForm* open() {
         auto* f = new TwoFieldForm;
         f->Show();

@@ -10,7 +10,7 @@ namespace kavrol::test {
 namespace {
 
 class PrintersTest : public KavrolTest {
-protected:
+  protected:
     void TearDown() override {
         setInstalledPrinterNamesOverride(std::nullopt);
         setCurrentPrinterName(QString());

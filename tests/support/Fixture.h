@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "core/Public_Dec.h"
-#include "support/QtPrinters.h"
 #include "support/MessageScript.h"
+#include "support/QtPrinters.h"
 
 namespace kavrol::test {
 
 class KavrolTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -33,7 +33,7 @@ protected:
 
     MessageScript messages;
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString serverDatabase_;
     std::deque<std::function<void(QWidget*)>> modals_;

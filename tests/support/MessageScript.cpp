@@ -28,9 +28,12 @@ int MessageScript::message(const MessageCall& call) {
                                             : " (expected \"" + expected_.front().text.toStdString() + "\")");
     }
     switch (call.buttons()) {
-        case vbOKOnly: return vbOK;
-        case vbYesNo: return vbNo;
-        default: return vbCancel;
+        case vbOKOnly:
+            return vbOK;
+        case vbYesNo:
+            return vbNo;
+        default:
+            return vbCancel;
     }
 }
 

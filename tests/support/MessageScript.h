@@ -18,7 +18,7 @@ struct ShownMessage {
 };
 
 class MessageScript : public MessageHandler {
-public:
+  public:
     // The next message must contain the text; it is answered with the given button.
     MessageScript& expect(const QString& text, int answer = vbOK);
     // The next input box must contain the prompt; it is answered with the reply.
@@ -37,7 +37,7 @@ public:
     int message(const MessageCall& call) override;
     QString input(const InputCall& call) override;
 
-private:
+  private:
     struct Expected {
         QString text;
         int answer;

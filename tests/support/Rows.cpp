@@ -30,9 +30,10 @@ QVector<SchemaColumn> schemaColumns(const QString& table) {
 }
 
 Row tableRow(const QString& table, const QString& where, const Binds& binds) {
-    const Recordset rs = gConnection.OpenRecordset(
-        QStringLiteral("SELECT * FROM %1%2").arg(table, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
-        binds);
+    const Recordset rs =
+        gConnection.OpenRecordset(QStringLiteral("SELECT * FROM %1%2")
+                                      .arg(table, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+                                  binds);
     Row row;
     if (rs.eof()) return row;
     const QVector<SchemaColumn> columns = schemaColumns(table);

@@ -7,21 +7,21 @@ namespace kavrol {
 
 void requireIdentifier(const QString& name) {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$|^\"[A-Za-z_][A-Za-z0-9_]*\"$"));
-    if (!identifier.match(name).hasMatch())
-        raiseDbError(QStringLiteral("Invalid name '%1'.").arg(name), -3265);
+    if (!identifier.match(name).hasMatch()) raiseDbError(QStringLiteral("Invalid name '%1'.").arg(name), -3265);
 }
 
 std::optional<qint64> nextCounter(Connection& connection, const CounterSpec& counter, bool take) {
     requireIdentifier(counter.table);
     requireIdentifier(counter.column);
     if (!counter.keyColumn.isEmpty()) requireIdentifier(counter.keyColumn);
-    const QString where = counter.keyColumn.isEmpty() ? QString() : QStringLiteral(" WHERE %1 = ?").arg(counter.keyColumn);
+    const QString where =
+        counter.keyColumn.isEmpty() ? QString() : QStringLiteral(" WHERE %1 = ?").arg(counter.keyColumn);
     const Binds keyBinds = counter.keyColumn.isEmpty() ? Binds{} : Binds{counter.key};
 
     auto draw = [&]() -> std::optional<qint64> {
         const Recordset rs = connection.OpenRecordset(
-            QStringLiteral("SELECT %1 FROM %2%3%4").arg(counter.column, counter.table, where,
-                                                      take ? connection.forUpdate() : QString()),
+            QStringLiteral("SELECT %1 FROM %2%3%4")
+                .arg(counter.column, counter.table, where, take ? connection.forUpdate() : QString()),
             keyBinds);
         if (rs.eof()) return std::nullopt;
         const Field f = rs.Fields(0);
@@ -30,7 +30,8 @@ std::optional<qint64> nextCounter(Connection& connection, const CounterSpec& cou
         if (take) {
             Binds binds{next};
             binds += keyBinds;
-            connection.Execute(QStringLiteral("UPDATE %1 SET %2 = ?%3").arg(counter.table, counter.column, where), binds);
+            connection.Execute(QStringLiteral("UPDATE %1 SET %2 = ?%3").arg(counter.table, counter.column, where),
+                               binds);
         }
         return next;
     };

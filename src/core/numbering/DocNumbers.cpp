@@ -23,8 +23,8 @@ QString Gen_Code(const QString& series, const QString& table, bool writeBack) {
         }
         requireIdentifier(column + QStringLiteral("Prefix"));
         requireIdentifier(tableName);
-        const Recordset prefix = gConnection.OpenRecordset(
-            QStringLiteral("SELECT %1Prefix FROM %2").arg(column, tableName));
+        const Recordset prefix =
+            gConnection.OpenRecordset(QStringLiteral("SELECT %1Prefix FROM %2").arg(column, tableName));
         if (!prefix.eof()) result = prefix.Fields(0).text().trimmed() + result;
     });
     return result;
@@ -45,11 +45,11 @@ QString takeFromSeriesRow(const QString& table, const QString& keyColumn, int ke
     const QString series = secondSeries ? QStringLiteral("DSales") : QStringLiteral("Sales");
     QString text;
     DbTransaction transaction(gConnection);
-    const Recordset rs = gConnection.OpenRecordset(
-        QStringLiteral("SELECT %1, %1Prefix, %1FormatDigits%2 FROM %3 WHERE %4 = ?%5")
-            .arg(series, heading ? QStringLiteral(", SalesPrintHeading") : QString(), table, keyColumn,
-                 gConnection.forUpdate()),
-        {key});
+    const Recordset rs =
+        gConnection.OpenRecordset(QStringLiteral("SELECT %1, %1Prefix, %1FormatDigits%2 FROM %3 WHERE %4 = ?%5")
+                                      .arg(series, heading ? QStringLiteral(", SalesPrintHeading") : QString(), table,
+                                           keyColumn, gConnection.forUpdate()),
+                                  {key});
     if (rs.eof()) {
         transaction.commit();
         return text;
@@ -89,7 +89,9 @@ QString Add_SalesNumber(bool update, int salesTypeCode, bool secondSeries) {
                                   QStringLiteral("CODINGTRANS"), update);
                 setNextSortSalesNo();
                 break;
-            case 2: result = Gen_CounterSalesNo(update, gCounterCode, secondSeries); break;
+            case 2:
+                result = Gen_CounterSalesNo(update, gCounterCode, secondSeries);
+                break;
             case 3: {
                 QString heading;
                 // The type's own heading replaces the settings' one even when the number fails later.
@@ -107,7 +109,8 @@ QString Add_SalesNumber(bool update, int salesTypeCode, bool secondSeries) {
                 setNextSortSalesNo();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     });
     return result;

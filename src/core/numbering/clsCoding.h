@@ -7,7 +7,7 @@
 namespace kavrol {
 
 class clsCoding {
-public:
+  public:
     clsCoding() : objectName_(QStringLiteral("clsCoding")) {}
 
     long Customer_Add(bool UpdateYN = false);
@@ -32,7 +32,7 @@ public:
     long Seat_Add(bool UpdateYN = false);
     long SalesType_Add(bool UpdateYN = false);
 
-private:
+  private:
     long counter(const char* procedure, const QString& column, bool update);
     long highest(const char* procedure, const QString& table, const QString& column);
     QString objectName_;

@@ -134,10 +134,12 @@ frmNumberInitialize::frmNumberInitialize(QWidget* parent) : KForm(QStringLiteral
                              "txtAccPayment", "txtSalesReturn", "txtPurchaseReturn", "txtDeliveryChallan",
                              "txtAccJournal", "txtShortage", "txtDSales", "txtDPurchase"})
         setKeyFilter(box(name), Check_Numeric);
-    for (const char* name : {"txtSales", "txtPurchase", "txtSalesReturn", "txtShortage", "txtAccReceipt", "txtAccPayment"}) {
+    for (const char* name :
+         {"txtSales", "txtPurchase", "txtSalesReturn", "txtShortage", "txtAccReceipt", "txtAccPayment"}) {
         QLineEdit* edit = box(name);
         const QByteArray procedure = QByteArray(name) + "_LostFocus";
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit, procedure] { zeroWhenNotANumber(edit, procedure); });
+        connect(edit, &QLineEdit::editingFinished, this,
+                [this, edit, procedure] { zeroWhenNotANumber(edit, procedure); });
     }
     connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdate_Click(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { handle("btnClose_Click", [this] { terminate(true); }); });
@@ -157,8 +159,10 @@ void frmNumberInitialize::Form_Load() {
         for (const Box& b : boxes_) {
             if (b.column.isEmpty()) continue;
             const Field f = rs.Fields(b.column);
-            if (b.kind == Kind::Prefix) b.edit->setText(f.text());
-            else b.edit->setText(f.isNull() ? QStringLiteral("0") : QString::number(f.toDouble(), 'g', 15));
+            if (b.kind == Kind::Prefix)
+                b.edit->setText(f.text());
+            else
+                b.edit->setText(f.isNull() ? QStringLiteral("0") : QString::number(f.toDouble(), 'g', 15));
         }
     });
 }
@@ -213,13 +217,33 @@ void frmNumberInitialize::btnUpdate_Click() {
             }
         }
         if (!Check_Prefix()) return;
-        const char* order[] = {"Sales",           "SalesPrefix",          "OrderEntryNo",      "OrderEntryNoPrefix",
-                               "Purchase",        "PurchasePrefix",       "PONumber",          "PONumberPrefix",
-                               "DeliveryChallan", "DeliveryChallanPrefix", "AccReceipt",       "AccReceiptPrefix",
-                               "AccPayment",      "AccPaymentPrefix",     "Shortage",          "AccJournal",
-                               "AccJournalPrefix", "CashBill",            "SalesReturn",       "SalesReturnPrefix",
-                               "PurchaseReturn",  "PurchaseReturnPrefix", "DSales",            "DSalesPrefix",
-                               "DPurchase",       "DPurchasePrefix",      "SalesFormatDigits"};
+        const char* order[] = {"Sales",
+                               "SalesPrefix",
+                               "OrderEntryNo",
+                               "OrderEntryNoPrefix",
+                               "Purchase",
+                               "PurchasePrefix",
+                               "PONumber",
+                               "PONumberPrefix",
+                               "DeliveryChallan",
+                               "DeliveryChallanPrefix",
+                               "AccReceipt",
+                               "AccReceiptPrefix",
+                               "AccPayment",
+                               "AccPaymentPrefix",
+                               "Shortage",
+                               "AccJournal",
+                               "AccJournalPrefix",
+                               "CashBill",
+                               "SalesReturn",
+                               "SalesReturnPrefix",
+                               "PurchaseReturn",
+                               "PurchaseReturnPrefix",
+                               "DSales",
+                               "DSalesPrefix",
+                               "DPurchase",
+                               "DPurchasePrefix",
+                               "SalesFormatDigits"};
         QStringList assignments;
         Binds values;
         for (const char* column : order) {
@@ -230,8 +254,10 @@ void frmNumberInitialize::btnUpdate_Click() {
             }
             for (const Box& b : boxes_) {
                 if (b.column != QLatin1String(column)) continue;
-                if (b.kind == Kind::Prefix) values << b.edit->text().trimmed();
-                else values << Val(b.edit->text());
+                if (b.kind == Kind::Prefix)
+                    values << b.edit->text().trimmed();
+                else
+                    values << Val(b.edit->text());
             }
         }
         gConnection.Execute(QStringLiteral("UPDATE CODINGTRANS SET ") + assignments.join(QStringLiteral(", ")), values);

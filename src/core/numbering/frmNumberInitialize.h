@@ -12,7 +12,7 @@ namespace kavrol {
 
 class frmNumberInitialize : public KForm {
     Q_OBJECT
-public:
+  public:
     explicit frmNumberInitialize(QWidget* parent = nullptr);
 
     void Form_Load();
@@ -24,10 +24,10 @@ public:
     QPushButton* btnClose = nullptr;
     QLineEdit* box(const QString& name) const;
 
-protected:
+  protected:
     bool Form_KeyDown(QKeyEvent* event) override;
 
-private:
+  private:
     enum class Kind { Number, Prefix, Digits };
     struct Box {
         QLineEdit* edit;

@@ -62,8 +62,8 @@ int ShowSearch(const QString& sql, const Binds& binds, bool& guardFlag) {
     return gLookupCode;
 }
 
-bool PickMaster(const QString& table, const QString& condition, const Binds& binds, bool& guardFlag,
-                QLineEdit* refBox, QLineEdit* nameBox, int& code) {
+bool PickMaster(const QString& table, const QString& condition, const Binds& binds, bool& guardFlag, QLineEdit* refBox,
+                QLineEdit* nameBox, int& code) {
     const MasterListing* m = masterListing(table);
     if (!m) return false;
     if (ShowSearch(masterQuery(table, condition), binds, guardFlag) == 0) return false;

@@ -32,8 +32,8 @@ int ShowSearch(const QString& sql, const Binds& binds, bool& guardFlag);
 
 // F2 in a code box: picks a row of the master and fills the boxes. Returns true when a row was chosen;
 // the code of the box is set (0 when the chosen row is gone).
-bool PickMaster(const QString& table, const QString& condition, const Binds& binds, bool& guardFlag,
-                QLineEdit* refBox, QLineEdit* nameBox, int& code);
+bool PickMaster(const QString& table, const QString& condition, const Binds& binds, bool& guardFlag, QLineEdit* refBox,
+                QLineEdit* nameBox, int& code);
 
 // The document-number pick-list "Find": the number chosen, exactly as stored; empty when none.
 QString ShowDocumentSearch(const QString& sql, const Binds& binds, bool& guardFlag);
@@ -46,7 +46,6 @@ int ShowItemSearch(const QString& idText, const QString& nameText, const QString
 // Insert on a field: shows the master screen modally to add one record. With takeBack the master's
 // New and Delete are the caller's to disable (through prepare) and the record it saves is handed back:
 // returns true when gDialogOk was set, with the record in gNewMasterCode, gNewName and gNewRefName.
-bool AddMasterRecord(KForm* master, bool& guardFlag, bool takeBack,
-                     const std::function<void(KForm*)>& prepare = {});
+bool AddMasterRecord(KForm* master, bool& guardFlag, bool takeBack, const std::function<void(KForm*)>& prepare = {});
 
 }  // namespace kavrol

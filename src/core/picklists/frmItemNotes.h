@@ -9,14 +9,14 @@ namespace kavrol {
 
 class frmItemNotes : public KForm {
     Q_OBJECT
-public:
+  public:
     static constexpr int kMaxLength = 255;
     explicit frmItemNotes(QWidget* parent = nullptr);
     QPlainTextEdit* txtItemNotes;
     QPushButton* btnOk;
     bool accepted() const { return accepted_; }
 
-private:
+  private:
     bool accepted_ = false;
 };
 

@@ -36,8 +36,7 @@ frmItemReturnList::frmItemReturnList(QWidget* parent) : KForm(QStringLiteral("fr
         for (int row = from.row(); row <= to.row(); ++row)
             handle("lvwItems_ItemCheck", [&] { lvwItems_ItemCheck(row + 1); });
     });
-    connect(lvwItems, &QAbstractItemModel::columnsInserted, this,
-            [this] { showListColumns(lvwItemsView, *lvwItems); });
+    connect(lvwItems, &QAbstractItemModel::columnsInserted, this, [this] { showListColumns(lvwItemsView, *lvwItems); });
     connect(btnOk, &QPushButton::clicked, this, [this] {
         handle("btnOk_Click", [&] {
             gDialogOk = true;

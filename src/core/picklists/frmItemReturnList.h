@@ -12,7 +12,7 @@ class ListModel;
 
 class frmItemReturnList : public KForm {
     Q_OBJECT
-public:
+  public:
     explicit frmItemReturnList(QWidget* parent = nullptr);
     ListModel* lvwItems;
     QTableView* lvwItemsView;
@@ -21,7 +21,7 @@ public:
     // Lays out the columns as the returns use them; the batch and expiry columns follow the settings.
     void setupColumns(bool purchaseSide, const QString& batchCaption, bool batchShown, bool expiryShown);
 
-private:
+  private:
     void lvwItems_ItemCheck(int item);
     bool checking_ = false;
 };

@@ -29,7 +29,7 @@ SearchDialogControls buildSearchDialog(KForm* form);
 
 class frmSearch : public KForm {
     Q_OBJECT
-public:
+  public:
     explicit frmSearch(QWidget* parent = nullptr);
 
     QLineEdit* txtRef;
@@ -39,13 +39,13 @@ public:
     QPushButton* cmdCancel;
 
     void Form_Load();
-    int rowCount() const;  // rows of the query (the hidden full list)
+    int rowCount() const;                                    // rows of the query (the hidden full list)
     const Binds& queryBinds() const { return queryBinds_; }  // the values the query ran with
 
-protected:
+  protected:
     bool Form_KeyDown(QKeyEvent* event) override;
 
-private:
+  private:
     struct Row {
         QString text;
         QString refPart;   // the first 15 characters of the row, as the reference filter sees them

@@ -68,8 +68,8 @@ frmSearchItem::frmSearchItem(QWidget* parent) : KForm(QStringLiteral("frmSearchI
 }
 
 bool frmSearchItem::Make_SearchQry(bool orderByName, const QString& filterColumn, const QString& filterText) {
-    const QString code = gSearchCodeField.trimmed(), ref = gSearchRefField.trimmed(),
-                  name = gSearchNameField.trimmed(), table = gSearchTable.trimmed();
+    const QString code = gSearchCodeField.trimmed(), ref = gSearchRefField.trimmed(), name = gSearchNameField.trimmed(),
+                  table = gSearchTable.trimmed();
     if (code.isEmpty() || ref.isEmpty() || name.isEmpty() || table.isEmpty()) return false;
     for (const QString& identifier : {code, ref, name, table}) requireIdentifier(identifier);
     QString sql = QStringLiteral(" SELECT %1, %2, %3 FROM %4").arg(code, ref, name, table);
@@ -112,8 +112,7 @@ void frmSearchItem::Fill_Grid() {
     grdSearch->selectRow(0);
 }
 
-void frmSearchItem::search(const char* procedure, bool orderByName, const QString& filterColumn,
-                           const QString& text) {
+void frmSearchItem::search(const char* procedure, bool orderByName, const QString& filterColumn, const QString& text) {
     handle(procedure, [&] {
         if (!Make_SearchQry(orderByName, filterColumn, text)) {
             MsgBox(QStringLiteral(" Error from Search Qry "), vbInformation, Caption());
@@ -124,9 +123,12 @@ void frmSearchItem::search(const char* procedure, bool orderByName, const QStrin
 }
 
 void frmSearchItem::Form_Activate() {
-    if (!txtId->text().trimmed().isEmpty()) search("Form_Activate", false, gSearchRefField, txtId->text());
-    else if (!txtName->text().trimmed().isEmpty()) search("Form_Activate", false, gSearchNameField, txtName->text());
-    else search("Form_Activate", false, QString(), QString());
+    if (!txtId->text().trimmed().isEmpty())
+        search("Form_Activate", false, gSearchRefField, txtId->text());
+    else if (!txtName->text().trimmed().isEmpty())
+        search("Form_Activate", false, gSearchNameField, txtName->text());
+    else
+        search("Form_Activate", false, QString(), QString());
     QLineEdit* focus = !txtId->text().trimmed().isEmpty()     ? txtId
                        : !txtName->text().trimmed().isEmpty() ? txtName
                                                               : nullptr;
@@ -195,11 +197,20 @@ void frmSearchItem::moveRow(int step) {
 bool frmSearchItem::Form_KeyDown(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: cmdOk_Click(); return true;
-        case Qt::Key_Escape: cmdCancel_Click(); return true;
-        case Qt::Key_Down: handle("Form_KeyDown", [&] { moveRow(1); }); return true;
-        case Qt::Key_Up: handle("Form_KeyDown", [&] { moveRow(-1); }); return true;
-        default: return false;
+        case Qt::Key_Enter:
+            cmdOk_Click();
+            return true;
+        case Qt::Key_Escape:
+            cmdCancel_Click();
+            return true;
+        case Qt::Key_Down:
+            handle("Form_KeyDown", [&] { moveRow(1); });
+            return true;
+        case Qt::Key_Up:
+            handle("Form_KeyDown", [&] { moveRow(-1); });
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -15,7 +15,7 @@ class GridView;
 
 class frmSearchItem : public KForm {
     Q_OBJECT
-public:
+  public:
     explicit frmSearchItem(QWidget* parent = nullptr);
 
     QLineEdit* txtId;
@@ -34,11 +34,11 @@ public:
     void cmdClear_Click();
     const QString& query() const { return query_; }
 
-protected:
+  protected:
     bool Form_KeyDown(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void search(const char* procedure, bool orderByName, const QString& filterColumn, const QString& text);
     void moveRow(int step);
     QString query_;

@@ -1,12 +1,12 @@
 #include "core/picklists/frmSearchVar.h"
 
 #include <QHBoxLayout>
-#include <utility>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/Public_Dec.h"
 #include "core/picklists/frmSearch.h"
@@ -18,8 +18,7 @@ namespace {
 constexpr int kNumberRole = Qt::UserRole;
 }
 
-DocumentSearchForm::DocumentSearchForm(const QString& formName, const QString& caption, bool checkList,
-                                       QWidget* parent)
+DocumentSearchForm::DocumentSearchForm(const QString& formName, const QString& caption, bool checkList, QWidget* parent)
     : KForm(formName, parent), checkList_(checkList) {
     setCaption(caption);
     setEscapeAsksExit(false);  // Esc is Cancel here
@@ -45,7 +44,8 @@ DocumentSearchForm::DocumentSearchForm(const QString& formName, const QString& c
             [this](const QString& t) { handle("txtRef_Change", [&] { findNumber(t); }); });
     connect(txtName, &QLineEdit::textChanged, this,
             [this](const QString& t) { handle("txtName_Change", [&] { filterByName(t); }); });
-    connect(lstSearch, &QListWidget::itemDoubleClicked, this, [this] { handle("lstSearch_DblClick", [&] { pick(); }); });
+    connect(lstSearch, &QListWidget::itemDoubleClicked, this,
+            [this] { handle("lstSearch_DblClick", [&] { pick(); }); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { handle("cmdOk_Click", [&] { pick(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         handle("cmdCancel_Click", [&] {
@@ -87,7 +87,8 @@ void DocumentSearchForm::addRow(const Row& row) {
 QStringList DocumentSearchForm::tickedNumbers() const {
     QStringList numbers;
     for (int i = 0; i < lstSearch->count(); ++i)
-        if (lstSearch->item(i)->checkState() == Qt::Checked) numbers << lstSearch->item(i)->data(kNumberRole).toString();
+        if (lstSearch->item(i)->checkState() == Qt::Checked)
+            numbers << lstSearch->item(i)->data(kNumberRole).toString();
     return numbers;
 }
 
@@ -120,8 +121,10 @@ void DocumentSearchForm::pick() {
     QListWidgetItem* item = lstSearch->currentItem();
     if (!item || !item->isSelected()) return;
     gLookupNo = item->data(kNumberRole).toString();
-    if (checkList_) hide();
-    else Unload();
+    if (checkList_)
+        hide();
+    else
+        Unload();
 }
 
 void DocumentSearchForm::down() {
@@ -154,7 +157,8 @@ bool DocumentSearchForm::Form_KeyDown(QKeyEvent* event) {
                 return true;
             }
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 

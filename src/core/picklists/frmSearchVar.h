@@ -15,7 +15,7 @@ namespace kavrol {
 
 class DocumentSearchForm : public KForm {
     Q_OBJECT
-public:
+  public:
     QLineEdit* txtRef;
     QLineEdit* txtName;
     QListWidget* lstSearch;
@@ -26,11 +26,11 @@ public:
     // The numbers of the ticked rows, in list order (the challan list).
     QStringList tickedNumbers() const;
 
-protected:
+  protected:
     DocumentSearchForm(const QString& formName, const QString& caption, bool checkList, QWidget* parent);
     bool Form_KeyDown(QKeyEvent* event) override;
 
-private:
+  private:
     struct Row {
         QString number;
         QString text;
@@ -47,13 +47,13 @@ private:
 
 class frmSearchVar : public DocumentSearchForm {
     Q_OBJECT
-public:
+  public:
     explicit frmSearchVar(QWidget* parent = nullptr);
 };
 
 class frmSearchDc : public DocumentSearchForm {
     Q_OBJECT
-public:
+  public:
     explicit frmSearchDc(QWidget* parent = nullptr);
 };
 

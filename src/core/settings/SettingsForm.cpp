@@ -1,7 +1,7 @@
 #include "core/settings/SettingsForm.h"
 
-#include <QCheckBox>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -140,14 +140,16 @@ void SettingsForm::Load_Settings() {
     handle("Form_Load", [&] {
         const QStringList columns = boundColumns();
         if (columns.isEmpty()) return;
-        const Recordset rs =
-            gConnection.OpenRecordset(QStringLiteral("SELECT %1 FROM CONTROLS").arg(columns.join(QStringLiteral(", "))));
+        const Recordset rs = gConnection.OpenRecordset(
+            QStringLiteral("SELECT %1 FROM CONTROLS").arg(columns.join(QStringLiteral(", "))));
         for (size_t i = 0; i < bindings_.size() && !rs.eof(); ++i) {
             const Binding& b = bindings_[i];
             try {
                 const Field f = rs.Fields(int(i));
-                if (f.isNull()) b.clear();
-                else b.load(f);
+                if (f.isNull())
+                    b.clear();
+                else
+                    b.load(f);
             } catch (const RuntimeError&) {
                 // An unreadable value loads as the default; the rest of the row still loads.
                 b.clear();
@@ -172,8 +174,8 @@ bool SettingsForm::Update_Settings() {
             assignments << b.column + QStringLiteral(" = ?");
             values << b.save();
         }
-        const int rows =
-            gConnection.Execute(QStringLiteral("UPDATE CONTROLS SET %1").arg(assignments.join(QStringLiteral(", "))), values);
+        const int rows = gConnection.Execute(
+            QStringLiteral("UPDATE CONTROLS SET %1").arg(assignments.join(QStringLiteral(", "))), values);
         if (rows < 1) {
             MsgBox(QStringLiteral("The settings could not be saved: the data file has no settings row."), vbCritical,
                    Caption());

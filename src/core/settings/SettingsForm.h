@@ -21,7 +21,7 @@ namespace kavrol {
 
 class SettingsForm : public KForm {
     Q_OBJECT
-public:
+  public:
     // rightsFormName: the name the rights check asks under; empty when the screen writes without a check.
     SettingsForm(const QString& formName, const QString& caption, const QString& rightsFormName,
                  QWidget* parent = nullptr);
@@ -38,7 +38,7 @@ public:
     void btnUpdate_Click() { Update_Settings(); }
     void btnCancel_Click();
 
-protected:
+  protected:
     // Adds the Update and Close buttons (btnUpdate, btnCancel) to the row, wired to btnUpdate_Click and
     // btnCancel_Click; hands them back through the pointers given.
     void addUpdateButtons(QBoxLayout* row, QPushButton** update = nullptr, QPushButton** cancel = nullptr);
@@ -84,7 +84,7 @@ protected:
 
     QStringList boundColumns() const;
 
-private:
+  private:
     struct Binding {
         QString column;
         std::function<void(const Field&)> load;

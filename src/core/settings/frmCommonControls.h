@@ -14,16 +14,16 @@ namespace kavrol {
 
 class frmCommonControls : public SettingsForm {
     Q_OBJECT
-public:
+  public:
     explicit frmCommonControls(QWidget* parent = nullptr);
 
     static inline const QString kCashDrawerInitialCode = QStringLiteral("Chr$(27); Chr$(112); Chr$(0)");
 
-protected:
+  protected:
     void afterLoad() override;
     void afterWrite() override;
 
-private:
+  private:
     void buildScreen();
     void bindColumns();
     void cmdDefaultPrinterTest_Click();

@@ -7,9 +7,8 @@ namespace kavrol {
 
 class frmReportPrintControls : public SettingsForm {
     Q_OBJECT
-public:
+  public:
     explicit frmReportPrintControls(QWidget* parent = nullptr);
-
 };
 
 }  // namespace kavrol

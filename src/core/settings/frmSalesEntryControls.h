@@ -15,17 +15,17 @@ namespace kavrol {
 
 class frmSalesEntryControls : public SettingsForm {
     Q_OBJECT
-public:
+  public:
     explicit frmSalesEntryControls(QWidget* parent = nullptr);
 
     static constexpr int kSmsMaxLength = 160;
 
-protected:
+  protected:
     void afterLoad() override;
     void afterWrite() override;
     bool Form_KeyDown(QKeyEvent* event) override;
 
-private:
+  private:
     void buildScreen();
     void bindColumns();
     void cmdRewardEntry_Click();

@@ -18,7 +18,7 @@ class MultiLineBox;
 
 class frmSalesPrintControls : public SettingsForm {
     Q_OBJECT
-public:
+  public:
     explicit frmSalesPrintControls(QWidget* parent = nullptr);
 
     void btnDefault_Click();
@@ -31,10 +31,10 @@ public:
     };
     const std::vector<ItemColumn>& itemColumns() const { return itemColumns_; }
 
-protected:
+  protected:
     void afterLoad() override;
 
-private:
+  private:
     void buildScreen();
     void bindColumns();
     QCheckBox* addCheck(QWidget* parent, const char* name, const QString& caption, const QString& tip,

@@ -13,11 +13,10 @@ namespace kavrol {
 
 class frmTaxControls : public SettingsForm {
     Q_OBJECT
-public:
+  public:
     static constexpr int kSlots = 10;  // 01 to 07 taxes, 08 to 10 the other charges 01 to 03
 
     explicit frmTaxControls(QWidget* parent = nullptr);
-
 
     // Puts "[serial]" at the caret of the box that has the focus, replacing any selection.
     void Insert_Heading(int serial);
@@ -41,10 +40,10 @@ public:
     QLineEdit* txtPFChargesPercent = nullptr;
     QCheckBox* chkPFChargeAddWithTaxYN = nullptr;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildScreen();
     void bindColumns();
 

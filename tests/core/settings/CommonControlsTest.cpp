@@ -53,7 +53,7 @@ const QStringList kColumns = [] {
 }();
 
 class CommonControlsTest : public KavrolTest {
-protected:
+  protected:
     void SetUp() override {
         KavrolTest::SetUp();
         printers.systemDefault = "EPSON LX-300";

@@ -14,7 +14,7 @@ const QStringList kReportPrintColumns = {
     "PageLength", "EjectLength",  "ColumnSpace",       "ReminderLetterText"};
 
 class ReportPrintControlsTest : public SettingsScreenTest {
-protected:
+  protected:
     frmReportPrintControls* form = nullptr;
     void openForm() { form = open<frmReportPrintControls>(); }
     QLineEdit* box(const char* name) { return control<QLineEdit>(form, name); }

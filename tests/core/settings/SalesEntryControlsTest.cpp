@@ -56,7 +56,7 @@ const QStringList kColumns = [] {
 }();
 
 class SalesEntryControlsTest : public KavrolTest {
-protected:
+  protected:
     frmSalesEntryControls* open() {
         auto* f = new frmSalesEntryControls;
         f->Show();

@@ -77,7 +77,7 @@ const char* const kLayoutFrames[] = {"fraPrintType", "fraPrefromated", "fraPageS
                                      "fraFormat",    "fraFootNote",    "fraColumnSpace"};
 
 class SalesPrintControlsTest : public SettingsScreenTest {
-protected:
+  protected:
     frmSalesPrintControls* form = nullptr;
     void openForm() { form = open<frmSalesPrintControls>(); }
     QLineEdit* box(const char* name) { return control<QLineEdit>(form, name); }

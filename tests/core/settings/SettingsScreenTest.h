@@ -14,7 +14,7 @@
 namespace kavrol::test {
 
 class SettingsScreenTest : public KavrolTest {
-protected:
+  protected:
     Row controlsRow() { return tableRow(QStringLiteral("CONTROLS")); }
 
     QStringList allColumns() { return controlsRow().keys(); }

@@ -29,7 +29,7 @@ W* child(QWidget* form, const QString& name) {
 // Printers of the test: an installed list, a default, the answer of the print dialog, and every job
 // printed.
 class FakePrinters : public PrinterDriver {
-public:
+  public:
     struct Job {
         QString printer;
         QStringList lines;
@@ -55,7 +55,7 @@ public:
         jobs.push_back({printer, {}, data});
     }
 
-private:
+  private:
     void check(const QString& printer) {
         if (failJobs || printer.isEmpty()) raiseError(482, QStringLiteral("Printer"), QStringLiteral("Printer error"));
     }

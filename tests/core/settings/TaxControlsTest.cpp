@@ -25,7 +25,7 @@ QStringList taxColumns() {
 }
 
 class TaxControlsTest : public SettingsScreenTest {
-protected:
+  protected:
     frmTaxControls* form = nullptr;
     void openForm() { form = open<frmTaxControls>(); }
     QLineEdit* box(const char* name) { return control<QLineEdit>(form, name); }
