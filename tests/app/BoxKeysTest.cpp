@@ -2,9 +2,9 @@
 #include <QTest>
 
 #include "ShellFixture.h"
+#include "admin/frmCompany.h"
 #include "app/frmMainKD.h"
 #include "app/frmWelComeKD.h"
-#include "core/settings/frmCompany.h"
 #include "masters/MasterForm.h"
 #include "support/RealBoxes.h"
 

@@ -7,13 +7,13 @@
 #include <QTest>
 
 #include "ShellFixture.h"
+#include "admin/frmCompany.h"
 #include "app/StartUp.h"
 #include "app/frmMainKD.h"
 #include "app/frmSplashKD.h"
 #include "app/frmWelComeKD.h"
 #include "core/RunningCounters.h"
 #include "core/picklists/frmSearch.h"
-#include "core/settings/frmCompany.h"
 
 namespace kavrol::test {
 namespace {

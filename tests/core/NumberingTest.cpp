@@ -4,10 +4,10 @@
 #include <QTest>
 #include <thread>
 
+#include "admin/frmNumberInitialize.h"
 #include "core/numbering/Counters.h"
 #include "core/numbering/DocNumbers.h"
 #include "core/numbering/clsCoding.h"
-#include "core/numbering/frmNumberInitialize.h"
 #include "support/Fixture.h"
 
 namespace kavrol::test {

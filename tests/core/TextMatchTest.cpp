@@ -8,8 +8,8 @@
 
 #include "core/GridSearch.h"
 #include "core/TextMatch.h"
-#include "core/frmZERI.h"
 #include "core/picklists/frmSearchItem.h"
+#include "masters/frmZERI.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 #include "support/Fixture.h"

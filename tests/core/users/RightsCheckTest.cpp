@@ -1,5 +1,5 @@
-#include "UsersFixture.h"
 #include "core/modGenCoding.h"
+#include "support/UsersFixture.h"
 
 namespace kavrol::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/frmZERI.h"
+#include "masters/frmZERI.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 #include "support/Fixture.h"

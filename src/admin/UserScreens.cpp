@@ -1,4 +1,4 @@
-#include "core/users/UserScreens.h"
+#include "admin/UserScreens.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "SettingsScreens.h"
+#include "admin/frmCommonControls.h"
+#include "admin/frmSalesPrintControls.h"
 #include "core/Settings.h"
-#include "core/settings/frmCommonControls.h"
-#include "core/settings/frmSalesPrintControls.h"
 #include "platform/CurrentPrinter.h"
 
 namespace kavrol::test {

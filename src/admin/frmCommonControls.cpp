@@ -1,4 +1,4 @@
-#include "core/settings/frmCommonControls.h"
+#include "admin/frmCommonControls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

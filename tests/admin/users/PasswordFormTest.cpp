@@ -1,5 +1,5 @@
-#include "UsersFixture.h"
-#include "core/users/frmPassword.h"
+#include "admin/frmPassword.h"
+#include "support/UsersFixture.h"
 
 namespace kavrol::test {
 namespace {

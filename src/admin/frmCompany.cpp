@@ -1,4 +1,4 @@
-#include "core/settings/frmCompany.h"
+#include "admin/frmCompany.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "core/frmZERI.h"
+#include "masters/frmZERI.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "core/settings/frmSalesPrintControls.h"
+#include "admin/frmSalesPrintControls.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

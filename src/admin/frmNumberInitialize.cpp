@@ -1,4 +1,4 @@
-#include "core/numbering/frmNumberInitialize.h"
+#include "admin/frmNumberInitialize.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,5 +1,5 @@
-#include "UsersFixture.h"
-#include "core/users/frmPassPrompt.h"
+#include "admin/frmPassPrompt.h"
+#include "support/UsersFixture.h"
 
 namespace kavrol::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <QTextEdit>
 
 #include "SettingsScreens.h"
+#include "admin/frmSalesEntryControls.h"
 #include "core/FormFactory.h"
 #include "core/Settings.h"
-#include "core/settings/frmSalesEntryControls.h"
 
 namespace kavrol::test {
 namespace {

@@ -2,8 +2,8 @@
 #include <QPushButton>
 
 #include "SettingsScreenTest.h"
+#include "admin/frmTaxControls.h"
 #include "core/Settings.h"
-#include "core/settings/frmTaxControls.h"
 #include "platform/TypingLimit.h"
 
 namespace kavrol::test {

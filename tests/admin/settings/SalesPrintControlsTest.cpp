@@ -4,8 +4,8 @@
 #include <QTextEdit>
 
 #include "SettingsScreenTest.h"
+#include "admin/frmSalesPrintControls.h"
 #include "core/Settings.h"
-#include "core/settings/frmSalesPrintControls.h"
 
 namespace kavrol::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/settings/frmReportPrintControls.h"
+#include "admin/frmReportPrintControls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

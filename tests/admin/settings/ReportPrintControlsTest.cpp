@@ -3,8 +3,8 @@
 #include <QTextEdit>
 
 #include "SettingsScreenTest.h"
+#include "admin/frmReportPrintControls.h"
 #include "core/Settings.h"
-#include "core/settings/frmReportPrintControls.h"
 
 namespace kavrol::test {
 namespace {

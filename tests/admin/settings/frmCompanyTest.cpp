@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/settings/frmCompany.h"
+#include "admin/frmCompany.h"
 #include "support/Fixture.h"
 #include "support/Rows.h"
 

@@ -1,4 +1,4 @@
-#include "core/settings/frmTaxControls.h"
+#include "admin/frmTaxControls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -2,9 +2,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "UsersFixture.h"
-#include "core/users/frmPassword.h"
-#include "core/users/frmUser.h"
+#include "admin/frmPassword.h"
+#include "admin/frmUser.h"
+#include "support/UsersFixture.h"
 
 namespace kavrol::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/users/frmUser.h"
+#include "admin/frmUser.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,12 +12,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "admin/UserScreens.h"
 #include "core/NumText.h"
 #include "core/Passwords.h"
 #include "core/Public_Dec.h"
 #include "core/modGenCoding.h"
 #include "core/modGenRoutines.h"
-#include "core/users/UserScreens.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {

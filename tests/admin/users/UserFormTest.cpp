@@ -1,7 +1,7 @@
 #include <QRadioButton>
 
-#include "UsersFixture.h"
-#include "core/users/frmUser.h"
+#include "admin/frmUser.h"
+#include "support/UsersFixture.h"
 
 namespace kavrol::test {
 namespace {

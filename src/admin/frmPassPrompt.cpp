@@ -1,4 +1,4 @@
-#include "core/users/frmPassPrompt.h"
+#include "admin/frmPassPrompt.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -2,9 +2,9 @@
 #include <QRandomGenerator>
 #include <QTreeWidget>
 
-#include "UsersFixture.h"
+#include "admin/frmUserRights.h"
 #include "core/modGenCoding.h"
-#include "core/users/frmUserRights.h"
+#include "support/UsersFixture.h"
 
 namespace kavrol::test {
 namespace {

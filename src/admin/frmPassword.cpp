@@ -1,4 +1,4 @@
-#include "core/users/frmPassword.h"
+#include "admin/frmPassword.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -11,11 +11,11 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "admin/UserScreens.h"
 #include "core/Passwords.h"
 #include "core/Public_Dec.h"
 #include "core/clsADO.h"
 #include "core/modGenRoutines.h"
-#include "core/users/UserScreens.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {

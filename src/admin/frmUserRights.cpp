@@ -1,4 +1,4 @@
-#include "core/users/frmUserRights.h"
+#include "admin/frmUserRights.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -15,10 +15,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "admin/UserScreens.h"
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
 #include "core/modGenRoutines.h"
-#include "core/users/UserScreens.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {

@@ -1,4 +1,4 @@
-#include "core/settings/frmSalesEntryControls.h"
+#include "admin/frmSalesEntryControls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
