@@ -11,7 +11,7 @@
 
 namespace kavrol {
 
-int Show_UserPickList() { return ShowSearch(QString::fromLatin1(kUserPickListSQL), {}, gSearchActive); }
+int showUserPickList() { return ShowSearch(QString::fromLatin1(kUserPickListSQL), {}, gSearchActive); }
 
 namespace {
 

@@ -15,7 +15,7 @@ inline constexpr const char* kUserPickListSQL =
 
 // Shows the master pick-list (frmSearch) modally over the users and returns the code chosen, 0 when
 // nothing was chosen. gSearchActive is set while the list is open.
-int Show_UserPickList();
+int showUserPickList();
 
 // Runs the handler (under the form's error guard, with the procedure's name) each time the focus
 // leaves the box for another control of the program; a message box or another window taking the

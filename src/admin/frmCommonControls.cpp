@@ -89,7 +89,7 @@ frmCommonControls::frmCommonControls(QWidget* parent)
     setEnterMovesNext(false);
     buildScreen();
     bindColumns();
-    Load_Settings();
+    loadSettings();
 }
 
 QCheckBox* frmCommonControls::check(const char* name) const { return findChild<QCheckBox*>(QString::fromLatin1(name)); }

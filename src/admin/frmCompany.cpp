@@ -235,9 +235,9 @@ void frmCompany::buildScreen() {
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExit_Click(); });
     connect(btnSearchState, &QToolButton::clicked, this,
-            [this] { handle("btnSearchState_Click", [&] { Search_Master(Master::State); }); });
+            [this] { handle("btnSearchState_Click", [&] { searchMaster(Master::State); }); });
     connect(btnSearchArea, &QToolButton::clicked, this,
-            [this] { handle("btnSearchArea_Click", [&] { Search_Master(Master::Area); }); });
+            [this] { handle("btnSearchArea_Click", [&] { searchMaster(Master::Area); }); });
     connect(btnStateID, &QToolButton::clicked, this,
             [this] { handle("btnStateID_Click", [&] { boxes(Master::State).clear(); }); });
     connect(btnAreaID, &QToolButton::clicked, this,
@@ -317,7 +317,7 @@ void frmCompany::btnSave_Click() {
             txtStateName->setFocus();
             return;
         }
-        if (!boxes(Master::State).Confirm_MasterID() || !boxes(Master::Area).Confirm_MasterID()) return;
+        if (!boxes(Master::State).confirmMasterID() || !boxes(Master::Area).confirmMasterID()) return;
 
         auto t = [](const QLineEdit* b) { return QVariant(b->text().trimmed()); };
         const int written = gConnection.Execute(
@@ -392,7 +392,7 @@ bool frmCompany::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F2 && (box == txtStateID || box == txtAreaID)) {
             const Master which = box == txtStateID ? Master::State : Master::Area;
-            handle(which == Master::State ? "txtStateID_KeyDown" : "txtAreaID_KeyDown", [&] { Search_Master(which); });
+            handle(which == Master::State ? "txtStateID_KeyDown" : "txtAreaID_KeyDown", [&] { searchMaster(which); });
             return true;
         }
         if (state || area) {
@@ -409,15 +409,15 @@ bool frmCompany::eventFilter(QObject* watched, QEvent* event) {
         if (upperCasedOnLeaving(this, box)) {
             box->setText(box->text().toUpper());
         } else if (box == txtStateID) {
-            handle("txtStateID_LostFocus", [&] { boxes(Master::State).LostFocus_MasterID(); });
+            handle("txtStateID_LostFocus", [&] { boxes(Master::State).lostFocusMasterID(); });
         } else if (box == txtAreaID) {
-            handle("txtAreaID_LostFocus", [&] { boxes(Master::Area).LostFocus_MasterID(); });
+            handle("txtAreaID_LostFocus", [&] { boxes(Master::Area).lostFocusMasterID(); });
         }
     }
     return false;
 }
 
-void frmCompany::Search_Master(Master which) {
+void frmCompany::searchMaster(Master which) {
     const MasterIdBoxes b = boxes(which);
     gSearchActive = true;
     gSearchSQL = QString::fromLatin1(b.searchSql);
@@ -439,12 +439,12 @@ void frmCompany::Search_Master(Master which) {
     gSearchActive = false;
 }
 
-void Show_CompanyDetails() {
-    guarded("frmCompany", "Show_CompanyDetails", [] { (new frmCompany)->ShowModal(); });
+void showCompanyDetails() {
+    guarded("frmCompany", "showCompanyDetails", [] { (new frmCompany)->ShowModal(); });
 }
 
-bool Company_IsSetUp() {
-    return guarded("frmCompany", "Company_IsSetUp", false, [] {
+bool companyIsSetUp() {
+    return guarded("frmCompany", "companyIsSetUp", false, [] {
         const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT DataUpdated FROM COMPANY"));
         return !rs.eof() && !rs.Fields(0).isNull() && Val(rs.Fields(0).text()) == 1;
     });

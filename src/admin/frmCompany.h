@@ -44,7 +44,7 @@ class frmCompany : public KForm {
     MasterIdBoxes boxes(Master which);
 
     void buildScreen();
-    void Search_Master(Master which);  // F2 on an ID box, or its search button
+    void searchMaster(Master which);  // F2 on an ID box, or its search button
 
     int areaCode_ = 0;
     QTimer* clock_ = nullptr;
@@ -52,9 +52,9 @@ class frmCompany : public KForm {
 };
 
 // Shows the company details modally; returns when the form is closed.
-void Show_CompanyDetails();
+void showCompanyDetails();
 
 // True when the COMPANY row exists and its DataUpdated is 1: the company details have been saved once.
-bool Company_IsSetUp();
+bool companyIsSetUp();
 
 }  // namespace kavrol

@@ -97,7 +97,7 @@ frmReportPrintControls::frmReportPrintControls(QWidget* parent)
     addUpdateButtons(buttons);
     outer->addLayout(buttons);
 
-    Load_Settings();
+    loadSettings();
 }
 
 }  // namespace kavrol

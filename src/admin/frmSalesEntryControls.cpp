@@ -146,7 +146,7 @@ frmSalesEntryControls::frmSalesEntryControls(QWidget* parent)
     setEnterMovesNext(false);
     buildScreen();
     bindColumns();
-    Load_Settings();
+    loadSettings();
 }
 
 QCheckBox* frmSalesEntryControls::check(const char* name) const {

@@ -91,7 +91,7 @@ frmSalesPrintControls::frmSalesPrintControls(QWidget* parent)
                    QStringLiteral("frmSalesPrintControls"), parent) {
     buildScreen();
     bindColumns();
-    Load_Settings();
+    loadSettings();
 }
 
 QCheckBox* frmSalesPrintControls::addCheck(QWidget* parent, const char* name, const QString& caption,

@@ -70,7 +70,7 @@ frmTaxControls::frmTaxControls(QWidget* parent)
                    QStringLiteral("frmTaxControls"), parent) {
     buildScreen();
     bindColumns();
-    Load_Settings();
+    loadSettings();
 }
 
 void frmTaxControls::buildScreen() {
@@ -223,7 +223,7 @@ void frmTaxControls::bindColumns() {
     }
 }
 
-void frmTaxControls::Insert_Heading(int serial) {
+void frmTaxControls::insertHeading(int serial) {
     // The labels take no focus, so the box the user was typing in still has it.
     if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) box->insert(QStringLiteral("[%1]").arg(serial));
 }
@@ -247,7 +247,7 @@ bool frmTaxControls::eventFilter(QObject* watched, QEvent* event) {
     // as a double-click event, adds nothing); the others answer a double click.
     const bool act =
         serial == 8 ? event->type() == QEvent::MouseButtonPress : event->type() == QEvent::MouseButtonDblClick;
-    if (act) handle(procedure.toLatin1().constData(), [&] { Insert_Heading(serial); });
+    if (act) handle(procedure.toLatin1().constData(), [&] { insertHeading(serial); });
     return false;
 }
 

@@ -19,7 +19,7 @@ class frmTaxControls : public SettingsForm {
     explicit frmTaxControls(QWidget* parent = nullptr);
 
     // Puts "[serial]" at the caret of the box that has the focus, replacing any selection.
-    void Insert_Heading(int serial);
+    void insertHeading(int serial);
 
     struct Slot {
         QCheckBox* chkYN = nullptr;

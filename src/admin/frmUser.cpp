@@ -168,7 +168,7 @@ void frmUser::btnSearchUser_Click() {
 void frmUser::txtLoginName_KeyDown(int keyCode) {
     handle("txtLoginName_KeyDown", [&] {
         if (keyCode != 113) return;
-        SelectedUserCode_ = Show_UserPickList();
+        SelectedUserCode_ = showUserPickList();
         if (SelectedUserCode_ == 0) return;
         gSearchActive = true;
         if (GetData(QStringLiteral("USERRIGHTS"), QStringLiteral("UserCode"), SelectedUserCode_, QString())) {

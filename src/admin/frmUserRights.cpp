@@ -284,7 +284,7 @@ bool frmUserRights::Form_KeyDown(QKeyEvent* event) {
 void frmUserRights::txtLoginName_KeyDown(int keyCode) {
     handle("txtLoginName_KeyDown", [&] {
         if (keyCode != 113) return;
-        RightsUserCode_ = Show_UserPickList();
+        RightsUserCode_ = showUserPickList();
         if (RightsUserCode_ == 0) return;
         if (!GetData(QStringLiteral("USERRIGHTS"), QStringLiteral("UserCode"), RightsUserCode_, QString())) {
             txtLoginName->clear();
@@ -324,7 +324,7 @@ void frmUserRights::txtLoginName_LostFocus() {
 void frmUserRights::txtUserIDCopy_KeyDown(int keyCode) {
     handle("txtUserIDCopy_KeyDown", [&] {
         if (keyCode != 113) return;
-        CopyUserCode_ = Show_UserPickList();
+        CopyUserCode_ = showUserPickList();
         if (CopyUserCode_ == 0) return;
         if (!GetData(QStringLiteral("USERRIGHTS"), QStringLiteral("UserCode"), CopyUserCode_, QString())) {
             txtUserIDCopy->clear();

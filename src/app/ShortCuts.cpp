@@ -352,7 +352,7 @@ void frmMainKD::Toolbar1_ButtonClick(const QString& key) {
 
 // ---- a data-entry user ----
 
-void frmMainKD::Disable_DataEntryControls() {
+void frmMainKD::disableDataEntryControls() {
     ensureLoaded();
     for (const char* name : {"mnuMasters", "mnuTransactions", "mnuReportS", "mnuUtility"}) {
         QAction* item = menuItem(QString::fromLatin1(name));

@@ -24,14 +24,14 @@ QIcon programIcon() {
     return icon;
 }
 
-frmSplashKD* Start_Program(const StartOptions& options) {
+frmSplashKD* startKavrol(const StartOptions& options) {
     Screens::registerBuiltScreens();
     QApplication::setWindowIcon(programIcon());
     atProgramEnd([] { gConnection.Close(); });
     auto* splash = new frmSplashKD(options.createDataFile);
     splash->Form_Load();
     // The counter runs from here on; busy marks it left behind (a crash, a power cut) are freed.
-    if (gConnection.isOpen()) guarded("StartUp", "Start_Program", [] { startCounter(); });
+    if (gConnection.isOpen()) guarded("StartUp", "startKavrol", [] { startCounter(); });
     if (!splash->isUnloaded()) splash->show();
     return splash;
 }
@@ -65,6 +65,6 @@ void quitWhenNoWindowIsLeft() {
     qApp->installEventFilter(new LastWindowWatch(qApp));
 }
 
-void Shut_Down() { gConnection.Close(); }
+void shutDown() { gConnection.Close(); }
 
 }  // namespace kavrol

@@ -16,10 +16,10 @@ struct StartOptions {
 // The program's own icon, which every window of the program carries.
 QIcon programIcon();
 // Registers the screens, sets the program's icon, loads the splash screen and shows it; returns it.
-frmSplashKD* Start_Program(const StartOptions& options);
+frmSplashKD* startKavrol(const StartOptions& options);
 // Ends the run once no window of the program is left on screen (the program's own event loop only).
 void quitWhenNoWindowIsLeft();
 // Closes the shared connection at the end of the run.
-void Shut_Down();
+void shutDown();
 
 }  // namespace kavrol

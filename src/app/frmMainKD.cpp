@@ -352,7 +352,7 @@ bool frmMainKD::MDIForm_Unload() {
             MsgBox(QStringLiteral("Do you like to take a backup"), vbYesNo + vbQuestion, QStringLiteral("Backup")) ==
                 vbYes) {
             // Two counters leaving in the same second into a shared folder keep both copies.
-            Backup_DataFile(FreeBackupPath(backupFolder_, BackupFileName(QDateTime::currentDateTime())));
+            backupDataFile(FreeBackupPath(backupFolder_, BackupFileName(QDateTime::currentDateTime())));
             MsgBox(QStringLiteral("Backup Process Completed"), vbInformation, QStringLiteral("Kavrol"));
         }
         MDITerminate(false);

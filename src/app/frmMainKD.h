@@ -100,7 +100,7 @@ class frmMainKD : public QMainWindow, public MainFormHooks, public SettingsMainW
     int tvwMainWidth() const override { return 1905; }
 
     // ---- SettingsMainWindow ----
-    void Disable_DataEntryControls() override;
+    void disableDataEntryControls() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -188,10 +188,10 @@ void frmWelComeKD::tmr1_Timer() {
     if (++ticks_ < 100) return;
     tmr1.stop();
     Terminate(false, this);
-    Choose_Counter();
+    chooseCounter();
 }
 
-void Choose_Counter() {
+void chooseCounter() {
     try {
         if (CONTROLS.AutoCounterYN) {
             const Recordset rs = gConnection.OpenRecordset(

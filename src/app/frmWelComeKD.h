@@ -48,6 +48,6 @@ class frmWelComeKD : public KForm {
 };
 
 // Chooses the billing counter of this run and shows the main window (the login's hand-over).
-void Choose_Counter();
+void chooseCounter();
 
 }  // namespace kavrol

@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     kavrol::KApplication::setApplicationName(QStringLiteral("Kavrol"));
     kavrol::installErrorReporting();
     kavrol::quitWhenNoWindowIsLeft();
-    kavrol::Start_Program(kavrol::StartOptions::fromArguments(app.arguments()));
+    kavrol::startKavrol(kavrol::StartOptions::fromArguments(app.arguments()));
     const int rc = app.exec();
-    kavrol::Shut_Down();
+    kavrol::shutDown();
     return rc;
 }

@@ -58,7 +58,7 @@ void Reset_RunTimeGlobals() {
     gLastDiscountPercent = 0;
     gReportWidth = 0;
     gLoopIndex = 0;
-    Reset_Settings();
+    resetSettings();
 }
 
 QString dataFolder() {

@@ -79,7 +79,7 @@ inline double gLastDiscountPercent = 0;
 inline short gReportWidth = 0;
 inline int gLoopIndex = 0;
 
-// Also puts the settings record back (Reset_Settings).
+// Also puts the settings record back (resetSettings).
 void Reset_RunTimeGlobals();
 
 // The start-up values: data folder, data file, connection text, data-file user and password,

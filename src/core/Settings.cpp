@@ -274,7 +274,7 @@ void Initial_Settings() {
                 if (!mainWindow)
                     raiseError(438, QStringLiteral("Kavrol"),
                                QStringLiteral("Object doesn't support this property or method"));
-                mainWindow->Disable_DataEntryControls();
+                mainWindow->disableDataEntryControls();
             }
             gProductForm =
                 CONTROLS.RetrieveDCYN ? QStringLiteral("frmProductQuick") : QStringLiteral("frmProductNormal");
@@ -295,7 +295,7 @@ void Initial_Settings() {
     endProgram();
 }
 
-void Reset_Settings() {
+void resetSettings() {
     CONTROLS = ControlsRecord{};
     SMSSETTINGS = SmsSettingsRecord{};
     EMAILSETTINGS = EmailSettingsRecord{};

@@ -183,7 +183,7 @@ class SettingsMainWindow {
     // the frames ReportFrame, MasterFrame and TransactionFrame, the tool bars tbMaster and tbReports and
     // buttons 1, 3, 4, 5 and 6 of the tool bar tbTransaction. Nothing is turned on again. Throws when one
     // of them cannot be reached.
-    virtual void Disable_DataEntryControls() = 0;
+    virtual void disableDataEntryControls() = 0;
 };
 
 // Loads CONTROLS, SMSSETTINGS and EMAILSETTINGS into the settings record and the printing globals,
@@ -195,6 +195,6 @@ void Initial_Settings();
 
 // Puts the settings record, the messaging records and the printing globals back to their state before
 // the first load (Reset_RunTimeGlobals calls it).
-void Reset_Settings();
+void resetSettings();
 
 }  // namespace kavrol

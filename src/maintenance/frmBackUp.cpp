@@ -41,7 +41,7 @@ void frmBackUp::btnBackup_Click() {
         if (QFileInfo::exists(target) && MsgBox(QStringLiteral("File with the same name exists. Overwrite ?"),
                                                 vbYesNo + vbQuestion, kTitle) != vbYes)
             return;
-        Backup_DataFile(target);
+        backupDataFile(target);
         startCountdown(QStringLiteral("Backup Created Successfully!"));
     });
 }

@@ -68,7 +68,7 @@ void frmRestore::reopenConnection() {
 void frmRestore::finishCountdown() {
     if (!RestorePending) return;
     try {
-        Restore_DataFile(path());
+        restoreDataFile(path());
     } catch (...) {
         // The data file is as it was: work goes on with it.
         const std::exception_ptr failure = std::current_exception();

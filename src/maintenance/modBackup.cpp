@@ -268,7 +268,7 @@ QString FreeBackupPath(const QString& folder, const QString& name) {
     return path;
 }
 
-void Backup_DataFile(const QString& target) {
+void backupDataFile(const QString& target) {
     const QFileInfo info(target);
     if (!info.dir().exists())
         raiseError(kErrPathNotFound, kSource, QStringLiteral("Path not found: %1").arg(info.dir().path()));
@@ -291,7 +291,7 @@ QString BackupDefect(const QString& path) {
 
 bool IsKavrolDataFile(const QString& path) { return BackupDefect(path).isEmpty(); }
 
-QString Restore_DataFile(const QString& source) {
+QString restoreDataFile(const QString& source) {
     if (gConnection.isOpen())
         raiseError(kErrInvalidProcedureCall, kSource, QStringLiteral("The data file is still open."));
     if (!onFile()) {

@@ -20,7 +20,7 @@ QString FreeBackupPath(const QString& folder, const QString& name);
 // that name only once the copy is complete. On a server the copy is the server's dump. The copy is
 // written into a part-file beside the target, owner-only from the start; part-files that earlier copies
 // left behind in that folder are removed first.
-void Backup_DataFile(const QString& target);
+void backupDataFile(const QString& target);
 
 // Why the file cannot be restored (empty when it can): it must be a whole data file of this system (it
 // opens, holds every table and column that data files have had, and the settings row) and pass the
@@ -33,6 +33,6 @@ bool IsKavrolDataFile(const QString& path);
 // company database, in one transaction). The shared connection must be closed. The data replaced is
 // kept in the backup folder; returns its path (empty when there was none). On any failure the data is
 // left as it was.
-QString Restore_DataFile(const QString& source);
+QString restoreDataFile(const QString& source);
 
 }  // namespace kavrol

@@ -39,13 +39,13 @@ int frmCustomer::Customer_Add() {
 void frmCustomer::btnSave_Click() {
     handle("btnSave_Click", [&] {
         bool addingMode = false;
-        if (!Party_ReadyToSave(Caption(), addingMode)) return;
+        if (!partyReadyToSave(Caption(), addingMode)) return;
         txtName->setText(txtName->text().trimmed().toUpper());
         txtRefName->setText(txtRefName->text().trimmed().toUpper());
 
         bool stored = false;
         if (addingMode) {
-            if (Party_IdTaken()) return;
+            if (partyIdTaken()) return;
             bool adding = true;
             stored = Value_Assign(adding);
             if (stored) {
@@ -73,7 +73,7 @@ void frmCustomer::btnSave_Click() {
                        vbCritical, QStringLiteral("Warning...."));
                 return;
             }
-            if (Party_IdTaken()) return;
+            if (partyIdTaken()) return;
             bool adding = false;
             stored = Value_Assign(adding);
             if (stored) {
@@ -119,19 +119,19 @@ bool frmCustomer::Value_Assign(bool& adding) {
         {QStringLiteral("EmailonReminder"), flag(chkEmailonReminder)},
         {QStringLiteral("CustSTDDiscount"), flag(chkCustSTDDiscount)},
     };
-    ColumnValues customer = Party_TextColumns();
+    ColumnValues customer = partyTextColumns();
     customer.insert(customer.end(), own.begin(), own.end());
     auto drawCode = [this] {
         const int code = Customer_Add();
         if (code <= 0) raiseError(3021, QStringLiteral("frmCustomer"), QStringLiteral("No customer code to give"));
         return code;
     };
-    return Write_Party(adding, drawCode, customer, opening);
+    return writeParty(adding, drawCode, customer, opening);
 }
 
 void frmCustomer::Restore_Item() {
     handle("Restore_Item", [&] {
-        const Recordset rs = Open_Party();
+        const Recordset rs = openParty();
         if (rs.eof()) return;
         txtName->setText(rs["CustName"].text().trimmed());
         txtRefName->setText(rs["CustRefName"].text().trimmed());
@@ -140,10 +140,10 @@ void frmCustomer::Restore_Item() {
         txtAdd2->setText(rs["CustOffAdd2"].text().trimmed());
         txtAdd3->setText(rs["CustOffAdd3"].text().trimmed());
         txtAdd4->setText(rs["CustOffAdd4"].text().trimmed());
-        Show_PartyMasters(rs, true);
-        Show_PartyTexts(rs);
+        showPartyMasters(rs, true);
+        showPartyTexts(rs);
         txtPAN->setText(rs["CustPAN"].text().trimmed());
-        Show_Opening(rs, txtOpeningBalance, QString());
+        showOpening(rs, txtOpeningBalance, QString());
         txtCustCreditLimit->setText(plainNumber(rs["CustCreditLimit"]));
         txtCustCreditDays->setText(plainNumber(rs["CustCreditDays"]));
 

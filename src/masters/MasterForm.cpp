@@ -659,7 +659,7 @@ void MasterForm::btnSave_Click() {
         const bool adding = FormMode != QLatin1String("C");
         for (const MasterStep& step : def_.saveSteps)
             if (applies(step, adding) && !passes(step, adding ? kRightSave : kRightUpdate)) return;
-        if (!(adding ? Insert_Record() : Update_Record())) return;
+        if (!(adding ? insertRecord() : updateRecord())) return;
         btnDelete->setEnabled(false);
         // Opened by another screen to add one record (New disabled): it hides, and its caller reads it.
         if (btnNew->isEnabled())
@@ -712,7 +712,7 @@ void MasterForm::clearOtherFlags() {
     }
 }
 
-bool MasterForm::Insert_Record() {
+bool MasterForm::insertRecord() {
     const MasterDef::Names& n = def_.names;
     const QString id = stored(txtId->text(), def_.trim.insert);
     const QString name = stored(txtName->text(), def_.trim.insert);
@@ -767,7 +767,7 @@ bool MasterForm::Insert_Record() {
     return true;
 }
 
-bool MasterForm::Update_Record() {
+bool MasterForm::updateRecord() {
     const MasterDef::Names& n = def_.names;
     const QString id = stored(txtId->text(), def_.trim.update);
     const QString name = stored(txtName->text(), def_.trim.update);

@@ -246,8 +246,8 @@ class MasterForm : public KForm {
     bool applies(const MasterStep& step, bool adding) const;
     bool passes(const MasterStep& step, short rightsAction);
     void focusTo(MasterStep::Focus focus);
-    bool Insert_Record();
-    bool Update_Record();
+    bool insertRecord();
+    bool updateRecord();
     bool duplicateOf(const QString& id, int exceptCode) const;
     bool duplicateOnAdding(const QString& id, const QString& name) const;
     void clearOtherFlags();

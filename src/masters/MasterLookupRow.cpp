@@ -99,12 +99,12 @@ bool MasterLookupRow::Pick() {
     struct Done {
         ~Done() { gSearchActive2 = false; }
     } done;
-    Show_Code(chosen);
+    showMasterCode(chosen);
     if (focusAfterPick_) focusAfterPick_->setFocus();
     return true;
 }
 
-bool MasterLookupRow::Show_Code(int masterCode) {
+bool MasterLookupRow::showMasterCode(int masterCode) {
     if (masterCode > 0 &&
         GetData(QString::fromLatin1(setup_.table), QString::fromLatin1(setup_.codeColumn), masterCode, QString())) {
         fill();

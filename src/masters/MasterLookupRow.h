@@ -64,7 +64,7 @@ class MasterLookupRow : public QWidget {
     // Empties the row without moving the focus.
     void Reset();
     // Shows the master row with this code; 0, or a row that is gone, empties the row.
-    bool Show_Code(int masterCode);
+    bool showMasterCode(int masterCode);
     // Before a save: the kept code is the one of the reference shown; otherwise the reference is looked
     // up again, and false (after the not-found message) when there is no such row.
     bool Confirm();

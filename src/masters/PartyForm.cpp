@@ -109,21 +109,21 @@ PartyForm::PartyForm(const PartySetup& setup, QWidget* parent)
     const QByteArray searchProc = QByteArray(setup.searchButton) + "_Click";
     const QByteArray clearProc = QByteArray(setup.clearButton) + "_Click";
     connect(searchParty_, &QToolButton::clicked, this,
-            [this, searchProc] { handle(searchProc.constData(), [&] { Party_Search(true); }); });
+            [this, searchProc] { handle(searchProc.constData(), [&] { partySearch(true); }); });
     connect(clearParty_, &QToolButton::clicked, this,
-            [this, clearProc] { handle(clearProc.constData(), [&] { Party_Clear(); }); });
+            [this, clearProc] { handle(clearProc.constData(), [&] { partyClear(); }); });
     connect(btnSearchState, &QToolButton::clicked, this,
-            [this] { handle("btnSearchState_Click", [&] { Search_Master(Master::State); }); });
+            [this] { handle("btnSearchState_Click", [&] { searchMaster(Master::State); }); });
     connect(btnSearchArea, &QToolButton::clicked, this,
-            [this] { handle("btnSearchArea_Click", [&] { Search_Master(Master::Area); }); });
+            [this] { handle("btnSearchArea_Click", [&] { searchMaster(Master::Area); }); });
     connect(btnStateID, &QToolButton::clicked, this,
             [this] { handle("btnStateID_Click", [&] { boxes(Master::State).clear(); }); });
     connect(btnAreaID, &QToolButton::clicked, this,
             [this] { handle("btnAreaID_Click", [&] { boxes(Master::Area).clear(); }); });
     connect(btnAddState, &QToolButton::clicked, this,
-            [this] { handle("btnAddState_Click", [&] { Add_Master(Master::State, true); }); });
+            [this] { handle("btnAddState_Click", [&] { addMaster(Master::State, true); }); });
     connect(btnAddArea, &QToolButton::clicked, this,
-            [this] { handle("btnAddArea_Click", [&] { Add_Master(Master::Area, true); }); });
+            [this] { handle("btnAddArea_Click", [&] { addMaster(Master::Area, true); }); });
 }
 
 QLineEdit* PartyForm::newBox(const char* name, int limit, QWidget* parent) {
@@ -221,7 +221,7 @@ void PartyForm::btnExit_Click() {
 
 // ---- The party ID --------------------------------------------------------------------------------------
 
-void PartyForm::Party_Search(bool fromButton) {
+void PartyForm::partySearch(bool fromButton) {
     const QString sql = QString::fromLatin1(setup_.pickSql);
     if (ShowSearch(sql, {}, gSearchActive) == 0) {
         if (fromButton && !setup_.searchButtonBackToId)
@@ -245,7 +245,7 @@ void PartyForm::Party_Search(bool fromButton) {
     }
 }
 
-void PartyForm::Party_LostFocus() {
+void PartyForm::partyLostFocus() {
     const QString id = txtRefName->text().trimmed();
     if (gSearchActive || id.isEmpty()) return;
     // An ID that no party has is the ID of the party being entered: no message.
@@ -262,7 +262,7 @@ void PartyForm::partyFound() {
     FormMode = QStringLiteral("C");
 }
 
-void PartyForm::Party_Clear() {
+void PartyForm::partyClear() {
     txtRefName->clear();
     txtName->clear();
     partyCode() = 0;
@@ -270,11 +270,11 @@ void PartyForm::Party_Clear() {
     txtRefName->setFocus();
 }
 
-bool PartyForm::Party_LookupBeforeSave() {
+bool PartyForm::partyLookupBeforeSave() {
     if (QApplication::focusWidget() != txtRefName) return false;
     const int codeBefore = partyCode();
     const QString modeBefore = FormMode;
-    Party_LostFocus();
+    partyLostFocus();
     return partyCode() != codeBefore || FormMode != modeBefore;
 }
 
@@ -285,7 +285,7 @@ MasterIdBoxes PartyForm::boxes(Master which) {
                                   : MasterIdBoxes::Area(txtAreaID, txtAreaName, CurrentAreaCode);
 }
 
-void PartyForm::Clear_PartyBoxes() {
+void PartyForm::clearPartyBoxes() {
     boxes(Master::Area).reset();
     for (QLineEdit* b :
          {txtRefName, txtStateID, txtStateName, txtName,       txtAdd1,     txtAdd2,    txtAdd3,     txtAdd4,
@@ -295,12 +295,12 @@ void PartyForm::Clear_PartyBoxes() {
     dtpOpeningAsOn->setDate(gWorkingDate);
 }
 
-void PartyForm::Show_CompanyState() {
+void PartyForm::showCompanyState() {
     stateCode() = Get_CoStateCode();
     if (stateCode() != 0) boxes(Master::State).showStored(stateCode());
 }
 
-void PartyForm::Search_Master(Master which) {
+void PartyForm::searchMaster(Master which) {
     const MasterIdBoxes b = boxes(which);
     if (ShowSearch(QString::fromLatin1(b.searchSql), {}, gSearchActive) == 0) {
         b.id->setFocus();
@@ -313,7 +313,7 @@ void PartyForm::Search_Master(Master which) {
     b.showCode(*b.code);
 }
 
-void PartyForm::Add_Master(Master which, bool fromButton) {
+void PartyForm::addMaster(Master which, bool fromButton) {
     const MasterIdBoxes b = boxes(which);
     // The state master sets the shared state code while it is open; the boxes here still show this
     // screen's state, so its code is kept apart. Nothing comes back: the state or area added there is
@@ -329,8 +329,8 @@ void PartyForm::Add_Master(Master which, bool fromButton) {
     if (fromButton) b.id->setFocus();
 }
 
-bool PartyForm::Confirm_Masters() {
-    return boxes(Master::State).Confirm_MasterID() && boxes(Master::Area).Confirm_MasterID();
+bool PartyForm::confirmMasters() {
+    return boxes(Master::State).confirmMasterID() && boxes(Master::Area).confirmMasterID();
 }
 
 // ---- Keys ----------------------------------------------------------------------------------------------
@@ -381,7 +381,7 @@ bool PartyForm::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
         if (box == txtRefName && plain && key->key() == Qt::Key_F2) {
-            handle("txtRefName_KeyDown", [&] { Party_Search(false); });
+            handle("txtRefName_KeyDown", [&] { partySearch(false); });
             return true;
         }
         if (box == txtRefName && plain && key->key() == Qt::Key_Down && setup_.downArrowLeavesId) {
@@ -393,9 +393,9 @@ bool PartyForm::eventFilter(QObject* watched, QEvent* event) {
             const Master which = box == txtStateID ? Master::State : Master::Area;
             handle(which == Master::State ? "txtStateID_KeyDown" : "txtAreaID_KeyDown", [&] {
                 if (key->key() == Qt::Key_F2)
-                    Search_Master(which);
+                    searchMaster(which);
                 else
-                    Add_Master(which, false);
+                    addMaster(which, false);
             });
             return true;
         }
@@ -419,11 +419,11 @@ bool PartyForm::eventFilter(QObject* watched, QEvent* event) {
         if (box == txtAdd1 || box == txtAdd2 || box == txtAdd3 || box == txtAdd4) {
             if (!box->text().isEmpty()) box->setText(box->text().toUpper());
         } else if (box == txtRefName) {
-            handle("txtRefName_LostFocus", [&] { Party_LostFocus(); });
+            handle("txtRefName_LostFocus", [&] { partyLostFocus(); });
         } else if (box == txtStateID) {
-            handle("txtStateID_LostFocus", [&] { boxes(Master::State).LostFocus_MasterID(); });
+            handle("txtStateID_LostFocus", [&] { boxes(Master::State).lostFocusMasterID(); });
         } else if (box == txtAreaID) {
-            handle("txtAreaID_LostFocus", [&] { boxes(Master::Area).LostFocus_MasterID(); });
+            handle("txtAreaID_LostFocus", [&] { boxes(Master::Area).lostFocusMasterID(); });
         }
     }
     return false;

@@ -99,55 +99,55 @@ class PartyForm : public KForm {
     void setSelectOnFocus(const QList<QLineEdit*>& boxes) { selectOnFocus_ = boxes; }
 
     // The party pick-list (F2 in the ID box, or its search button) and the look-up of a typed ID.
-    void Party_Search(bool fromButton);
-    void Party_LostFocus();
-    void Party_Clear();  // the clear button beside the ID
+    void partySearch(bool fromButton);
+    void partyLostFocus();
+    void partyClear();  // the clear button beside the ID
 
     // Empties the boxes both screens have, the area with its code, and sets the working date as the
     // opening's date.
-    void Clear_PartyBoxes();
+    void clearPartyBoxes();
     // The company's state in the state boxes, as a new party starts with.
-    void Show_CompanyState();
+    void showCompanyState();
     // Makes the state and area codes agree with their ID boxes before a save (an ID changed without
     // leaving its box, or one that names no row); false, after saying why, when an ID names no row.
-    bool Confirm_Masters();
+    bool confirmMasters();
     // Before a save pressed with F10 while the party ID box has the focus: the box's look-up runs as
     // leaving it would; true when it loaded another party (the save then stops, the screen shows it).
-    bool Party_LookupBeforeSave();
+    bool partyLookupBeforeSave();
 
     // ---- The party's rows (PartyRecord.cpp) ----
     // The checks a save starts with: the look-up of an ID still in its box, the rights, the ID, name and
     // state boxes (idNameTitle titles the messages for the ID and the name), the state and area codes.
     // False, after saying why, when the save stops; addingMode tells whether the save adds a party.
-    bool Party_ReadyToSave(const QString& idNameTitle, bool& addingMode);
+    bool partyReadyToSave(const QString& idNameTitle, bool& addingMode);
     // True, after saying so, when the typed ID is the ID of a party of the other kind.
-    bool Party_IdTaken();
+    bool partyIdTaken();
     // Says that a party of the master named (Customer, Supplier) holds the typed ID; the ID box gets the
     // focus with its text selected.
-    void Party_IdClash(const QString& masterWord);
+    void partyIdClash(const QString& masterWord);
     // The party row's text columns: the boxes both screens have, trimmed.
-    ColumnValues Party_TextColumns() const;
+    ColumnValues partyTextColumns() const;
     // Writes the party row (columns, with its code when adding) and its ledger account row under the same
     // code in one transaction; adding draws the code first (drawCode raises when there is none), unless a
     // party of the kind holds the ID by then (idRefused_, said). A save that fails keeps the code held before.
-    bool Write_Party(bool adding, const std::function<int()>& drawCode, const ColumnValues& columns, double opening);
+    bool writeParty(bool adding, const std::function<int()>& drawCode, const ColumnValues& columns, double opening);
     // The stored party partyCode() with its state's ID and name (PartyStateID, PartyStateName); a party
     // whose state is missing from the state master still loads, its state boxes empty, so that the screen
     // never shows one party's ID over another's details.
-    Recordset Open_Party();
+    Recordset openParty();
     // Loads the party's state and area codes and boxes; the state boxes trimmed or as stored.
-    void Show_PartyMasters(const Recordset& rs, bool trimStateBoxes);
+    void showPartyMasters(const Recordset& rs, bool trimStateBoxes);
     // Loads the text boxes both screens load as stored.
-    void Show_PartyTexts(const Recordset& rs);
+    void showPartyTexts(const Recordset& rs);
     // Loads the opening balance into its box (whenNull without one), its side and its date.
-    void Show_Opening(const Recordset& rs, QLineEdit* openingBox, const QString& whenNull);
+    void showOpening(const Recordset& rs, QLineEdit* openingBox, const QString& whenNull);
     // True, after saying so, when a row names the party or its account in one of the columns, given as
     // table and column (or when the count cannot be made).
-    bool Party_InUse(int code, std::initializer_list<std::pair<const char*, const char*>> places);
+    bool partyInUse(int code, std::initializer_list<std::pair<const char*, const char*>> places);
     // The rights and the user type a removal needs; false after saying so.
-    bool Party_MayRemove();
+    bool partyMayRemove();
     // Removes the party and its ledger account together or not at all; false when it failed.
-    bool Remove_Party();
+    bool removeParty();
     // The last save stored nothing because another party of the kind holds the ID, and said so.
     bool idRefused_ = false;
 
@@ -167,8 +167,8 @@ class PartyForm : public KForm {
   private:
     enum class Master { State, Area };
     MasterIdBoxes boxes(Master which);
-    void Search_Master(Master which);
-    void Add_Master(Master which, bool fromButton);
+    void searchMaster(Master which);
+    void addMaster(Master which, bool fromButton);
     void partyFound();
     void moveOn(QWidget* from, bool selectText);
 

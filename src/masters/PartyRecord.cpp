@@ -43,9 +43,9 @@ const TextColumn kTextColumns[] = {
 
 // ---- Saving ----------------------------------------------------------------------------------------------
 
-bool PartyForm::Party_ReadyToSave(const QString& idNameTitle, bool& addingMode) {
+bool PartyForm::partyReadyToSave(const QString& idNameTitle, bool& addingMode) {
     // F10 in the ID box: the look-up that leaving the box runs comes first.
-    if (Party_LookupBeforeSave()) return false;
+    if (partyLookupBeforeSave()) return false;
     addingMode = FormMode == QLatin1String("A");
     const QString form = QString::fromLatin1(setup_.formName);
     if (!Check_UserRights(form, addingMode ? kRightSave : kRightUpdate)) {
@@ -69,20 +69,20 @@ bool PartyForm::Party_ReadyToSave(const QString& idNameTitle, bool& addingMode) 
         }
     }
     // A state or area ID that names no row is not saved as state or area 0.
-    return Confirm_Masters();
+    return confirmMasters();
 }
 
-bool PartyForm::Party_IdTaken() {
+bool PartyForm::partyIdTaken() {
     clsADO ado;
     const int found =
         ado.GetRecordSet(QStringLiteral("SELECT AcCode FROM ACCMASTER WHERE AcMlCo = ? AND AcRefName = ?"),
                          {setup_.otherControlAcCode, txtRefName->text().trimmed()});
     if (found < 1) return false;
-    Party_IdClash(QString::fromLatin1(setup_.otherPartyWord));
+    partyIdClash(QString::fromLatin1(setup_.otherPartyWord));
     return true;
 }
 
-void PartyForm::Party_IdClash(const QString& masterWord) {
+void PartyForm::partyIdClash(const QString& masterWord) {
     const QString word = QString::fromLatin1(setup_.partyWord);
     MsgBox(QStringLiteral(" Given %1 Id Already Exists in %2 Master .").arg(word, masterWord) +
                QStringLiteral(" Please Choose Another %1 ID!!").arg(word),
@@ -91,15 +91,15 @@ void PartyForm::Party_IdClash(const QString& masterWord) {
     txtRefName->selectAll();
 }
 
-ColumnValues PartyForm::Party_TextColumns() const {
+ColumnValues PartyForm::partyTextColumns() const {
     ColumnValues columns;
     for (const TextColumn& c : kTextColumns)
         columns.emplace_back(QLatin1String(setup_.columnPrefix) + QLatin1String(c.column), trimmedText(this->*c.box));
     return columns;
 }
 
-bool PartyForm::Write_Party(bool adding, const std::function<int()>& drawCode, const ColumnValues& columns,
-                            double opening) {
+bool PartyForm::writeParty(bool adding, const std::function<int()>& drawCode, const ColumnValues& columns,
+                           double opening) {
     int& code = partyCode();
     const int codeBefore = code;
     idRefused_ = false;
@@ -150,13 +150,13 @@ bool PartyForm::Write_Party(bool adding, const std::function<int()>& drawCode, c
     });
     if (!ok && adding) code = codeBefore;
     // Said once the transaction has ended: the data file stays free for the other counters meanwhile.
-    if (idRefused_) Party_IdClash(QString::fromLatin1(setup_.partyWord));
+    if (idRefused_) partyIdClash(QString::fromLatin1(setup_.partyWord));
     return ok;
 }
 
 // ---- Loading ---------------------------------------------------------------------------------------------
 
-Recordset PartyForm::Open_Party() {
+Recordset PartyForm::openParty() {
     return gConnection.OpenRecordset(
         QStringLiteral("SELECT %1.*, STATEMASTER.StateID AS PartyStateID, STATEMASTER.StateName AS PartyStateName "
                        "FROM %1 LEFT JOIN STATEMASTER ON %1.StateCode = STATEMASTER.StateCode WHERE %1.%2 = ?")
@@ -164,7 +164,7 @@ Recordset PartyForm::Open_Party() {
         {partyCode()});
 }
 
-void PartyForm::Show_PartyMasters(const Recordset& rs, bool trimStateBoxes) {
+void PartyForm::showPartyMasters(const Recordset& rs, bool trimStateBoxes) {
     stateCode() = rs["StateCode"].isNull() ? 0 : rs["StateCode"].toInt();
     CurrentAreaCode = rs["AreaCode"].isNull() ? 0 : rs["AreaCode"].toInt();
     // The area boxes show this party's area or none, never the one shown before.
@@ -177,13 +177,13 @@ void PartyForm::Show_PartyMasters(const Recordset& rs, bool trimStateBoxes) {
     txtStateName->setText(trimStateBoxes ? stateName.trimmed() : stateName);
 }
 
-void PartyForm::Show_PartyTexts(const Recordset& rs) {
+void PartyForm::showPartyTexts(const Recordset& rs) {
     for (const TextColumn& c : kTextColumns)
         if (c.loadedAsStored)
             (this->*c.box)->setText(rs[QLatin1String(setup_.columnPrefix) + QLatin1String(c.column)].text());
 }
 
-void PartyForm::Show_Opening(const Recordset& rs, QLineEdit* openingBox, const QString& whenNull) {
+void PartyForm::showOpening(const Recordset& rs, QLineEdit* openingBox, const QString& whenNull) {
     openingBox->setText(
         rs["OpeningBalance"].isNull() ? whenNull : Format(rs["OpeningBalance"].toDouble(), QStringLiteral("0.00")));
     if (rs["OpeningSign"].text() == QLatin1String("D"))
@@ -196,7 +196,7 @@ void PartyForm::Show_Opening(const Recordset& rs, QLineEdit* openingBox, const Q
 
 // ---- Removing --------------------------------------------------------------------------------------------
 
-bool PartyForm::Party_InUse(int code, std::initializer_list<std::pair<const char*, const char*>> places) {
+bool PartyForm::partyInUse(int code, std::initializer_list<std::pair<const char*, const char*>> places) {
     // The party's code is also its account's code. A count that cannot be made counts as a party in use,
     // and says so.
     const QString word = QString::fromLatin1(setup_.partyWord);
@@ -216,7 +216,7 @@ bool PartyForm::Party_InUse(int code, std::initializer_list<std::pair<const char
     return used;
 }
 
-bool PartyForm::Party_MayRemove() {
+bool PartyForm::partyMayRemove() {
     if (!Check_UserRights(QString::fromLatin1(setup_.formName), kRightDelete)) {
         MsgBox(QStringLiteral("Access Denied"), vbCritical, Caption());
         return false;
@@ -228,7 +228,7 @@ bool PartyForm::Party_MayRemove() {
     return true;
 }
 
-bool PartyForm::Remove_Party() {
+bool PartyForm::removeParty() {
     return guarded(setup_.formName, "btnRemove_Click", false, [&] {
         DbTransaction transaction(gConnection);
         gConnection.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")

@@ -20,13 +20,13 @@ namespace kavrol {
 void frmSupplier::btnSave_Click() {
     handle("btnSave_Click", [&] {
         bool addingMode = false;
-        if (!Party_ReadyToSave(QStringLiteral("frmSupplier"), addingMode)) return;
+        if (!partyReadyToSave(QStringLiteral("frmSupplier"), addingMode)) return;
         txtName->setText(txtName->text().toUpper());
         txtRefName->setText(txtRefName->text().toUpper());
 
         bool stored = false;
         if (addingMode) {
-            if (Party_IdTaken()) return;
+            if (partyIdTaken()) return;
             bool adding = true;
             stored = Value_Assign(adding);
             if (stored) {
@@ -41,7 +41,7 @@ void frmSupplier::btnSave_Click() {
                 MsgBox(QStringLiteral("Accesss Denied"), vbCritical, Caption());
                 return;
             }
-            if (Party_IdTaken()) return;
+            if (partyIdTaken()) return;
             bool adding = false;
             stored = Value_Assign(adding);
             if (stored) MsgBox(QStringLiteral("Supplier Details are Updated!!"), vbInformation);
@@ -66,7 +66,7 @@ bool frmSupplier::Value_Assign(bool& adding) {
         {QStringLiteral("AreaCode"), CurrentAreaCode},
         {QStringLiteral("SuppSTDDiscount"), chkSuppSTDDiscount->isChecked() ? 1 : 0},
     };
-    ColumnValues supplier = Party_TextColumns();
+    ColumnValues supplier = partyTextColumns();
     supplier.insert(supplier.end(), own.begin(), own.end());
     auto drawCode = [] {
         // Drawn inside the save's transaction: a save that fails gives its code back.
@@ -75,12 +75,12 @@ bool frmSupplier::Value_Assign(bool& adding) {
         if (code <= 0) raiseError(3021, QStringLiteral("frmSupplier"), QStringLiteral("No supplier code to give"));
         return int(code);
     };
-    return Write_Party(adding, drawCode, supplier, opening);
+    return writeParty(adding, drawCode, supplier, opening);
 }
 
 void frmSupplier::RestoreItem() {
     handle("RestoreItem", [&] {
-        const Recordset rs = Open_Party();
+        const Recordset rs = openParty();
         if (rs.eof()) {
             FormMode = QStringLiteral("A");
             Clear_Fields();
@@ -91,14 +91,14 @@ void frmSupplier::RestoreItem() {
         FormMode = QStringLiteral("C");
         btnRemove->setEnabled(true);
         CurrentSuppCode = rs["SuppCode"].toInt();
-        Show_PartyMasters(rs, false);
+        showPartyMasters(rs, false);
         txtAdd1->setText(rs["SuppOffAdd1"].text());
         txtAdd2->setText(rs["SuppOffAdd2"].text());
         txtAdd3->setText(rs["SuppOffAdd3"].text());
         txtAdd4->setText(rs["SuppOffAdd4"].text());
-        Show_PartyTexts(rs);
+        showPartyTexts(rs);
         txtPAN->setText(rs["SuppPAN"].text());
-        Show_Opening(rs, txtOpeningBal, QStringLiteral("0"));
+        showOpening(rs, txtOpeningBal, QStringLiteral("0"));
         txtCreditDays->setText(rs["SuppDueDays"].isNull() ? QStringLiteral("0") : rs["SuppDueDays"].text());
         chkSuppSTDDiscount->setChecked(!rs["SuppSTDDiscount"].isNull() && Val(rs["SuppSTDDiscount"].text()) == 1);
         restored_ = true;

@@ -227,7 +227,7 @@ void frmCustomer::Form_Load() {
         txtOpeningBalance->setText(QStringLiteral("0"));
         txtCustCreditLimit->setText(QStringLiteral("0"));
         txtCustCreditDays->setText(QStringLiteral("0"));
-        Show_CompanyState();
+        showCompanyState();
         txtRefName->setFocus();
     });
 }
@@ -237,7 +237,7 @@ void frmCustomer::btnNew_Click() {
         FormMode = QStringLiteral("A");
         txtName->clear();
         Clear_Fields();
-        Show_CompanyState();
+        showCompanyState();
         if (QApplication::activeWindow() == window()) txtRefName->setFocus();
         btnSave->setText(QStringLiteral("&Save"));
         btnRemove->setEnabled(false);
@@ -247,7 +247,7 @@ void frmCustomer::btnNew_Click() {
 
 void frmCustomer::Clear_Fields() {
     handle("Clear_Fields", [&] {
-        Clear_PartyBoxes();
+        clearPartyBoxes();
         txtCustCreditDays->setText(QStringLiteral("0"));
         txtOpeningBalance->setText(QStringLiteral("0"));
         txtCustCreditLimit->setText(QStringLiteral("0"));
@@ -266,20 +266,20 @@ bool frmCustomer::loadParty() {
 
 bool frmCustomer::Check_Exist(int custCode) {
     // Documents, copies of deleted bills, letters, journal rows (receipts among them) and cheques.
-    return Party_InUse(custCode, {{"SALES", "Customer"},
-                                  {"ORDERENTRY", "Customer"},
-                                  {"SALESRETURN", "Customer"},
-                                  {"DC", "Customer"},
-                                  {"DELETEDSALES", "Customer"},
-                                  {"LETTERTRANSACTION", "PartyCode"},
-                                  {"ACCTRANS", "DrCode"},
-                                  {"ACCTRANS", "CrCode"},
-                                  {"CHEQUEENTRYITEMS", "PartyCode"}});
+    return partyInUse(custCode, {{"SALES", "Customer"},
+                                 {"ORDERENTRY", "Customer"},
+                                 {"SALESRETURN", "Customer"},
+                                 {"DC", "Customer"},
+                                 {"DELETEDSALES", "Customer"},
+                                 {"LETTERTRANSACTION", "PartyCode"},
+                                 {"ACCTRANS", "DrCode"},
+                                 {"ACCTRANS", "CrCode"},
+                                 {"CHEQUEENTRYITEMS", "PartyCode"}});
 }
 
 void frmCustomer::btnRemove_Click() {
     handle("btnRemove_Click", [&] {
-        if (!Party_MayRemove()) return;
+        if (!partyMayRemove()) return;
         clsADO ado;
         if (ado.GetRecordSet(QStringLiteral("Select CustCode From Customer Where CustCode = ?"), {CurrentCustCode}) <
             1) {
@@ -305,7 +305,7 @@ void frmCustomer::btnRemove_Click() {
             return;
         }
         // The customer and its ledger account go together or not at all.
-        const bool removed = Remove_Party();
+        const bool removed = removeParty();
         if (!removed) return;
         MsgBox(QStringLiteral("Existing Customer Removed!"), vbCritical, Caption());
         btnNew_Click();

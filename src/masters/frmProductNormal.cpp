@@ -504,7 +504,7 @@ void frmProductNormal::wireRules() {
         });
     });
     for (MasterLookupRow* row : {rowGroup, rowMake, rowLocation, rowCommodity})
-        connect(row, &MasterLookupRow::addRequested, this, [this, row] { Add_Master(row); });
+        connect(row, &MasterLookupRow::addRequested, this, [this, row] { addMaster(row); });
 
     connect(chkDiscountAvailable, &QCheckBox::toggled, this, [this] { chkDiscountAvailable_Click(); });
     connect(chkRateIncludedTax, &QCheckBox::toggled, this, [this] { chkRateIncludedTax_Click(); });
@@ -678,11 +678,11 @@ bool frmProductNormal::eventFilter(QObject* watched, QEvent* event) {
                watched == txtMRPSalePrice) {
         auto* box = static_cast<QLineEdit*>(watched);
         const QByteArray procedure = (box->objectName() + QStringLiteral("_LostFocus")).toLatin1();
-        handle(procedure.constData(), [&] { Price_LostFocus(box); });
+        handle(procedure.constData(), [&] { priceLostFocus(box); });
     } else if (watched == txtMimimumStock || watched == txtMaximumStock) {
         auto* box = static_cast<QLineEdit*>(watched);
         const QByteArray procedure = (box->objectName() + QStringLiteral("_LostFocus")).toLatin1();
-        handle(procedure.constData(), [&] { StockLimit_LostFocus(box); });
+        handle(procedure.constData(), [&] { stockLimitLostFocus(box); });
     } else if (watched == txtSubQuantity) {
         handle("txtSubQuantity_LostFocus", [&] { txtSubQuantity_LostFocus(); });
     } else if (watched == txtFormatDigits) {
@@ -717,23 +717,23 @@ void frmProductNormal::txtItemRefName_F2() {
     } done;
     if (!byGroup) txtItemName->setFocus();
     if (GetData(QStringLiteral("ITEM"), QStringLiteral("ItemCode"), chosen, QString())) {
-        Show_FoundItem();
+        showFoundItem();
         if (byGroup) txtCommodityID->setFocus();
     } else {
         txtItemRefName->clear();
         txtItemName->clear();
-        Back_ToAdding();
+        backToAdding();
     }
 }
 
 void frmProductNormal::txtItemRefName_LostFocus() {
     if (gSearchActive2 || txtItemRefName->text().trimmed().isEmpty()) return;
     if (GetData(QStringLiteral("ITEM"), QStringLiteral("ItemRefNo"), 0, txtItemRefName->text().trimmed()))
-        Show_FoundItem();
+        showFoundItem();
     txtItemRefName->setText(txtItemRefName->text().toUpper());
 }
 
-void frmProductNormal::Show_FoundItem() {
+void frmProductNormal::showFoundItem() {
     txtItemRefName->setText(gLookupRef.trimmed());
     txtItemName->setText(gLookupName.trimmed());
     CurrentItemCode = gLookupCode;
@@ -745,12 +745,12 @@ void frmProductNormal::Show_FoundItem() {
 void frmProductNormal::btnItemID_Click() {
     txtItemRefName->clear();
     txtItemName->clear();
-    Back_ToAdding();
+    backToAdding();
     txtItemRefName->setFocus();
 }
 
 // No item of the data file is on the screen any more: what the screen shows is saved as a new item.
-void frmProductNormal::Back_ToAdding() {
+void frmProductNormal::backToAdding() {
     CurrentItemCode = 0;
     FormMode = QStringLiteral("A");
     btnSave->setText(QStringLiteral("&Save"));
@@ -797,11 +797,11 @@ void frmProductNormal::Load_Details() {
         gQtyFormat = Make_Digits(gFormatDigits);
         btnRemove->setEnabled(true);
         btnSave->setText(QStringLiteral("&Update"));
-        rowGroup->Show_Code(groupCode);
+        rowGroup->showMasterCode(groupCode);
 
         txtItemRefName->setText(rs["ItemRefNo"].text());
         const int commodity = int(number(rs, "CommodityCode"));
-        if (commodity > 0) rowCommodity->Show_Code(commodity);
+        if (commodity > 0) rowCommodity->showMasterCode(commodity);
         txtCommodityCode->setText(rs["CommodityRefName"].isNull() ? QStringLiteral("0")
                                                                   : rs["CommodityRefName"].text());
         txtLocationCode->setText(rs["LocationRef"].text());
@@ -809,7 +809,7 @@ void frmProductNormal::Load_Details() {
         txtMimimumStock->setText(plain(number(rs, "MinimumStock")));
         txtMaximumStock->setText(plain(number(rs, "MaximumStock")));
         const int make = int(number(rs, "ItemMakeCode"));
-        if (make >= 1) rowMake->Show_Code(make);
+        if (make >= 1) rowMake->showMasterCode(make);
         CurrentLocationCode() = int(number(rs, "LocationCode"));
         txtItemMake->setText(rs["ItemMake"].text());
 
@@ -916,7 +916,7 @@ void frmProductNormal::txtFormatDigits_LostFocus() {
     if (Val(txtFormatDigits->text()) <= 0) txtFormatDigits->setText(QStringLiteral("0"));
 }
 
-void frmProductNormal::Apply_UnitDefaults() {
+void frmProductNormal::applyUnitDefaults() {
     if (cmbItemSubUOM->currentIndex() < 0) cmbItemSubUOM->setCurrentIndex(cmbItemUOM->currentIndex());
     if (cmbBaseUOM->currentIndex() < 0) cmbBaseUOM->setCurrentIndex(cmbItemUOM->currentIndex());
 }
@@ -931,11 +931,11 @@ bool frmProductNormal::twoLevel() const { return subQuantity() >= 2; }
 
 // ---- prices, discount, stock limits ----
 
-void frmProductNormal::Price_LostFocus(QLineEdit* box) {
+void frmProductNormal::priceLostFocus(QLineEdit* box) {
     box->setText(isNumeric(box->text()) ? Format(Val(box->text()), QStringLiteral("0.00")) : QStringLiteral("0.00"));
 }
 
-void frmProductNormal::StockLimit_LostFocus(QLineEdit* box) {
+void frmProductNormal::stockLimitLostFocus(QLineEdit* box) {
     gQtyFormat = Make_Digits(short(Val(txtFormatDigits->text())));
     if (Val(txtSubQuantity->text()) > 0) {
         QString typed = box->text().trimmed();
@@ -971,7 +971,7 @@ void frmProductNormal::chkRateIncludedTax_Click() {
 
 // ---- the masters behind the look-up rows ----
 
-void frmProductNormal::Add_Master(MasterLookupRow* row) {
+void frmProductNormal::addMaster(MasterLookupRow* row) {
     const char* procedure = row == rowGroup      ? "btnItemGrAdd_Click"
                             : row == rowMake     ? "btnItemMakeAdd_Click"
                             : row == rowLocation ? "btnLocationAdd_Click"

@@ -3,7 +3,7 @@
 // commodity and location, units and sub-units, prices and discount, stock limits and switches - with
 // the opening batches (ITEMOPENING) carried from load to save and, on a change, the stock side records
 // of ITEMSTOCK kept under the item's busy flag. Openers show it through gProductForm; a caller that
-// wants the new item back opens it with New and Delete disabled (AddItem_HandBack), and a successful
+// wants the new item back opens it with New and Delete disabled (addItemHandBack), and a successful
 // add then hides the screen.
 #include <QDate>
 
@@ -104,30 +104,30 @@ class frmProductNormal : public KForm {
     void txtItemRefName_F2();
     void txtItemRefName_LostFocus();
     void btnItemID_Click();
-    void Show_FoundItem();
-    void Back_ToAdding();
+    void showFoundItem();
+    void backToAdding();
 
     // Units.
     void btnUOMAdd_Click(bool subUnit);
     void txtSubQuantity_LostFocus();
     void txtFormatDigits_LostFocus();
-    void Apply_UnitDefaults();
+    void applyUnitDefaults();
 
     // Prices, discount, stock limits and switches.
-    void Price_LostFocus(QLineEdit* box);
-    void StockLimit_LostFocus(QLineEdit* box);
+    void priceLostFocus(QLineEdit* box);
+    void stockLimitLostFocus(QLineEdit* box);
     void chkDiscountAvailable_Click();
     void chkRateIncludedTax_Click();
 
     // Look-up rows' add buttons.
-    void Add_Master(MasterLookupRow* row);
+    void addMaster(MasterLookupRow* row);
 
     // Saving.
-    bool Check_Screen();
-    bool Take_BusyFlag(bool& taken);
-    bool Write_Item(bool adding);
-    void Stock_Change();
-    void Finish_Save();
+    bool checkScreen();
+    bool takeBusyFlag(bool& taken);
+    bool writeItem(bool adding);
+    void writeStockChange();
+    void finishSave();
     bool StockSideRecordsKept() const;
 
     // Quantities of the item on the screen.
@@ -148,6 +148,6 @@ class frmProductNormal : public KForm {
 // Opens the item master chosen by gProductForm (this screen when no other is made for that name) modally
 // with its New and Delete buttons disabled, so that it hands the one item added back: true when one was
 // added, its code, name and reference then in gNewMasterCode, gNewName and gNewRefName.
-bool AddItem_HandBack(bool& guardFlag);
+bool addItemHandBack(bool& guardFlag);
 
 }  // namespace kavrol

@@ -115,10 +115,10 @@ void frmProductNormal::btnSave_Click() {
             MsgBox(QStringLiteral("Access denied"), vbCritical, QStringLiteral("Warning"));
             return;
         }
-        if (!Check_Screen()) return;
+        if (!checkScreen()) return;
 
         bool taken = false;
-        if (!Take_BusyFlag(taken)) return;
+        if (!takeBusyFlag(taken)) return;
         // The item's busy flag goes back to 0 however the save ends (a crash leaves it to the counter's
         // next start, or to any counter once this one no longer runs).
         struct BusyFlag {
@@ -146,7 +146,7 @@ void frmProductNormal::btnSave_Click() {
             return;
         }
 
-        if (!Write_Item(adding)) return;
+        if (!writeItem(adding)) return;
         if (adding) {
             gDialogOk = true;
             gNewName = txtItemName->text();
@@ -156,11 +156,11 @@ void frmProductNormal::btnSave_Click() {
         } else {
             MsgBox(QStringLiteral("Item Details Updated!!"), vbInformation, Caption());
         }
-        Finish_Save();
+        finishSave();
     });
 }
 
-bool frmProductNormal::Check_Screen() {
+bool frmProductNormal::checkScreen() {
     auto refuse = [this](const char* text, QWidget* field, bool selectText = false) {
         MsgBox(QString::fromLatin1(text), vbInformation, Caption());
         focusOn(field, selectText);
@@ -191,7 +191,7 @@ bool frmProductNormal::StockSideRecordsKept() const {
     return !CONTROLS.ProcessType && CONTROLS.StockCheckingYN && chkStockrequired->isChecked();
 }
 
-bool frmProductNormal::Take_BusyFlag(bool& taken) {
+bool frmProductNormal::takeBusyFlag(bool& taken) {
     taken = false;
     if (!StockSideRecordsKept() || FormMode != QLatin1String("C")) return true;
     // A flag of a counter that no longer runs holds nothing; one of a running counter does.
@@ -206,7 +206,7 @@ bool frmProductNormal::Take_BusyFlag(bool& taken) {
 }
 
 // The ITEM row, its opening batches and its stock side records land together or not at all.
-bool frmProductNormal::Write_Item(bool adding) {
+bool frmProductNormal::writeItem(bool adding) {
     {
         DbTransaction transaction(gConnection);
         // Another counter may have added the reference since it was looked at.
@@ -214,7 +214,7 @@ bool frmProductNormal::Write_Item(bool adding) {
             !referenceTaken(gConnection, QStringLiteral("ITEM"), QStringLiteral("ItemRefNo"), txtItemRefName->text())) {
             if (!Value_Assign(adding)) return false;
             if (chkBatchNoRequired->isChecked() && !Save_Ope()) return false;
-            Stock_Change();
+            writeStockChange();
             transaction.commit();
             return true;
         }
@@ -234,7 +234,7 @@ bool frmProductNormal::Value_Assign(bool adding) {
                            QStringLiteral("No code could be taken for the new item"));
             CurrentItemCode = int(code);
         }
-        Apply_UnitDefaults();
+        applyUnitDefaults();
         const double purchasePrice = valueOf(txtItemUnitPrice);
         const int baseIndex = cmbBaseUOM->currentIndex();
         const Binds values{CurrentItemCode,
@@ -312,7 +312,7 @@ double frmProductNormal::storedBatchQuantity(const QString& shown) const {
 }
 
 // A change of opening stock goes into the side records by its difference.
-void frmProductNormal::Stock_Change() {
+void frmProductNormal::writeStockChange() {
     if (!StockSideRecordsKept()) return;
     if (FormMode == QLatin1String("C")) {
         if (chkBatchNoRequired->isChecked()) {
@@ -352,7 +352,7 @@ void frmProductNormal::Stock_Change() {
     releaseItemMarks(CurrentItemCode);
 }
 
-void frmProductNormal::Finish_Save() {
+void frmProductNormal::finishSave() {
     if (!btnNew->isEnabled()) {
         hide();
         return;
@@ -484,8 +484,8 @@ bool frmProductNormal::Check_Exist(int itemCode) {
 
 // ---- the hand-back ----
 
-bool AddItem_HandBack(bool& guardFlag) {
-    return guarded("frmProductNormal", "AddItem_HandBack", false, [&] {
+bool addItemHandBack(bool& guardFlag) {
+    return guarded("frmProductNormal", "addItemHandBack", false, [&] {
         const QString formName = gProductForm.isEmpty() ? QStringLiteral("frmProductNormal") : gProductForm;
         KForm* form = createForm(formName);
         if (!form && formName == QLatin1String("frmProductNormal")) form = new frmProductNormal;

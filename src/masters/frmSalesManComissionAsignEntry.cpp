@@ -545,7 +545,7 @@ void frmSalesManComissionAsignEntry::chkRefreh_Click() {
 
 // ---- Saving, assigning and deleting ----------------------------------------------------------------------
 
-void frmSalesManComissionAsignEntry::Write_Commission(int salesManCode) {
+void frmSalesManComissionAsignEntry::writeCommission(int salesManCode) {
     gConnection.Execute(QStringLiteral(" DELETE from SALESMANCOMMISSION where SalesmanCode = ?"), {salesManCode});
     for (int row = 1; row < grdItem->Rows(); ++row) {
         const double percent = Val(grdItem->TextMatrix(row, kPercentColumn));
@@ -594,11 +594,11 @@ void frmSalesManComissionAsignEntry::btnSave_Click() {
         {
             DbTransaction transaction(gConnection);
             if (named) {
-                Write_Commission(CurrentSalesManCode);
+                writeCommission(CurrentSalesManCode);
             } else {
                 for (int code : ticked) {
                     CurrentSalesManCode = code;
-                    Write_Commission(code);
+                    writeCommission(code);
                 }
             }
             transaction.commit();
@@ -619,7 +619,7 @@ void frmSalesManComissionAsignEntry::cmdAssign_Click() {
         if (!mayWrite({AssignSalesManCode})) return;
         {
             DbTransaction transaction(gConnection);
-            Write_Commission(AssignSalesManCode);
+            writeCommission(AssignSalesManCode);
             transaction.commit();
         }
         MsgBox(QStringLiteral("Successfully Assigned"), vbInformation, Caption());

@@ -92,7 +92,7 @@ class frmSalesManComissionAsignEntry : public KForm {
     MasterIdBoxes salesMan();
     MasterIdBoxes assignTo();
     // Replaces the salesman's saved lines with the grid's, inside the caller's transaction.
-    void Write_Commission(int salesManCode);
+    void writeCommission(int salesManCode);
     // The Sales Man Master rights for writing these salesmen's lines: adding lines to a salesman without
     // saved lines, changing those of one with them. False (after saying so) when a right is missing.
     bool mayWrite(const QList<int>& salesManCodes);

@@ -107,7 +107,7 @@ void frmSupplier::Form_Load() {
         move(3400 / 15, 1250 / 15);
         txtOpeningBal->setText(QStringLiteral("0"));
         txtCreditDays->setText(QStringLiteral("0"));
-        Show_CompanyState();
+        showCompanyState();
     });
 }
 
@@ -116,7 +116,7 @@ void frmSupplier::btnNew_Click() {
         FormMode = QStringLiteral("A");
         txtRefName->clear();
         Clear_Fields();
-        Show_CompanyState();
+        showCompanyState();
         btnSave->setText(QStringLiteral("&Save"));
         btnRemove->setEnabled(false);
         txtRefName->setFocus();
@@ -126,7 +126,7 @@ void frmSupplier::btnNew_Click() {
 
 void frmSupplier::Clear_Fields() {
     handle("Clear_Fields", [&] {
-        Clear_PartyBoxes();
+        clearPartyBoxes();
         txtCreditDays->setText(QStringLiteral("0"));
         txtOpeningBal->clear();
         chkSuppSTDDiscount->setChecked(false);
@@ -142,20 +142,20 @@ bool frmSupplier::loadParty() {
 bool frmSupplier::Check_Exist(int suppCode) {
     // Documents (a transfer out names its supplier as the bill's customer), copies of deleted bills, journal
     // rows (payments among them) and cheques.
-    return Party_InUse(suppCode, {{"PURCHASE", "Supplier"},
-                                  {"PURCHASERETURN", "Supplier"},
-                                  {"POMASTER", "Supplier"},
-                                  {"DELETEDPURCHASE", "Supplier"},
-                                  {"SALES", "Customer"},
-                                  {"DELETEDSALES", "Customer"},
-                                  {"ACCTRANS", "DrCode"},
-                                  {"ACCTRANS", "CrCode"},
-                                  {"CHEQUEENTRYITEMS", "PartyCode"}});
+    return partyInUse(suppCode, {{"PURCHASE", "Supplier"},
+                                 {"PURCHASERETURN", "Supplier"},
+                                 {"POMASTER", "Supplier"},
+                                 {"DELETEDPURCHASE", "Supplier"},
+                                 {"SALES", "Customer"},
+                                 {"DELETEDSALES", "Customer"},
+                                 {"ACCTRANS", "DrCode"},
+                                 {"ACCTRANS", "CrCode"},
+                                 {"CHEQUEENTRYITEMS", "PartyCode"}});
 }
 
 void frmSupplier::btnRemove_Click() {
     handle("btnRemove_Click", [&] {
-        if (!Party_MayRemove()) return;
+        if (!partyMayRemove()) return;
         clsADO ado;
         if (ado.GetRecordSet(QStringLiteral("Select SuppCode From SUPPLIER where SuppCode = ?"), {CurrentSuppCode}) <
             1) {
@@ -170,7 +170,7 @@ void frmSupplier::btnRemove_Click() {
         }
         CurrentSuppCode = ado.rs["SuppCode"].toInt();
         // The supplier and its ledger account go together or not at all.
-        const bool removed = Remove_Party();
+        const bool removed = removeParty();
         if (!removed) return;
         MsgBox(QStringLiteral("Supplier Removed!!"), vbCritical);
         btnNew_Click();

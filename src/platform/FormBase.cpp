@@ -354,7 +354,7 @@ void KForm::closeEvent(QCloseEvent* event) {
         return;
     }
     bool allow = true;
-    handle("Form_QueryUnload", [&] { allow = Form_QueryUnload(); });
+    handle("queryUnload", [&] { allow = queryUnload(); });
     if (!allow) {
         event->ignore();
         return;

@@ -77,7 +77,7 @@ class KForm : public QWidget {
     // Sees every key pressed in the form before its control does; return true to swallow it.
     virtual bool Form_KeyDown(QKeyEvent* event);
     // Asked when the user closes the window with its close box; return false to keep it open.
-    virtual bool Form_QueryUnload() { return true; }
+    virtual bool queryUnload() { return true; }
     virtual void Form_Unload() {}
 
     void closeEvent(QCloseEvent* event) override;

@@ -114,7 +114,7 @@ TEST_F(BoxKeysTest, CompanyDetailsStaysOpenUnderItsSavedBoxAndF10OnTheBoxDoesNot
         });
         ASSERT_TRUE(screen);
         EXPECT_FALSE(screen->isUnloaded());
-        EXPECT_TRUE(Company_IsSetUp());
+        EXPECT_TRUE(companyIsSetUp());
         close(screen);
     }
 }

@@ -17,7 +17,7 @@ class DataFileOpeningTest : public ShellTest {
     // Starts the program on the data file the test prepared, as a user does.
     frmSplashKD* start() {
         gConnection.Close();
-        return Start_Program({});
+        return startKavrol({});
     }
     void reopen() {
         gConnection.Close();

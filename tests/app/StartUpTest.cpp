@@ -34,7 +34,7 @@ class StartUpTest : public ShellTest {
 };
 
 TEST_F(StartUpTest, MakesTheDataFileWhenThereIsNoneAndHandsOverToTheLogin) {
-    frmSplashKD* splash = Start_Program({.createDataFile = true});
+    frmSplashKD* splash = startKavrol({.createDataFile = true});
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(splash->Timer1.isActive());
@@ -85,15 +85,15 @@ TEST_F(StartUpTest, MakesTheDataFileWhenThereIsNoneAndHandsOverToTheLogin) {
     // A second start finds the file and leaves it as it is, but for the busy marks the counter left.
     exec("INSERT INTO ITEMSTOCK (ItemCode, BatchNo, Selected, SelectedBy) VALUES (1, 'B1', 1, ?), (2, 'B1', 1, 'PC2')",
          {thisCounter()});
-    Shut_Down();
-    ASSERT_NE(Start_Program({.createDataFile = true}), nullptr);
+    shutDown();
+    ASSERT_NE(startKavrol({.createDataFile = true}), nullptr);
     EXPECT_EQ(scalar("SELECT CoName FROM COMPANY").toString(), "KEPT");
     EXPECT_EQ(scalar("SELECT SUM(Selected) FROM ITEMSTOCK").toInt(), 1);
     EXPECT_EQ(scalar("SELECT SelectedBy FROM ITEMSTOCK WHERE Selected = 1").toString(), "PC2");
 }
 
 TEST_F(StartUpTest, ANewShopFinishesItsFirstLoginThroughTheCompanyScreen) {
-    frmSplashKD* splash = Start_Program({.createDataFile = true});
+    frmSplashKD* splash = startKavrol({.createDataFile = true});
     ASSERT_NE(splash, nullptr);
     QTest::mouseClick(splash, Qt::LeftButton);
     ASSERT_TRUE(login()->isVisible());
@@ -137,13 +137,13 @@ TEST_F(StartUpTest, ANewShopFinishesItsFirstLoginThroughTheCompanyScreen) {
 }
 
 TEST_F(StartUpTest, AClickHandsOverAtOnceAndEscEndsWithoutLogin) {
-    frmSplashKD* splash = Start_Program({.createDataFile = true});
+    frmSplashKD* splash = startKavrol({.createDataFile = true});
     QTest::mouseClick(splash, Qt::LeftButton);
     EXPECT_TRUE(splash->isUnloaded());
     EXPECT_FALSE(splash->Timer1.isActive());
     EXPECT_TRUE(login()->isVisible());
 
-    frmSplashKD* second = Start_Program({.createDataFile = true});
+    frmSplashKD* second = startKavrol({.createDataFile = true});
     QTest::keyClick(second, Qt::Key_Escape);
     EXPECT_TRUE(second->isUnloaded());
     EXPECT_FALSE(login()->isVisible());
@@ -152,7 +152,7 @@ TEST_F(StartUpTest, AClickHandsOverAtOnceAndEscEndsWithoutLogin) {
 TEST_F(StartUpTest, WithoutADataFileTheRestoreIsOfferedAndNoEndsSayingWhy) {
     messages.expect("DataBase Not Found (or) Corrupted, Do you want restore from backup ?", vbNo);
     messages.expect("The data file could not be opened:\r" + home + "/Kavrol.db\rCould not find file");
-    frmSplashKD* splash = Start_Program({});
+    frmSplashKD* splash = startKavrol({});
     EXPECT_EQ(messages.shown()[0].title, "Data Restore - Kavrol");
     EXPECT_EQ(messages.shown()[0].icon(), MsgIcon::Critical);
     EXPECT_EQ(messages.shown()[1].title, "Kavrol");
@@ -175,7 +175,7 @@ TEST_F(StartUpTest, AFileThatIsNoDataFileOffersTheRestoreAndYesEndsAfterIt) {
         shown = form->objectName();
         form->close();
     });
-    Start_Program({.createDataFile = true});
+    startKavrol({.createDataFile = true});
     EXPECT_EQ(shown, "frmRestore");
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(gConnection.isOpen());
@@ -184,7 +184,7 @@ TEST_F(StartUpTest, AFileThatIsNoDataFileOffersTheRestoreAndYesEndsAfterIt) {
 
 TEST_F(StartUpTest, TheProgramsWindowsCarryItsOwnIcon) {
     QApplication::setWindowIcon(QIcon());
-    frmSplashKD* splash = Start_Program({.createDataFile = true});
+    frmSplashKD* splash = startKavrol({.createDataFile = true});
     ASSERT_NE(splash, nullptr);
     const QIcon icon = QApplication::windowIcon();
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));

@@ -136,7 +136,7 @@ TEST_F(InitialSettingsTest, EachColumnLoadsByItsRule) {
         SCOPED_TRACE(
             QStringLiteral("%1 = %2").arg(c.column, c.stored.isNull() ? "Null" : c.stored.toString()).toStdString());
         store(c.column, c.stored);
-        Reset_Settings();
+        resetSettings();
         Initial_Settings();
         EXPECT_EQ(c.loaded(), c.expected);
     }
@@ -243,7 +243,7 @@ TEST_F(InitialSettingsTest, TheDefaultPrinterIsChosenByItsExactDeviceName) {
 
 class RestrictableMainWindow : public QWidget, public SettingsMainWindow {
   public:
-    void Disable_DataEntryControls() override { ++narrowed; }
+    void disableDataEntryControls() override { ++narrowed; }
     int narrowed = 0;
 };
 
@@ -278,7 +278,7 @@ TEST_F(InitialSettingsTest, AFailureIsShownLoggedAndEndsTheProgram) {
         exec("DELETE FROM ERRENTRY");
         exec("INSERT INTO SMSSETTINGS (SMSUserName, SMSPassword) VALUES ('shop', 's3cret')");
         store("AutoRateYN", 1);
-        Reset_Settings();
+        resetSettings();
         programEnds = 0;
         gUserType = 1;
         gMainForm = nullptr;

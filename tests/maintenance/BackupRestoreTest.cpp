@@ -149,7 +149,7 @@ TEST_F(BackupRestoreTest, ARestoreBringsTheBackupBackKeepsTheReplacedFileAndEnds
     addMarker();
     QDir().mkpath(backupFolder());
     const QString backup = backupFolder() + "/before.Bak";
-    Backup_DataFile(backup);
+    backupDataFile(backup);
     // Work goes on after the backup.
     exec("INSERT INTO ERRENTRY (ErrNo, ErrDescription) VALUES (2, 'after')");
 
@@ -228,10 +228,10 @@ TEST_F(BackupRestoreTest, ARestoreRefusesADamagedOrPartialFileAndChangesNothing)
     addMarker();
     QDir().mkpath(backupFolder());
     const QString whole = backupFolder() + "/whole.Bak";
-    Backup_DataFile(whole);
+    backupDataFile(whole);
     const auto putBack = [&] {
         gConnection.Close();
-        Restore_DataFile(whole);
+        restoreDataFile(whole);
         gConnection.Open(gConnectionString, gDbUser, gDbPassword);
     };
     struct Case {
@@ -287,7 +287,7 @@ TEST_F(BackupRestoreTest, ARestoreRefusesADamagedOrPartialFileAndChangesNothing)
         const QString candidate = folder() + "/candidate.Bak";
         QFile::remove(candidate);
         c.change();
-        Backup_DataFile(candidate);
+        backupDataFile(candidate);
         putBack();
         c.damage(candidate);
         exec("INSERT INTO ERRENTRY (ErrNo, ErrDescription) VALUES (2, 'after')");
@@ -304,7 +304,7 @@ TEST_F(BackupRestoreTest, ARestoreRefusesADamagedOrPartialFileAndChangesNothing)
         EXPECT_FALSE(form.Timer1.isActive());
         // The restore itself refuses it too.
         gConnection.Close();
-        EXPECT_THROW(Restore_DataFile(candidate), RuntimeError);
+        EXPECT_THROW(restoreDataFile(candidate), RuntimeError);
         gConnection.Open(gConnectionString, gDbUser, gDbPassword);
         EXPECT_EQ(marker(), 1);
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE ErrDescription = 'after'").toInt(), 1);
@@ -321,7 +321,7 @@ TEST_F(BackupRestoreTest, ClosingTheRestoreDuringItsCountdownCopiesNothingAndWor
     addMarker();
     QDir().mkpath(backupFolder());
     const QString backup = backupFolder() + "/b.Bak";
-    Backup_DataFile(backup);
+    backupDataFile(backup);
     exec("INSERT INTO ERRENTRY (ErrNo, ErrDescription) VALUES (2, 'after')");
     auto* form = new frmRestore;
     form->txtPath->setPlainText(backup);
@@ -337,7 +337,7 @@ TEST_F(BackupRestoreTest, ClosingTheRestoreDuringItsCountdownCopiesNothingAndWor
 TEST_F(BackupRestoreTest, AFailedRestoreLeavesTheDataFileAndReopensIt) {
     QDir().mkpath(backupFolder());
     const QString backup = backupFolder() + "/b.Bak";
-    Backup_DataFile(backup);
+    backupDataFile(backup);
     exec("INSERT INTO ERRENTRY (ErrNo, ErrDescription) VALUES (2, 'after')");
     frmRestore form;
     form.txtPath->setPlainText(backup);
@@ -392,7 +392,7 @@ TEST_F(BackupRestoreTest, TheBackupsPartFileIsOwnerOnlyWhileTheCopyIsWritten) {
     PartWatch watch{backupFolder(), {}, {}};
     const mode_t umaskBefore = ::umask(022);
     sqlite3_progress_handler(db, 50, &PartWatch::onProgress, &watch);
-    Backup_DataFile(backupFolder() + "/b.Bak");
+    backupDataFile(backupFolder() + "/b.Bak");
     sqlite3_progress_handler(db, 0, nullptr, nullptr);
     ::umask(umaskBefore);
     // The part-file, and the journal SQLite keeps beside it.
@@ -421,14 +421,14 @@ TEST_F(BackupRestoreTest, TheNextBackupRemovesPartFilesLeftBehindButNotOneBeingW
     ASSERT_TRUE(writing.open(QIODevice::ReadWrite));
     ASSERT_EQ(::flock(writing.handle(), LOCK_EX | LOCK_NB), 0);
 
-    Backup_DataFile(backupFolder() + "/new.Bak");
+    backupDataFile(backupFolder() + "/new.Bak");
     QStringList left = QDir(backupFolder()).entryList(QDir::Files);
     left.sort();
     EXPECT_EQ(left, QStringList({"Kavrol_01012024090000.Bak", "new.Bak", "notes.part-1", "writing.Bak.part-abcdef01"}));
 
     // Once that backup is gone, what it left goes with the next one.
     writing.close();
-    Backup_DataFile(backupFolder() + "/new.Bak");
+    backupDataFile(backupFolder() + "/new.Bak");
     EXPECT_FALSE(QFile::exists(backupFolder() + "/writing.Bak.part-abcdef01"));
 }
 

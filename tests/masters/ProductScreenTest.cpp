@@ -233,7 +233,7 @@ TEST_F(ProductScreenTest, TheSalesOrderGetsTheNewItemBack) {
         EXPECT_EQ(f->txtItemName->text(), "FAIR CREAM");
     });
     bool guard = false;
-    EXPECT_TRUE(AddItem_HandBack(guard));
+    EXPECT_TRUE(addItemHandBack(guard));
     EXPECT_EQ(made, (QStringList{"frmProductNormal"}));
     EXPECT_EQ(gNewRefName, "CREAM1");
     EXPECT_EQ(gNewName, "FAIR CREAM");
@@ -242,7 +242,7 @@ TEST_F(ProductScreenTest, TheSalesOrderGetsTheNewItemBack) {
 
     // Closed without adding: nothing comes back.
     onModal([](QWidget* w) { w->close(); });
-    EXPECT_FALSE(AddItem_HandBack(guard));
+    EXPECT_FALSE(addItemHandBack(guard));
 }
 
 }  // namespace

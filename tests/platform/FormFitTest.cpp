@@ -39,7 +39,7 @@ class FieldsForm : public KForm {
     bool mayClose = true;
 
   protected:
-    bool Form_QueryUnload() override { return mayClose; }
+    bool queryUnload() override { return mayClose; }
 };
 
 class FormFitTest : public KavrolTest {

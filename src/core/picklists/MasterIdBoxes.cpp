@@ -77,12 +77,12 @@ void MasterIdBoxes::clear() const {
     id->setFocus();
 }
 
-void MasterIdBoxes::LostFocus_MasterID() const {
+void MasterIdBoxes::lostFocusMasterID() const {
     if (gSearchActive || id->text().trimmed().isEmpty()) return;
-    Find_MasterID();
+    findMasterID();
 }
 
-bool MasterIdBoxes::Find_MasterID() const {
+bool MasterIdBoxes::findMasterID() const {
     if (findId()) return true;
     *code = 0;
     const QString master = QString::fromLatin1(masterName);
@@ -94,7 +94,7 @@ bool MasterIdBoxes::Find_MasterID() const {
     return false;
 }
 
-bool MasterIdBoxes::Confirm_MasterID() const {
+bool MasterIdBoxes::confirmMasterID() const {
     const QString typed = id->text().trimmed();
     if (typed.isEmpty()) {
         // Only the area may be left out (the state's boxes are checked before): no area shown, none stored.
@@ -105,7 +105,7 @@ bool MasterIdBoxes::Confirm_MasterID() const {
     if (*code > 0 && GetData(QString::fromLatin1(table), QString::fromLatin1(codeField), *code, QString()) &&
         gLookupRef.trimmed().compare(typed, idCase) == 0)
         return true;
-    return Find_MasterID();
+    return findMasterID();
 }
 
 }  // namespace kavrol

@@ -39,14 +39,14 @@ struct MasterIdBoxes {
     void reset() const;
     void clear() const;
 
-    // Leaving the ID box with an ID typed (while no pick-list is open): Find_MasterID.
-    void LostFocus_MasterID() const;
+    // Leaving the ID box with an ID typed (while no pick-list is open): findMasterID.
+    void lostFocusMasterID() const;
     // Looks the typed ID up; when there is none the code is 0, the screen says so and the focus goes
     // back into the box with the wrong ID selected.
-    bool Find_MasterID() const;
+    bool findMasterID() const;
     // Makes the held code agree with the ID box before a save; an empty box holds no code. False
     // (after saying why) when the ID names no row.
-    bool Confirm_MasterID() const;
+    bool confirmMasterID() const;
 };
 
 }  // namespace kavrol

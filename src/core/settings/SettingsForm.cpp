@@ -136,7 +136,7 @@ QString SettingsForm::trimBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
-void SettingsForm::Load_Settings() {
+void SettingsForm::loadSettings() {
     handle("Form_Load", [&] {
         const QStringList columns = boundColumns();
         if (columns.isEmpty()) return;
@@ -159,7 +159,7 @@ void SettingsForm::Load_Settings() {
     });
 }
 
-bool SettingsForm::Update_Settings() {
+bool SettingsForm::updateSettings() {
     bool written = false;
     handle("btnUpdate_Click", [&] {
         if (!rightsFormName_.isEmpty() && !Check_UserRights(rightsFormName_, kRightUpdate)) {
@@ -208,7 +208,7 @@ void SettingsForm::addUpdateButtons(QBoxLayout* row, QPushButton** update, QPush
 
 bool SettingsForm::Form_KeyDown(QKeyEvent* event) {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && f10Updates_) {
-        Update_Settings();
+        updateSettings();
         return true;
     }
     return false;

@@ -29,13 +29,13 @@ class SettingsForm : public KForm {
     // Reads the bound columns (one SELECT) into the controls. A Null or unreadable value loads as the
     // control's default (unticked, empty, 0) and the other controls still load. Without a settings row
     // the controls keep the state the screen built them in.
-    void Load_Settings();
+    void loadSettings();
     // Checks the update right, writes every bound column in one UPDATE, reports and reloads the settings
     // record. Returns whether the row was written.
-    bool Update_Settings();
+    bool updateSettings();
 
     // The Update and Close buttons.
-    void btnUpdate_Click() { Update_Settings(); }
+    void btnUpdate_Click() { updateSettings(); }
     void btnCancel_Click();
 
   protected:

@@ -150,7 +150,7 @@ TEST_F(frmCompanyTest, ChangeAndSaveWritesExactlyItsColumns) {
 }
 
 TEST_F(frmCompanyTest, TheFirstSaveNeedsAStateAndSetsTheCompanyUp) {
-    EXPECT_FALSE(Company_IsSetUp());
+    EXPECT_FALSE(companyIsSetUp());
     auto* f = open();
     EXPECT_EQ(f->txtCoName->text(), "");
 
@@ -175,7 +175,7 @@ TEST_F(frmCompanyTest, TheFirstSaveNeedsAStateAndSetsTheCompanyUp) {
     EXPECT_EQ(row["CoName"].toString(), "");
     EXPECT_EQ(customer(4000000)["StateCode"].toInt(), 1);
     EXPECT_EQ(customer(4000000)["AreaCode"].toInt(), 0);
-    EXPECT_TRUE(Company_IsSetUp());
+    EXPECT_TRUE(companyIsSetUp());
 }
 
 TEST_F(frmCompanyTest, WithoutACompanyRowTheSaveSaysItCouldNotSave) {
@@ -191,7 +191,7 @@ TEST_F(frmCompanyTest, WithoutACompanyRowTheSaveSaysItCouldNotSave) {
     EXPECT_EQ(scalar("SELECT ModuleName FROM ERRENTRY WHERE FormName = 'frmCompany' AND ModuleName = 'btnSave_Click'")
                   .toString(),
               "btnSave_Click");
-    EXPECT_FALSE(Company_IsSetUp());
+    EXPECT_FALSE(companyIsSetUp());
 }
 
 TEST_F(frmCompanyTest, ARefusedRightShowsTheRefusalAndWritesNothing) {
@@ -348,10 +348,10 @@ TEST_F(frmCompanyTest, TheLoginCanShowItModallyAndAskWhetherTheCompanyIsSetUp) {
         QTest::keyClick(f->txtCoName, Qt::Key_F4);
     });
     messages.expect("Company details has been saved successfully");
-    Show_CompanyDetails();
-    EXPECT_TRUE(Company_IsSetUp());
+    showCompanyDetails();
+    EXPECT_TRUE(companyIsSetUp());
     exec("DELETE FROM COMPANY");
-    EXPECT_FALSE(Company_IsSetUp());
+    EXPECT_FALSE(companyIsSetUp());
 }
 
 }  // namespace
