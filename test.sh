@@ -5,6 +5,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/build.sh" || exit 1
 "$root/tools/check-format.sh" || exit 1
+"$root/tools/check-layers.sh" || exit 1
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build" || exit 1
 backends=${KAVROL_TEST_BACKENDS:-sqlite postgres}
