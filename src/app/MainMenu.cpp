@@ -6,10 +6,10 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "app/Screens.h"
 #include "app/frmMainKD.h"
 #include "core/Installation.h"
 #include "core/Public_Dec.h"
+#include "core/Screens.h"
 #include "platform/FormBase.h"
 #include "platform/MsgBox.h"
 

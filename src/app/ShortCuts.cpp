@@ -7,10 +7,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/Screens.h"
 #include "app/frmMainKD.h"
 #include "core/Installation.h"
 #include "core/Public_Dec.h"
+#include "core/Screens.h"
 #include "platform/MsgBox.h"
 #include "platform/Program.h"
 

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/Screens.h"
+#include "app/ScreenTable.h"
 #include "app/frmSplashKD.h"
 #include "core/Public_Dec.h"
 #include "core/RunningCounters.h"

@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Screens.h"
 #include "app/frmMainKD.h"
 #include "core/Public_Dec.h"
+#include "core/Screens.h"
 #include "core/clsADO.h"
 #include "core/modGenRoutines.h"
 #include "platform/MsgBox.h"

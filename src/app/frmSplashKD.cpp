@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-#include "app/Screens.h"
 #include "app/Version.h"
 #include "app/frmMainKD.h"
 #include "app/frmWelComeKD.h"
 #include "core/Public_Dec.h"
 #include "core/SchemaUpgrade.h"
+#include "core/Screens.h"
 #include "platform/MsgBox.h"
 #include "platform/Program.h"
 

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Screens.h"
 #include "app/Version.h"
 #include "app/frmCounterSelect.h"
 #include "app/frmMainKD.h"
 #include "core/NumText.h"
 #include "core/Passwords.h"
 #include "core/Public_Dec.h"
+#include "core/Screens.h"
 #include "core/Settings.h"
 #include "core/clsADO.h"
 #include "core/modGenRoutines.h"

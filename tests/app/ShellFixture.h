@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "app/Screens.h"
+#include "app/ScreenTable.h"
 #include "platform/CommonDialog.h"
 #include "platform/FormBase.h"
 #include "support/Fixture.h"

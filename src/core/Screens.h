@@ -2,7 +2,8 @@
 // The one registry of screens: every menu item, tool-bar button and short-cut of the main window opens
 // its screen through it by the screen's form name. Each screen exists once: it is made (and loaded)
 // on first use and shown again while it is open. A screen that is not built yet has no entry, and the
-// commands that would open it open nothing.
+// commands that would open it open nothing. Each business area adds its own screens (its
+// registerScreens()); the program calls those at start.
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -14,6 +15,11 @@ using Factory = std::function<QWidget*()>;
 
 // Adds the screen, or replaces its factory.
 void add(const QString& formName, Factory factory);
+// Adds the screen made by Form's default constructor.
+template <class Form>
+void add(const char* formName) {
+    add(QString::fromLatin1(formName), [] { return new Form; });
+}
 void remove(const QString& formName);
 // Forgets every screen (tests start from the built ones again).
 void clear();
@@ -31,8 +37,5 @@ enum class Mode { Modeless, Modal };
 // (returns once it is closed). prepare runs on the instance before it is shown. Returns false when
 // the screen is not built.
 bool show(const QString& formName, Mode mode, const std::function<void(QWidget*)>& prepare = {});
-
-// The screens built so far (the table every later screen adds its line to).
-void registerBuiltScreens();
 
 }  // namespace kavrol::Screens

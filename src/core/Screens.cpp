@@ -1,4 +1,4 @@
-#include "app/Screens.h"
+#include "core/Screens.h"
 
 #include <QHash>
 #include <QPointer>
