@@ -1,11 +1,12 @@
 #pragma once
 // The error state of a trapped failure (number, source, description) and the guard every procedure
-// runs under: a failure is handed to ErrorHandler with the object's and the procedure's names, and the
-// procedure ends with its default result.
+// runs under: a failure is handed to ErrorHandler (the error log) with the object's and the procedure's
+// names, and the procedure ends with its default result.
 #include <QString>
 #include <exception>
 #include <type_traits>
 
+#include "core/ErrorHandler.h"
 #include "platform/RuntimeError.h"
 
 namespace kavrol {
@@ -33,10 +34,6 @@ class DbError : public RuntimeError {
   public:
     using RuntimeError::RuntimeError;
 };
-
-void ErrorHandler(const QString& objectName, const QString& procedureName);
-// Failures caught at the event boundary of a form go to the error log too.
-void installErrorReporting();
 
 template <class F>
 void guarded(const char* object, const char* procedure, F&& body) noexcept {

@@ -1,5 +1,5 @@
-// The error log: every trapped failure is written once per working date, object and description into
-// ERRENTRY. Nothing is shown while logging works; only a failure of the logging itself is shown.
+#include "core/ErrorHandler.h"
+
 #include <QTime>
 #include <vector>
 
@@ -88,10 +88,6 @@ void ErrorHandler(const QString& objectName, const QString& procedureName) {
     }
     Err.Clear();
 }
-
-}  // namespace kavrol
-
-namespace kavrol {
 
 void installErrorReporting() {
     setUnhandledErrorReporter([](const QString& object, const QString& procedure, const std::exception_ptr& error) {
