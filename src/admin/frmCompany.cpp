@@ -17,9 +17,9 @@
 #include "core/Database.h"
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
-#include "core/modGenCoding.h"
 #include "core/modGenRoutines.h"
 #include "core/picklists/frmSearch.h"
+#include "core/users/UserRights.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {

@@ -16,8 +16,8 @@
 #include "core/NumText.h"
 #include "core/Passwords.h"
 #include "core/Public_Dec.h"
-#include "core/modGenCoding.h"
 #include "core/modGenRoutines.h"
+#include "core/users/UserRights.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {

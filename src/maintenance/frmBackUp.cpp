@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "core/modGenCoding.h"
+#include "core/users/UserRights.h"
 #include "maintenance/modBackup.h"
 #include "platform/MsgBox.h"
 

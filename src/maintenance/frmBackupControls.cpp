@@ -12,8 +12,8 @@
 
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
-#include "core/modGenCoding.h"
 #include "core/modGenRoutines.h"
+#include "core/users/UserRights.h"
 #include "maintenance/modBackup.h"
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "core/Public_Dec.h"
-#include "core/modGenCoding.h"
+#include "core/users/UserRights.h"
 #include "maintenance/modBackup.h"
 #include "platform/MsgBox.h"
 #include "platform/Program.h"

@@ -10,7 +10,7 @@
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
 #include "core/clsADO.h"
-#include "core/modGenCoding.h"
+#include "core/users/UserRights.h"
 #include "masters/MasterRows.h"
 #include "masters/frmCustomer.h"
 #include "platform/MsgBox.h"

@@ -21,10 +21,10 @@
 
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
-#include "core/modGenCoding.h"
 #include "core/modGenRoutines.h"
 #include "core/numbering/Counters.h"
 #include "core/picklists/PickList.h"
+#include "core/users/UserRights.h"
 #include "platform/ListModel.h"
 #include "platform/ListView.h"
 #include "platform/TypingLimit.h"

@@ -8,7 +8,7 @@
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
 #include "core/clsADO.h"
-#include "core/modGenCoding.h"
+#include "core/users/UserRights.h"
 #include "masters/PartyForm.h"
 #include "platform/MsgBox.h"
 

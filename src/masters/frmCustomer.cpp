@@ -18,9 +18,9 @@
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
 #include "core/clsADO.h"
-#include "core/modGenCoding.h"
 #include "core/modGenRoutines.h"
 #include "core/picklists/PickList.h"
+#include "core/users/UserRights.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {

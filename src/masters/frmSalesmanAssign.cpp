@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 
 #include "core/Public_Dec.h"
-#include "core/modGenCoding.h"
 #include "core/modGenRoutines.h"
 #include "core/picklists/MasterIdBoxes.h"
 #include "core/picklists/PickList.h"
+#include "core/users/UserRights.h"
 #include "platform/ListModel.h"
 #include "platform/ListView.h"
 #include "platform/MsgBox.h"

@@ -3,7 +3,7 @@
 #include <QTreeWidget>
 
 #include "admin/frmUserRights.h"
-#include "core/modGenCoding.h"
+#include "core/users/UserRights.h"
 #include "support/UsersFixture.h"
 
 namespace kavrol::test {

@@ -1,4 +1,4 @@
-#include "core/modGenCoding.h"
+#include "core/users/UserRights.h"
 #include "support/UsersFixture.h"
 
 namespace kavrol::test {

@@ -1,10 +1,11 @@
-#include "core/modGenCoding.h"
+#include "core/users/UserRights.h"
 
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
 
 namespace kavrol {
 
+// Failures are logged under the module that held the routine, modGenCoding.
 bool Check_UserRights(const QString& formName, short action) {
     return guarded("modGenCoding", "Check_UserRights", false, [&] {
         if (gUserCode == kBuiltInUserCode) return true;
