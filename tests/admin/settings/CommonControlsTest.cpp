@@ -9,7 +9,7 @@
 #include "admin/frmCommonControls.h"
 #include "admin/frmSalesPrintControls.h"
 #include "core/Settings.h"
-#include "platform/CurrentPrinter.h"
+#include "support/FakePrinters.h"
 
 namespace kavrol::test {
 namespace {
@@ -57,15 +57,7 @@ class CommonControlsTest : public KavrolTest {
     void SetUp() override {
         KavrolTest::SetUp();
         printers.systemDefault = "EPSON LX-300";
-        setPrinterDriver(&printers);
-        setInstalledPrinterNamesOverride(QStringList{"EPSON LX-300", "HP LaserJet", "TVS Label"});
-        setCurrentPrinterName(QString());
-    }
-    void TearDown() override {
-        setPrinterDriver(nullptr);
-        setInstalledPrinterNamesOverride(std::nullopt);
-        setCurrentPrinterName(QString());
-        KavrolTest::TearDown();
+        printers.installed = {"EPSON LX-300", "HP LaserJet", "TVS Label"};
     }
     frmCommonControls* open() {
         auto* f = new frmCommonControls;
