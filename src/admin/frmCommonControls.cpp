@@ -14,7 +14,7 @@
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
 #include "core/modGenRoutines.h"
-#include "platform/Printers.h"
+#include "platform/Printer.h"
 
 namespace kavrol {
 namespace {

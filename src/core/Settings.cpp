@@ -7,8 +7,8 @@
 #include "core/Database.h"
 #include "core/Err.h"
 #include "core/Public_Dec.h"
-#include "platform/CurrentPrinter.h"
 #include "platform/MsgBox.h"
+#include "platform/Printer.h"
 #include "platform/Program.h"
 
 namespace kavrol {
@@ -203,13 +203,6 @@ void loadControls(const Recordset& rs) {
     text(rs, "CashDrawerCode", gCashDrawerCode, QStringLiteral("Chr(27)"));
 }
 
-// The printer whose device name equals the configured one becomes the current printer; with none, the
-// current printer stays.
-void chooseDefaultPrinter() {
-    for (const QString& name : installedPrinterNames())
-        if (name == gDefaultPrinter) setCurrentPrinterName(name);
-}
-
 void loadSms(const Recordset& rs) {
     text(rs, "SMSUserName", SMSSETTINGS.SMSUserName);
     text(rs, "SMSPassword", SMSSETTINGS.SMSPassword);
@@ -256,7 +249,8 @@ void Initial_Settings() {
             const Recordset controls = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM CONTROLS"));
             if (!controls.eof()) {
                 loadControls(controls);
-                chooseDefaultPrinter();
+                // With no installed printer of that exact name the current printer stays.
+                selectPrinter(gDefaultPrinter);
             }
             const Recordset sms = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM SMSSETTINGS"));
             if (!sms.eof()) loadSms(sms);

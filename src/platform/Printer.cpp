@@ -3,17 +3,68 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 
-#include "platform/CurrentPrinter.h"
 #include "platform/RuntimeError.h"
 
 namespace kavrol {
 
 namespace {
+
 constexpr long kErrPrinter = 482;
 constexpr double kTwipsPerInch = 1440.0;
+
+[[noreturn]] void printerError(const QString& description) {
+    raiseError(kErrPrinter, QStringLiteral("Printer"), description);
+}
+
+class SystemPrinterDriver : public PrinterDriver {
+  public:
+    QStringList installedPrinterNames() override {
+        QStringList names;
+        for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) names << info.printerName();
+        return names;
+    }
+
+    QString defaultPrinterName() override { return QPrinterInfo::defaultPrinterName(); }
+
+    QString choosePrinter(QWidget* parent, const QString& current) override {
+        QPrinter printer(QPrinterInfo::printerInfo(current));
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() != QDialog::Accepted) return QString();
+        return printer.printerName();
+    }
+
+    void printLines(const QString& name, const QStringList& lines) override {
+        requirePrinter(name);
+        printTextDocument(*PagePrinter::forDevice(name), lines);
+    }
+
+    void printRaw(const QString& name, const QByteArray& data) override {
+        requirePrinter(name);
+        // The print spooler takes the job as it is (no filters), as a printer port would.
+        QProcess lp;
+        lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), name, QStringLiteral("-o"), QStringLiteral("raw")});
+        if (!lp.waitForStarted()) printerError(QStringLiteral("Printer error"));
+        lp.write(data);
+        lp.closeWriteChannel();
+        if (!lp.waitForFinished() || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
+            printerError(QStringLiteral("Printer error"));
+    }
+
+  private:
+    static void requirePrinter(const QString& name) {
+        if (name.isEmpty() || QPrinterInfo::printerInfo(name).isNull())
+            printerError(QStringLiteral("No printers are installed"));
+    }
+};
+
+SystemPrinterDriver gSystemDriver;
+PrinterDriver* gDriver = &gSystemDriver;
+QString gCurrentPrinter;
 
 std::unique_ptr<PrintObject>& standIn() {
     static std::unique_ptr<PrintObject> printer;
@@ -24,7 +75,41 @@ std::unique_ptr<PagePrinter>& named() {
     static std::unique_ptr<PagePrinter> printer;
     return printer;
 }
+
 }  // namespace
+
+// ---- The system's printers and the current printer ----
+
+void setPrinterDriver(PrinterDriver* driver) { gDriver = driver ? driver : &gSystemDriver; }
+
+QStringList installedPrinterNames() { return gDriver->installedPrinterNames(); }
+
+QString currentPrinterName() { return gCurrentPrinter; }
+
+void setCurrentPrinterName(const QString& deviceName) { gCurrentPrinter = deviceName; }
+
+QString currentPrinterDeviceName() {
+    return gCurrentPrinter.isEmpty() ? gDriver->defaultPrinterName() : gCurrentPrinter;
+}
+
+bool selectPrinter(const QString& deviceName) {
+    for (const QString& name : installedPrinterNames()) {
+        if (name == deviceName) {
+            setCurrentPrinterName(name);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool showPrintDialog(QWidget* parent) {
+    const QString chosen = gDriver->choosePrinter(parent, currentPrinterDeviceName());
+    if (chosen.isEmpty()) return false;
+    setCurrentPrinterName(chosen);
+    return true;
+}
+
+// ---- Text pages ----
 
 struct PagePrinter::Painter {
     QPainter painter;
@@ -57,11 +142,11 @@ double PagePrinter::toPixels(double twips) const { return twips * printer_->reso
 
 void PagePrinter::begin() {
     if (painter_ && painter_->painter.isActive()) return;
-    if (deviceName_.isEmpty()) raiseError(kErrPrinter, QStringLiteral("Printer"), QStringLiteral("Printer error"));
+    if (deviceName_.isEmpty()) printerError(QStringLiteral("Printer error"));
     painter_ = std::make_unique<Painter>();
     if (!painter_->painter.begin(printer_.get())) {
         painter_.reset();
-        raiseError(kErrPrinter, QStringLiteral("Printer"), QStringLiteral("Printer error"));
+        printerError(QStringLiteral("Printer error"));
     }
     pages_ = 1;
 }
@@ -85,24 +170,25 @@ void PagePrinter::Print(const QString& text) {
 
 void PagePrinter::NewPage() {
     begin();
-    if (!printer_->newPage()) raiseError(kErrPrinter, QStringLiteral("Printer"), QStringLiteral("Printer error"));
+    if (!printer_->newPage()) printerError(QStringLiteral("Printer error"));
     ++pages_;
     x_ = 0;
     y_ = 0;
 }
 
 void PagePrinter::EndDoc() {
-    if (painter_ && painter_->painter.isActive()) painter_->painter.end();
+    // A document the printer did not take is a failure, not a page printed.
+    const bool ended = !painter_ || !painter_->painter.isActive() || painter_->painter.end();
     painter_.reset();
     pages_ = 0;
     x_ = 0;
     y_ = 0;
+    if (!ended) printerError(QStringLiteral("Printer error"));
 }
 
 PrintObject& currentPrinter() {
     if (standIn()) return *standIn();
-    QString name = currentPrinterName();
-    if (name.isEmpty()) name = QPrinterInfo::defaultPrinterName();
+    const QString name = currentPrinterDeviceName();
     if (!named() || named()->DeviceName() != name) named() = PagePrinter::forDevice(name);
     return *named();
 }
@@ -110,5 +196,16 @@ PrintObject& currentPrinter() {
 void setCurrentPrinterToPdf(const QString& fileName) { standIn() = PagePrinter::forPdf(fileName); }
 
 void installCurrentPrinter(std::unique_ptr<PrintObject> printer) { standIn() = std::move(printer); }
+
+void printTextDocument(PrintObject& printer, const QStringList& lines) {
+    for (const QString& line : lines) printer.Print(line);
+    printer.EndDoc();
+}
+
+// ---- Printing on the current printer ----
+
+void printLines(const QStringList& lines) { gDriver->printLines(currentPrinterDeviceName(), lines); }
+
+void printRaw(const QByteArray& data) { gDriver->printRaw(currentPrinterDeviceName(), data); }
 
 }  // namespace kavrol

@@ -1,15 +1,64 @@
 #pragma once
-// Printing lines of text on a page printer: a print object keeps a text position (in twips from the top
-// left of the printable area) and a font, prints a text there and moves to the start of the next line.
-// The current printer is the one print routines use: the installed printer named by currentPrinterName()
-// (CurrentPrinter.h), or a print object put in its place (a PDF file in tests).
+// The printers: the current printer, chosen by its device name among the installed printers or in the
+// system print dialog; pages of text printed on it through a print object (positions in twips from the
+// top left of the printable area, a font, a line at a time); a few lines as one document (the printer
+// test pages); and raw bytes sent past the page layout (a cash drawer's code, a dot-matrix layout).
+// What the system does goes through one driver and the print object through one stand-in, so that tests
+// can take the place of both.
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QPrinter;
+class QWidget;
 
 namespace kavrol {
 
+// ---- The system's printers ----
+
+class PrinterDriver {
+  public:
+    virtual ~PrinterDriver() = default;
+    // Device names of the printers installed on this computer, in the system's list order.
+    virtual QStringList installedPrinterNames() = 0;
+    // The system's default printer; empty when there is none.
+    virtual QString defaultPrinterName() = 0;
+    // The system print dialog, opened on the given printer. Returns the chosen device name, or empty
+    // text when the user cancels.
+    virtual QString choosePrinter(QWidget* parent, const QString& current) = 0;
+    // Prints the lines as one document on the named printer; raises a RuntimeError when it cannot.
+    virtual void printLines(const QString& printer, const QStringList& lines) = 0;
+    // Sends the bytes to the named printer as they are; raises when it cannot.
+    virtual void printRaw(const QString& printer, const QByteArray& data) = 0;
+};
+
+// Puts a driver in place of the system's (tests); nullptr restores the system's.
+void setPrinterDriver(PrinterDriver* driver);
+
+QStringList installedPrinterNames();
+
+// ---- The current printer ----
+
+// The device name the program chose; empty means the system's default printer.
+QString currentPrinterName();
+void setCurrentPrinterName(const QString& deviceName);
+// The device name of the current printer: the one the program chose, else the system's default.
+QString currentPrinterDeviceName();
+// Makes the first installed printer whose device name equals deviceName (exactly, case counting) the
+// current printer. Without such a printer the current printer stays and the result is false.
+bool selectPrinter(const QString& deviceName);
+
+// ---- The print dialog ----
+
+// Shows the system print dialog; the printer chosen there becomes the current printer. False when the
+// user cancels (the current printer stays).
+bool showPrintDialog(QWidget* parent);
+
+// ---- Text pages ----
+
+// A print object keeps a text position and a font, prints a text there and moves to the start of the
+// next line.
 class PrintObject {
   public:
     virtual ~PrintObject() = default;
@@ -40,7 +89,7 @@ class PrintObject {
 };
 
 // A print object over a Qt printer (an installed printer or a PDF file). Pages break by themselves when
-// a line would pass the foot of the page.
+// a line would pass the foot of the page. A printer that cannot be used raises a RuntimeError.
 class PagePrinter : public PrintObject {
   public:
     static std::unique_ptr<PagePrinter> forDevice(const QString& deviceName);
@@ -67,12 +116,22 @@ class PagePrinter : public PrintObject {
     int pages_ = 0;
 };
 
-// The printer print routines use: the installed printer named by currentPrinterName(), the system's
-// default printer while that name is empty; or the print object put in its place.
+// The print object of the current printer (currentPrinterDeviceName()), or the one put in its place.
 PrintObject& currentPrinter();
 // Puts a PDF file in place of the current printer.
 void setCurrentPrinterToPdf(const QString& fileName);
 // Puts any print object in place of the current printer (tests); nullptr goes back to the named printer.
 void installCurrentPrinter(std::unique_ptr<PrintObject> printer);
+
+// Prints the lines one under the other in the print object's font as one document, and ends it.
+void printTextDocument(PrintObject& printer, const QStringList& lines);
+
+// ---- Printing on the current printer ----
+// A failure (no printer, a refused job) raises a RuntimeError.
+
+// A few lines as one document: the printer test pages.
+void printLines(const QStringList& lines);
+// Bytes past the page layout, as a printer port would take them.
+void printRaw(const QByteArray& data);
 
 }  // namespace kavrol

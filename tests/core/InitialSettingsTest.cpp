@@ -2,8 +2,9 @@
 #include <functional>
 
 #include "core/Settings.h"
-#include "platform/CurrentPrinter.h"
+#include "platform/Printer.h"
 #include "platform/Program.h"
+#include "support/FakePrinters.h"
 #include "support/Fixture.h"
 #include "support/Rows.h"
 
@@ -18,7 +19,6 @@ class InitialSettingsTest : public KavrolTest {
     }
     void TearDown() override {
         setEndHandler(previousEnd_);
-        setInstalledPrinterNamesOverride(std::nullopt);
         KavrolTest::TearDown();
     }
     void store(const QString& column, const QVariant& value) {
@@ -225,7 +225,8 @@ TEST_F(InitialSettingsTest, EmailSettingsLoadWithNullsAsEmptyOrZero) {
 }
 
 TEST_F(InitialSettingsTest, TheDefaultPrinterIsChosenByItsExactDeviceName) {
-    setInstalledPrinterNamesOverride(QStringList{"PDF", "Office", "Counter"});
+    FakePrinters printers;
+    printers.installed = {"PDF", "Office", "Counter"};
     setCurrentPrinterName("PDF");
 
     store("DefaultPrinterName", "office");  // names are compared with case

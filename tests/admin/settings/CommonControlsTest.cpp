@@ -5,11 +5,11 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "SettingsScreens.h"
+#include "SettingsScreenTest.h"
 #include "admin/frmCommonControls.h"
 #include "admin/frmSalesPrintControls.h"
 #include "core/Settings.h"
-#include "platform/CurrentPrinter.h"
+#include "support/FakePrinters.h"
 
 namespace kavrol::test {
 namespace {
@@ -38,51 +38,22 @@ const std::pair<const char*, const char*> kBoxes[] = {
     {"chkBarCodeYN", "BarCodeYN"},
 };
 
-const QStringList kColumns = [] {
-    QStringList columns;
-    for (const auto& [box, column] : kBoxes) columns << QString::fromLatin1(column);
-    columns << "PriceLookUpYN"
-            << "GodownRequired"
-            << "ChequeAlertsYN"
-            << "ProcessType"
-            << "DMPYN"
-            << "KOTPrinterName"
-            << "DefaultPrinterName"
-            << "CashDrawerCode";
-    return columns;
-}();
-
-class CommonControlsTest : public KavrolTest {
+class CommonControlsTest : public SettingsScreenTest {
   protected:
     void SetUp() override {
-        KavrolTest::SetUp();
+        SettingsScreenTest::SetUp();
         printers.systemDefault = "EPSON LX-300";
-        setPrinterDriver(&printers);
-        setInstalledPrinterNamesOverride(QStringList{"EPSON LX-300", "HP LaserJet", "TVS Label"});
-        setCurrentPrinterName(QString());
+        printers.installed = {"EPSON LX-300", "HP LaserJet", "TVS Label"};
     }
-    void TearDown() override {
-        setPrinterDriver(nullptr);
-        setInstalledPrinterNamesOverride(std::nullopt);
-        setCurrentPrinterName(QString());
-        KavrolTest::TearDown();
-    }
-    frmCommonControls* open() {
-        auto* f = new frmCommonControls;
-        f->Show();
-        QApplication::setActiveWindow(f);
-        return f;
-    }
-    QCheckBox* box(QWidget* f, const char* name) { return child<QCheckBox>(f, QString::fromLatin1(name)); }
-    QLineEdit* text(QWidget* f, const char* name) { return child<QLineEdit>(f, QString::fromLatin1(name)); }
-    QRadioButton* option(QWidget* f, const char* name) { return child<QRadioButton>(f, QString::fromLatin1(name)); }
+    frmCommonControls* open() { return SettingsScreenTest::open<frmCommonControls>(); }
+    QCheckBox* box(QWidget* f, const char* name) { return control<QCheckBox>(f, name); }
+    QLineEdit* text(QWidget* f, const char* name) { return control<QLineEdit>(f, name); }
+    QRadioButton* option(QWidget* f, const char* name) { return control<QRadioButton>(f, name); }
     void update(QWidget* f) {
         messages.expect("Sucessfully Updated");
-        QTest::mouseClick(child<QPushButton>(f, "btnUpdate"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f, "btnUpdate"), Qt::LeftButton);
     }
-    void click(QWidget* f, const char* button) {
-        QTest::mouseClick(child<QPushButton>(f, QString::fromLatin1(button)), Qt::LeftButton);
-    }
+    void click(QWidget* f, const char* button) { QTest::mouseClick(control<QPushButton>(f, button), Qt::LeftButton); }
 
     FakePrinters printers;
 };
@@ -90,14 +61,14 @@ class CommonControlsTest : public KavrolTest {
 TEST_F(CommonControlsTest, ScreenShowsItsCaptionsAndTips) {
     auto* f = open();
     EXPECT_EQ(f->windowTitle(), "Common Controls");
-    EXPECT_EQ(child<QGroupBox>(f, "fraCommonControls")->title(), "Common Software Controls");
+    EXPECT_EQ(control<QGroupBox>(f, "fraCommonControls")->title(), "Common Software Controls");
     EXPECT_EQ(box(f, "chkAfterSaveAutoPrintYN")->text(), "Automatically Print  Process Start, After Save Process");
     EXPECT_EQ(box(f, "chkOrderBill")->toolTip(), "Sales Order  Entry Required or Not");
     EXPECT_EQ(text(f, "txtInvoiceHeading")->toolTip(), "Chr$(27); Chr$(112); Chr$(0)");
     EXPECT_TRUE(box(f, "chkBarCodeYN")->toolTip().isEmpty());
-    EXPECT_TRUE(child<QGroupBox>(f, "fraKOTPrinter")->isHidden());
-    EXPECT_TRUE(child<QGroupBox>(f, "fraProcessType")->isHidden());
-    EXPECT_FALSE(child<QGroupBox>(f, "fraProcessType")->isEnabled());
+    EXPECT_TRUE(control<QGroupBox>(f, "fraKOTPrinter")->isHidden());
+    EXPECT_TRUE(control<QGroupBox>(f, "fraProcessType")->isHidden());
+    EXPECT_FALSE(control<QGroupBox>(f, "fraProcessType")->isEnabled());
 }
 
 // Over the rounds, box i shows the bits of i + 1, a pattern no other box shares.
@@ -127,11 +98,10 @@ TEST_F(CommonControlsTest, LoadShowsEachColumnInItsBox) {
     }
 }
 
-TEST_F(CommonControlsTest, UpdateWritesExactlyItsColumns) {
+TEST_F(CommonControlsTest, UpdateWritesWhatTheScreenShows) {
     exec(
         "UPDATE CONTROLS SET GodownRequired = 1, ChequeAlertsYN = 1, ProcessType = 2, DMPYN = 1, "
         "DefaultPrinterName = 'EPSON', KOTPrinterName = 'KOT', CashDrawerCode = 'x'");
-    const Row before = controlsRow();
     auto* f = open();
     EXPECT_FALSE(box(f, "chkGodownRequired")->isChecked());
     EXPECT_FALSE(box(f, "chkGodownRequired")->isEnabled());
@@ -148,18 +118,16 @@ TEST_F(CommonControlsTest, UpdateWritesExactlyItsColumns) {
     text(f, "txtInvoiceHeading")->setText(" 27;112;0 ");
 
     update(f);
-    EXPECT_EQ(messages.shown().back().title, "Common Controls");
-    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Information);
 
     const Row after = controlsRow();
-    QSet<QString> expected = columnSet(kColumns);
-    expected -= {"PriceLookUpYN", "ProcessType", "KOTPrinterName"};  // kept as they were
-    EXPECT_EQ(changedColumns(before, after), expected);
     for (const auto& [name, column] : kBoxes)
         EXPECT_EQ(after[column].toInt(), box(f, name)->isChecked() ? 1 : 0) << column;
     EXPECT_EQ(after["GodownRequired"].toInt(), 0);
     EXPECT_EQ(after["ChequeAlertsYN"].toInt(), 0);
+    // Kept as they were.
+    EXPECT_EQ(after["PriceLookUpYN"].toInt(), 0);
     EXPECT_EQ(after["ProcessType"].toInt(), 2);
+    EXPECT_EQ(after["KOTPrinterName"].toString(), "KOT");
     EXPECT_EQ(after["DMPYN"].toInt(), 0);
     EXPECT_EQ(after["DefaultPrinterName"].toString(), "Ram's Laser");
     EXPECT_EQ(after["CashDrawerCode"].toString(), "27;112;0");
@@ -210,22 +178,6 @@ TEST_F(CommonControlsTest, NullsLoadAsDefaultsAndLeaveTheOtherFieldsLoaded) {
     EXPECT_EQ(scalar("SELECT DefaultPrinterName FROM CONTROLS").toString(), "PRINTER");
     EXPECT_EQ(scalar("SELECT KOTPrinterName FROM CONTROLS").toString(), "KOT");
     EXPECT_EQ(scalar("SELECT CashDrawerCode FROM CONTROLS").toString(), "Chr$(27); Chr$(112); Chr$(0)");
-}
-
-TEST_F(CommonControlsTest, UpdateNeedsTheUpdateRight) {
-    gUserCode = 7;  // no FORMRIGHTS row
-    const Row before = controlsRow();
-    auto* f = open();
-    box(f, "chkCounterYN")->setChecked(true);
-    messages.expect("Access Denied");
-    QTest::keyClick(box(f, "chkCounterYN"), Qt::Key_F10);
-    EXPECT_EQ(messages.shown().back().title, "Common Controls");
-    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
-    EXPECT_TRUE(changedColumns(before, controlsRow()).isEmpty());
-
-    exec("INSERT INTO FORMRIGHTS (UserCode, FormName, DataUpdate) VALUES (7, 'frmCommonControls', 1)");
-    update(f);
-    EXPECT_EQ(changedColumns(before, controlsRow()), QSet<QString>{"CounterYN"});
 }
 
 TEST_F(CommonControlsTest, F10UpdatesAndEscapeAsksFirst) {
@@ -326,8 +278,7 @@ TEST_F(CommonControlsTest, ThePrintersAndTheSalesPrintTextsKeepTheirOwnColumns) 
     EXPECT_EQ(scalar("SELECT SoftAddMessage FROM CONTROLS").toString(), "Kavrol Billing");
     EXPECT_EQ(scalar("SELECT InvoiceHeading FROM CONTROLS").toString(), "TAX INVOICE");
 
-    auto* salesPrint = new frmSalesPrintControls;
-    salesPrint->Show();
+    auto* salesPrint = SettingsScreenTest::open<frmSalesPrintControls>();
     EXPECT_EQ(text(salesPrint, "txtFootNoteMessage")->text(), "Thank You");
     EXPECT_EQ(text(salesPrint, "txtInvoiceHeading")->text(), "TAX INVOICE");
     text(salesPrint, "txtFootNoteMessage")->setText("Visit Again");
@@ -363,9 +314,6 @@ TEST_F(CommonControlsTest, WithoutASettingsRowTheInitialStateStays) {
     EXPECT_TRUE(box(f, "chkPrintEject")->isChecked());
     EXPECT_TRUE(box(f, "chkMainScreenShortCutYN")->isChecked());
     EXPECT_TRUE(option(f, "optDMP")->isChecked());
-    messages.expect("could not be saved");
-    QTest::keyClick(f, Qt::Key_F10);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CONTROLS").toInt(), 0);
 }
 
 }  // namespace

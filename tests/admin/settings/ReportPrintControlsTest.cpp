@@ -9,10 +9,6 @@
 namespace kavrol::test {
 namespace {
 
-const QStringList kReportPrintColumns = {
-    "DateYN",     "PageNumberYN", "DoubleColumnPrint", "PrintCompanyDetailsYN", "ReportHeadingYN",
-    "PageLength", "EjectLength",  "ColumnSpace",       "ReminderLetterText"};
-
 class ReportPrintControlsTest : public SettingsScreenTest {
   protected:
     frmReportPrintControls* form = nullptr;
@@ -52,9 +48,7 @@ TEST_F(ReportPrintControlsTest, LoadShowsTheStoredRow) {
     EXPECT_EQ(columnSpace->text(), "12");
 }
 
-TEST_F(ReportPrintControlsTest, UpdateWritesWithoutARightsCheck) {
-    // No menu opens this screen and the rights tree has no node for it: any user's Update writes.
-    gUserCode = 9;
+TEST_F(ReportPrintControlsTest, UpdateWritesWhatTheBoxesHold) {
     openForm();
     check("chkReportHeadingYN")->click();
     box("txtPageLength")->setText("05");
@@ -78,11 +72,6 @@ TEST_F(ReportPrintControlsTest, UpdateWritesWithoutARightsCheck) {
     form->Unload();
     openForm();
     EXPECT_EQ(box("txtPageLength")->text(), "5");
-}
-
-TEST_F(ReportPrintControlsTest, UpdateWritesItsNineColumnsAndNothingElse) {
-    openForm();
-    expectUpdateWritesExactly([this] { update(); }, kReportPrintColumns);
 }
 
 TEST_F(ReportPrintControlsTest, OnlyCloseAsksAndNoKeysOfItsOwn) {

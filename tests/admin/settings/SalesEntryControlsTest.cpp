@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "SettingsScreens.h"
+#include "SettingsScreenTest.h"
 #include "admin/frmSalesEntryControls.h"
 #include "core/FormFactory.h"
 #include "core/Settings.h"
@@ -45,33 +45,15 @@ const std::pair<const char*, const char*> kBoxes[] = {
     {"chkSoftAddPrint", "SoftAddPrint"},
 };
 
-const QStringList kColumns = [] {
-    QStringList columns;
-    for (const auto& [box, column] : kBoxes) columns << QString::fromLatin1(column);
-    columns << "BillEntryQuickMode"
-            << "SalesManBillwiseYN"
-            << "SalesNumberGeneration"
-            << "SalesSMSMessage";
-    return columns;
-}();
-
-class SalesEntryControlsTest : public KavrolTest {
+class SalesEntryControlsTest : public SettingsScreenTest {
   protected:
-    frmSalesEntryControls* open() {
-        auto* f = new frmSalesEntryControls;
-        f->Show();
-        QApplication::setActiveWindow(f);
-        return f;
-    }
-    QCheckBox* box(QWidget* f, const char* name) { return child<QCheckBox>(f, QString::fromLatin1(name)); }
-    QRadioButton* option(QWidget* f, const char* name) { return child<QRadioButton>(f, QString::fromLatin1(name)); }
-    QTextEdit* sms(QWidget* f) { return child<QTextEdit>(f, "txtSalesSMSMessage"); }
-    void setColumn(const QString& column, const QVariant& value) {
-        exec(QStringLiteral("UPDATE CONTROLS SET %1 = ?").arg(column), {value});
-    }
+    frmSalesEntryControls* open() { return SettingsScreenTest::open<frmSalesEntryControls>(); }
+    QCheckBox* box(QWidget* f, const char* name) { return control<QCheckBox>(f, name); }
+    QRadioButton* option(QWidget* f, const char* name) { return control<QRadioButton>(f, name); }
+    QTextEdit* sms(QWidget* f) { return control<QTextEdit>(f, "txtSalesSMSMessage"); }
     void update(QWidget* f) {
         messages.expect("Sucessfully Updated");
-        QTest::mouseClick(child<QPushButton>(f, "btnUpdate"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f, "btnUpdate"), Qt::LeftButton);
     }
 };
 
@@ -85,9 +67,9 @@ TEST_F(SalesEntryControlsTest, ScreenShowsItsCaptionsAndTips) {
     EXPECT_EQ(option(f, "optSalesManItemwiseYN")->toolTip(),
               "Multiple sales man for one bill, item to item can be select a different sales man");
     EXPECT_TRUE(box(f, "chkOSonPOS")->toolTip().isEmpty());
-    EXPECT_EQ(child<QPushButton>(f, "btnUpdate")->text(), "&Update");
-    EXPECT_EQ(child<QPushButton>(f, "btnCancel")->text(), "&Close");
-    EXPECT_EQ(child<QLabel>(f, "lblSalesSMSMessage")->text(), "Sales SMS Message");
+    EXPECT_EQ(control<QPushButton>(f, "btnUpdate")->text(), "&Update");
+    EXPECT_EQ(control<QPushButton>(f, "btnCancel")->text(), "&Close");
+    EXPECT_EQ(control<QLabel>(f, "lblSalesSMSMessage")->text(), "Sales SMS Message");
 }
 
 // Each box shows its own column: over the rounds, box i shows the bits of i + 1, a pattern no other box
@@ -96,7 +78,7 @@ TEST_F(SalesEntryControlsTest, LoadShowsEachColumnInItsBox) {
     for (int bit = 0; bit < 5; ++bit) {
         SCOPED_TRACE(bit);
         int i = 0;
-        for (const auto& [name, column] : kBoxes) setColumn(column, ((++i >> bit) & 1) ? 1 : 0);
+        for (const auto& [name, column] : kBoxes) store(column, ((++i >> bit) & 1) ? 1 : 0);
         auto* f = open();
         i = 0;
         for (const auto& [name, column] : kBoxes) EXPECT_EQ(box(f, name)->isChecked(), ((++i >> bit) & 1) == 1) << name;
@@ -119,9 +101,9 @@ TEST_F(SalesEntryControlsTest, LoadSelectsTheStoredOptionsAndSmsText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        setColumn("BillEntryQuickMode", c.quickMode);
-        setColumn("SalesManBillwiseYN", c.billWise);
-        setColumn("SalesNumberGeneration", c.numbering);
+        store("BillEntryQuickMode", c.quickMode);
+        store("SalesManBillwiseYN", c.billWise);
+        store("SalesNumberGeneration", c.numbering);
         auto* f = open();
         EXPECT_TRUE(option(f, c.screen)->isChecked());
         EXPECT_TRUE(option(f, c.salesMan)->isChecked());
@@ -129,19 +111,18 @@ TEST_F(SalesEntryControlsTest, LoadSelectsTheStoredOptionsAndSmsText) {
         f->Unload();
     }
 
-    setColumn("SalesSMSRequired", 1);
-    setColumn("SalesSMSMessage", "  Thank you,\nvisit again  ");
+    store("SalesSMSRequired", 1);
+    store("SalesSMSMessage", "  Thank you,\nvisit again  ");
     auto* f = open();
     EXPECT_EQ(sms(f)->toPlainText(), "  Thank you,\nvisit again  ");
     EXPECT_FALSE(sms(f)->isHidden());
 }
 
-// Every control changed on screen: the Update writes those 32 columns and no other.
-TEST_F(SalesEntryControlsTest, UpdateWritesExactlyItsColumns) {
+// Every control changed on screen: the Update writes what each shows.
+TEST_F(SalesEntryControlsTest, UpdateWritesWhatTheScreenShows) {
     exec(
         "UPDATE CONTROLS SET SalesSMSRequired = 1, BatchNumberYN = 1, BillEntryQuickMode = 1, "
         "SalesManBillwiseYN = 1, SalesNumberGeneration = 1, SalesSMSMessage = 'old'");
-    const Row before = controlsRow();
     auto* f = open();
     for (const auto& [name, column] : kBoxes) {
         if (QString::fromLatin1(name) == "chkExpiryDateYN") continue;  // follows the batch box
@@ -156,14 +137,8 @@ TEST_F(SalesEntryControlsTest, UpdateWritesExactlyItsColumns) {
     sms(f)->setPlainText(" Thanks\nfor 'shopping' ");
 
     update(f);
-    EXPECT_EQ(messages.shown().back().title, "Sales Entry Controls");
-    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Information);
 
     const Row after = controlsRow();
-    QSet<QString> expected = columnSet(kColumns);
-    // These were set to their stored values again above.
-    expected -= {"SalesSMSRequired", "BatchNumberYN"};
-    EXPECT_EQ(changedColumns(before, after), expected);
     EXPECT_EQ(after["BillEntryQuickMode"].toInt(), 2);
     EXPECT_EQ(after["SalesManBillwiseYN"].toInt(), 2);
     EXPECT_EQ(after["SalesNumberGeneration"].toInt(), 3);
@@ -180,9 +155,9 @@ TEST_F(SalesEntryControlsTest, UpdateWritesExactlyItsColumns) {
 }
 
 TEST_F(SalesEntryControlsTest, OptionsAreSavedAsTheirNumbers) {
-    setColumn("BillEntryQuickMode", 0);
-    setColumn("SalesManBillwiseYN", 0);
-    setColumn("SalesNumberGeneration", 4);
+    store("BillEntryQuickMode", 0);
+    store("SalesManBillwiseYN", 0);
+    store("SalesNumberGeneration", 4);
     auto* f = open();
     update(f);
     EXPECT_EQ(scalar("SELECT BillEntryQuickMode FROM CONTROLS").toInt(), 2);
@@ -194,37 +169,6 @@ TEST_F(SalesEntryControlsTest, OptionsAreSavedAsTheirNumbers) {
     update(f);
     EXPECT_EQ(scalar("SELECT BillEntryQuickMode FROM CONTROLS").toInt(), 1);
     EXPECT_EQ(scalar("SELECT SalesNumberGeneration FROM CONTROLS").toInt(), 2);
-}
-
-TEST_F(SalesEntryControlsTest, UpdateNeedsTheUpdateRight) {
-    struct Case {
-        QVariant right;  // invalid: no FORMRIGHTS row
-        bool allowed;
-    };
-    for (const Case& c : {Case{QVariant(), false}, Case{0, false}, Case{1, true}}) {
-        SCOPED_TRACE(c.right.toString().toStdString());
-        exec("DELETE FROM FORMRIGHTS");
-        if (c.right.isValid())
-            exec("INSERT INTO FORMRIGHTS (UserCode, FormName, DataUpdate) VALUES (?, ?, ?)",
-                 {7, "frmSalesEntryControls", c.right});
-        exec("UPDATE CONTROLS SET AutoRateYN = 0");
-        gUserCode = 7;
-        const Row before = controlsRow();
-        auto* f = open();
-        box(f, "chkAutoRateYN")->setChecked(true);
-        if (c.allowed) {
-            update(f);
-            EXPECT_EQ(changedColumns(before, controlsRow()), QSet<QString>{"AutoRateYN"});
-        } else {
-            messages.expect("Access Denied");
-            QTest::keyClick(f, Qt::Key_F10);
-            EXPECT_EQ(messages.shown().back().prompt, "Access Denied");
-            EXPECT_EQ(messages.shown().back().title, "Sales Entry Controls");
-            EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
-            EXPECT_TRUE(changedColumns(before, controlsRow()).isEmpty());
-        }
-        f->Unload();
-    }
 }
 
 TEST_F(SalesEntryControlsTest, F10Updates) {
@@ -242,10 +186,10 @@ TEST_F(SalesEntryControlsTest, CloseAsksFirstAndF4ClosesAtOnce) {
     ASSERT_FALSE(f->isUnloaded());
     EXPECT_EQ(messages.shown().back().title, "Sales Entry Controls");
     messages.expect("Are you sure to Exit ?", vbNo);
-    QTest::mouseClick(child<QPushButton>(f, "btnCancel"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "btnCancel"), Qt::LeftButton);
     ASSERT_FALSE(f->isUnloaded());
     messages.expect("Are you sure to Exit ?", vbYes);
-    QTest::mouseClick(child<QPushButton>(f, "btnCancel"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "btnCancel"), Qt::LeftButton);
     EXPECT_TRUE(f->isUnloaded());
 
     QPointer<frmSalesEntryControls> g = open();
@@ -276,8 +220,8 @@ TEST_F(SalesEntryControlsTest, SalesManFrameAndRewardButtonFollowTheirBoxes) {
         SCOPED_TRACE(on);
         exec("UPDATE CONTROLS SET SalesManYN = ?, SoftAddPrint = ?", {on, on});
         auto* f = open();
-        auto* frame = child<QGroupBox>(f, "fraSalesManEntry");
-        auto* reward = child<QPushButton>(f, "cmdRewardEntry");
+        auto* frame = control<QGroupBox>(f, "fraSalesManEntry");
+        auto* reward = control<QPushButton>(f, "cmdRewardEntry");
         EXPECT_EQ(frame->isVisible(), on == 1);
         EXPECT_EQ(reward->isVisible(), on == 1);
         box(f, "chkSalesManYN")->click();
@@ -293,7 +237,7 @@ TEST_F(SalesEntryControlsTest, SmsBoxHidesWithItsSwitch) {
     exec("UPDATE CONTROLS SET SalesSMSRequired = 0, SalesSMSMessage = 'kept'");
     auto* f = open();
     EXPECT_TRUE(sms(f)->isHidden());
-    EXPECT_TRUE(child<QLabel>(f, "lblSalesSMSMessage")->isHidden());
+    EXPECT_TRUE(control<QLabel>(f, "lblSalesSMSMessage")->isHidden());
     EXPECT_EQ(sms(f)->toPlainText(), "");
     update(f);
     EXPECT_EQ(scalar("SELECT SalesSMSMessage FROM CONTROLS").toString(), "");
@@ -309,7 +253,7 @@ TEST_F(SalesEntryControlsTest, SmsBoxHidesWithItsSwitch) {
 }
 
 TEST_F(SalesEntryControlsTest, SmsBoxTakesLinesButNoApostropheAnd160Characters) {
-    setColumn("SalesSMSRequired", 1);
+    store("SalesSMSRequired", 1);
     auto* f = open();
     QTextEdit* text = sms(f);
     text->setFocus();
@@ -334,7 +278,7 @@ TEST_F(SalesEntryControlsTest, SmsBoxTakesLinesButNoApostropheAnd160Characters) 
 
 TEST_F(SalesEntryControlsTest, NullsLeaveTheOtherFieldsLoaded) {
     int i = 0;
-    for (const auto& [name, column] : kBoxes) setColumn(column, (i++ % 3 == 0) ? QVariant() : QVariant(1));
+    for (const auto& [name, column] : kBoxes) store(column, (i++ % 3 == 0) ? QVariant() : QVariant(1));
     exec(
         "UPDATE CONTROLS SET SalesNumberGeneration = NULL, BillEntryQuickMode = 1, SalesManBillwiseYN = NULL, "
         "SalesSMSMessage = NULL");
@@ -378,28 +322,25 @@ TEST_F(SalesEntryControlsTest, CtrlTOpensThePasswordPromptForAnAdministratorOnly
 
 TEST_F(SalesEntryControlsTest, RewardButtonOpensTheRewardMasterModally) {
     setFormFactory([](const QString& name) { return new KForm(name); });
-    setColumn("SoftAddPrint", 1);
+    store("SoftAddPrint", 1);
     auto* f = open();
     QString shown;
     onModal([&](QWidget* form) {
         shown = form->objectName();
         static_cast<KForm*>(form)->Unload();
     });
-    QTest::mouseClick(child<QPushButton>(f, "cmdRewardEntry"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f, "cmdRewardEntry"), Qt::LeftButton);
     EXPECT_EQ(shown, "frmRewardPoints");
     setFormFactory(nullptr);
 }
 
-TEST_F(SalesEntryControlsTest, WithoutASettingsRowNothingIsWritten) {
+TEST_F(SalesEntryControlsTest, WithoutASettingsRowTheInitialStateStays) {
     exec("DELETE FROM CONTROLS");
     auto* f = open();
     EXPECT_TRUE(option(f, "optCommonNumber")->isChecked());
     EXPECT_TRUE(option(f, "optSalesManBillWiseYN")->isChecked());
     EXPECT_TRUE(option(f, "optBillEntryQuickMode")->isChecked());
     EXPECT_FALSE(box(f, "chkAutoRateYN")->isChecked());
-    messages.expect("could not be saved");
-    QTest::keyClick(f, Qt::Key_F10);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CONTROLS").toInt(), 0);
 }
 
 }  // namespace

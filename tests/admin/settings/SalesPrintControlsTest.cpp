@@ -10,69 +10,6 @@
 namespace kavrol::test {
 namespace {
 
-const QStringList kSalesPrintColumns = {
-    "PreFormatBillYN",
-    "InvoiceYN",
-    "Heading",
-    "HeadingOnInvoiceYN",
-    "Estimation",
-    "PrintVerticalLinesYN",
-    "InvoicePrintCompressedYN",
-    "FootNoteMessageYN",
-    "ItemLineGapYN",
-    "OutStandingOnBillYN",
-    "LinesBetweenBills",
-    "InvoicePageLength",
-    "InvoiceEjectLength",
-    "InvoiceHeadingYN",
-    "InvoiceHeading",
-    "CompanyMessageYN",
-    "CompanySalesTaxYN",
-    "CustomerSalesTaxYN",
-    "CustomerOrderDetailsYN",
-    "TermsAndConditionsYN",
-    "TermsConditionsWordYN",
-    "AuthorisedDesignationYN",
-    "AuthorisedPersonNameYN",
-    "ReceiverSignatureYN",
-    "FootNoteMessage",
-    "TermsAndConditions",
-    "SoftAddPrint",
-    "SoftAddMessage",
-    "RegionalLanguagePrintYN",
-    "PharmaBill",
-    "SpaceBetweenColumnsPrint",
-    "SpaceBetweenColumns",
-    "SerialNumberPrint",
-    "SlNoColWidth",
-    "ItemReferencePrint",
-    "ItemRefColWidth",
-    "ItemNamePrint",
-    "ItemNameColWidth",
-    "BatchNumberPrint",
-    "BatchNoColWidth",
-    "ExpiryDatePrint",
-    "ExpiryDateColWidth",
-    "QuantityPrint",
-    "QuantityColWidth",
-    "UOMPrint",
-    "UOMColWidth",
-    "ItemRatePrint",
-    "ItemRateColWidth",
-    "DiscountPercentPrint",
-    "DiscountPercentColWidth",
-    "DiscountValuePrint",
-    "DiscountValueColWidth",
-    "ItemWiseTaxPercentPrint",
-    "ItemWiseTaxPercentColWidth",
-    "ItemWiseTaxValuePrint",
-    "ItemWiseTaxValueColWidth",
-    "ItemValuePrint",
-    "ItemValueColWidth",
-    "PrintLocationRefYN",
-    "LocationRefColWidth",
-};
-
 const char* const kLayoutFrames[] = {"fraPrintType", "fraPrefromated", "fraPageSetUp",  "fraTerms",
                                      "fraFormat",    "fraFootNote",    "fraColumnSpace"};
 
@@ -302,27 +239,6 @@ TEST_F(SalesPrintControlsTest, NumbersAndTextsAsStored) {
     EXPECT_EQ(after["SoftAddMessage"], before["SoftAddMessage"]);
 }
 
-TEST_F(SalesPrintControlsTest, UpdateWritesItsSixtyColumnsAndNothingElse) {
-    openForm();
-    ASSERT_EQ(kSalesPrintColumns.size(), 60);
-    // The batch and expiry widths open at 0 (never 77), so every column of the form shows as written.
-    expectUpdateWritesExactly([this] { update(); }, kSalesPrintColumns);
-    EXPECT_EQ(scalar("SELECT BillEntryQuickMode FROM CONTROLS").toInt(), 77);
-}
-
-TEST_F(SalesPrintControlsTest, RefusedRightShowsAccessDeniedAndWritesNothing) {
-    gUserCode = 7;
-    exec("INSERT INTO FORMRIGHTS (UserCode, FormName, DataUpdate) VALUES (7, 'frmSalesPrintControls', 0)");
-    openForm();
-    check("chkHeading")->click();
-    const Row before = controlsRow();
-    messages.expect("Access Denied");
-    QTest::keyClick(box("txtFootNoteMessage"), Qt::Key_F10);
-    EXPECT_EQ(messages.shown().back().title, "Sales Print Settings");
-    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
-    EXPECT_EQ(controlsRow(), before);
-}
-
 TEST_F(SalesPrintControlsTest, KeysOfTheForm) {
     openForm();
     QLineEdit* footNote = box("txtFootNoteMessage");
@@ -345,16 +261,6 @@ TEST_F(SalesPrintControlsTest, KeysOfTheForm) {
     openForm();
     QTest::keyClick(box("txtPharmaBill"), Qt::Key_F4);
     EXPECT_TRUE(form->isUnloaded());
-}
-
-TEST_F(SalesPrintControlsTest, UpdateWithoutASettingsRowSaysItCouldNotSave) {
-    exec("DELETE FROM CONTROLS");
-    openForm();
-    messages.expect("could not be saved");
-    control<QPushButton>(form, "btnUpdate")->click();
-    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CONTROLS").toInt(), 0);
-    EXPECT_FALSE(form->isUnloaded());
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #pragma once
-// What the settings screen tests share: the whole CONTROLS row, and a check that Update writes exactly
-// the screen's columns.
+// What the settings screen tests share: the five screens over the CONTROLS row with the columns their
+// Update writes, the whole row as a map, opening a screen and finding its controls by name, and a check
+// that Update writes exactly the screen's columns.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QSet>
+#include <QStringList>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "core/settings/SettingsForm.h"
 #include "support/Fixture.h"
@@ -13,18 +18,26 @@
 
 namespace kavrol::test {
 
+struct SettingsScreen {
+    const char* formName;
+    const char* caption;
+    bool checksRights;  // whether Update asks for the user's update right first
+    std::function<SettingsForm*()> make;
+    QStringList columns;  // what Update writes
+    // A check box of the screen and its column: a change of one column.
+    const char* checkBox;
+    const char* checkColumn;
+};
+
+// The five settings screens over the CONTROLS row.
+const std::vector<SettingsScreen>& settingsScreens();
+const SettingsScreen& settingsScreen(const QString& formName);
+
+inline QSet<QString> columnSet(const QStringList& columns) { return QSet<QString>(columns.begin(), columns.end()); }
+
 class SettingsScreenTest : public KavrolTest {
   protected:
-    Row controlsRow() { return tableRow(QStringLiteral("CONTROLS")); }
-
-    QStringList allColumns() { return controlsRow().keys(); }
-
-    // Columns whose stored value differs between two reads of the row, sorted.
-    static QStringList changedColumns(const Row& before, const Row& after) {
-        QStringList changed = kavrol::test::changedColumns(before, after).values();
-        changed.sort();
-        return changed;
-    }
+    static Row controlsRow() { return tableRow(QStringLiteral("CONTROLS")); }
 
     void store(const QString& column, const QVariant& value) {
         exec(QStringLiteral("UPDATE CONTROLS SET %1 = ?").arg(column), {value});
@@ -33,7 +46,10 @@ class SettingsScreenTest : public KavrolTest {
     // Shows the form as the user sees it, active and ready for keys.
     template <class Form>
     Form* open() {
-        auto* form = new Form;
+        return show(new Form);
+    }
+    template <class Form>
+    static Form* show(Form* form) {
         form->Show();
         QApplication::setActiveWindow(form);
         return form;
@@ -63,7 +79,7 @@ class SettingsScreenTest : public KavrolTest {
             EXPECT_EQ(written, formColumns.contains(it.key()))
                 << it.key().toStdString() << (written ? " was written" : " was not written");
         }
-        EXPECT_EQ(formColumns.size(), QSet<QString>(formColumns.begin(), formColumns.end()).size());
+        EXPECT_EQ(formColumns.size(), columnSet(formColumns).size());
     }
 };
 

@@ -9,21 +9,6 @@
 namespace kavrol::test {
 namespace {
 
-QString nn(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-QStringList taxColumns() {
-    QStringList c = {"TaxType", "PFChargesYN", "PFChargesPercent", "PFChargeAddWithTaxYN"};
-    for (int n = 1; n <= 7; ++n)
-        c << "SalesTax" + nn(n) + "YN"
-          << "SalesTaxLabel" + nn(n) << "TaxPercentage" + nn(n) << "CalcWithSalesTax" + nn(n);
-    for (int m = 1; m <= 3; ++m)
-        c << "SalesOtherCharges" + nn(m) + "YN"
-          << "SalesOtherChargesLabel" + nn(m) << "OtherChargesPercentage" + nn(m) << "CalcWithSalesOC" + nn(m);
-    for (int n = 1; n <= 10; ++n)
-        for (const char* s : {"Operator", "VAT", "CST", "Sales", "Purchase"}) c << "SalesTax" + nn(n) + s;
-    return c;
-}
-
 class TaxControlsTest : public SettingsScreenTest {
   protected:
     frmTaxControls* form = nullptr;
@@ -107,7 +92,7 @@ TEST_F(TaxControlsTest, UpdateWritesWhatTheBoxesHoldAndOnlyItsColumns) {
     update();
 
     const Row after = controlsRow();
-    QStringList changed = changedColumns(before, after);
+    QStringList changed = changedColumns(before, after).values();
     changed.sort();
     QStringList expected = {"TaxType",
                             "SalesTax05YN",
@@ -118,7 +103,7 @@ TEST_F(TaxControlsTest, UpdateWritesWhatTheBoxesHoldAndOnlyItsColumns) {
                             "SalesTax10Sales",
                             "OtherChargesPercentage03"};
     // Columns the fresh row holds as Null come back as the form's values (0, empty, "+").
-    for (const QString& column : taxColumns())
+    for (const QString& column : settingsScreen("frmTaxControls").columns)
         if (before.value(column).isNull() && !expected.contains(column)) expected << column;
     expected.sort();
     EXPECT_EQ(changed, expected);
@@ -138,30 +123,6 @@ TEST_F(TaxControlsTest, UpdateWritesWhatTheBoxesHoldAndOnlyItsColumns) {
     // The form stays open with its values.
     EXPECT_FALSE(form->isUnloaded());
     EXPECT_EQ(box("txtSalesTaxLabel05")->text(), "  Cess  ");
-}
-
-TEST_F(TaxControlsTest, UpdateWritesAllNinetyFourColumnsAndNothingElse) {
-    openForm();
-    ASSERT_EQ(taxColumns().size(), 94);
-    expectUpdateWritesExactly([this] { update(); }, taxColumns());
-}
-
-TEST_F(TaxControlsTest, RefusedRightShowsAccessDeniedAndWritesNothing) {
-    gUserCode = 5;
-    openForm();
-    check("chkItemWiseTax")->click();
-    box("txtSalesTaxLabel01")->setText("VAT");
-    const Row before = controlsRow();
-    messages.expect("Access Denied");
-    control<QPushButton>(form, "btnUpdate")->click();
-    EXPECT_EQ(messages.shown().back().title, "Sales Entry Controls");
-    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
-    EXPECT_EQ(controlsRow(), before);
-
-    // With the update right for this screen the same user may.
-    exec("INSERT INTO FORMRIGHTS (UserCode, FormName, DataUpdate) VALUES (5, 'frmTaxControls', 1)");
-    update();
-    EXPECT_EQ(scalar("SELECT SalesTaxLabel01 FROM CONTROLS").toString(), "VAT");
 }
 
 TEST_F(TaxControlsTest, KeysOfTheForm) {

@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/CurrentPrinter.h"
-#include "platform/Printer.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextFiles.h"
 #include "support/QtPrinters.h"
@@ -15,43 +13,6 @@ namespace {
 QByteArray contents(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-TEST(PagePrinter, PrintsLinesDownThePageAndBreaksPagesByItself) {
-    QTemporaryDir dir;
-    const QString pdf = dir.path() + "/bill.pdf";
-    setCurrentPrinterToPdf(pdf);
-    PrintObject& printer = currentPrinter();
-    EXPECT_EQ(printer.FontName(), "Courier New");
-
-    printer.Print("INVOICE");
-    const double lineHeight = printer.CurrentY();
-    EXPECT_GT(lineHeight, 0);
-    EXPECT_EQ(printer.CurrentX(), 0);
-    printer.setCurrentX(720);
-    printer.Print("");
-    EXPECT_DOUBLE_EQ(printer.CurrentY(), 2 * lineHeight) << "an empty line still moves down";
-    EXPECT_EQ(printer.CurrentX(), 0);
-
-    auto& page = dynamic_cast<PagePrinter&>(printer);
-    for (int i = 0; i < 200; ++i) printer.Print(QString("Line %1").arg(i));
-    EXPECT_GT(page.pagesPrinted(), 1);
-    EXPECT_LT(printer.CurrentY(), 200 * lineHeight);
-    printer.EndDoc();
-    EXPECT_TRUE(contents(pdf).startsWith("%PDF"));
-    installCurrentPrinter(nullptr);
-}
-
-TEST(PagePrinter, FollowsTheCurrentPrinterNameAndFailsWithoutAPrinter) {
-    setCurrentPrinterName("No Such Printer");
-    EXPECT_EQ(currentPrinter().DeviceName(), "No Such Printer");
-    try {
-        currentPrinter().Print("x");
-        ADD_FAILURE() << "printed on a printer that is not there";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), 482);
-    }
-    setCurrentPrinterName(QString());
 }
 
 TEST(TextFiles, WritesCrLfLinesInTheTextPrintersCodePage) {

@@ -1,33 +1,16 @@
 #pragma once
-// What the settings screen tests share: the whole CONTROLS row as a map, the columns two rows differ
-// in, a stand-in for the printers, and finding a screen's controls by name.
-#include <QMap>
-#include <QSet>
+// Printers of a test, in place of the system's while the object lives: an installed list, a default,
+// the answer of the print dialog, and every job printed. The current printer starts as the default and
+// is the default again afterwards.
+#include <QByteArray>
 #include <QStringList>
-#include <QVariant>
-#include <QWidget>
-#include <utility>
 #include <vector>
 
-#include "platform/Printers.h"
-#include "support/Fixture.h"
-#include "support/Rows.h"
+#include "platform/Printer.h"
+#include "platform/RuntimeError.h"
 
 namespace kavrol::test {
 
-inline Row controlsRow() { return tableRow(QStringLiteral("CONTROLS")); }
-
-inline QSet<QString> columnSet(const QStringList& columns) { return QSet<QString>(columns.begin(), columns.end()); }
-
-template <class W>
-W* child(QWidget* form, const QString& name) {
-    W* w = form->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << "no control " << name.toStdString();
-    return w;
-}
-
-// Printers of the test: an installed list, a default, the answer of the print dialog, and every job
-// printed.
 class FakePrinters : public PrinterDriver {
   public:
     struct Job {
@@ -35,12 +18,25 @@ class FakePrinters : public PrinterDriver {
         QStringList lines;
         QByteArray raw;
     };
+    QStringList installed;
     QString systemDefault;
     QString dialogChoice;  // empty: the user cancels
     int dialogsShown = 0;
     bool failJobs = false;
     std::vector<Job> jobs;
 
+    FakePrinters() {
+        setPrinterDriver(this);
+        setCurrentPrinterName(QString());
+    }
+    ~FakePrinters() override {
+        setPrinterDriver(nullptr);
+        setCurrentPrinterName(QString());
+    }
+    FakePrinters(const FakePrinters&) = delete;
+    FakePrinters& operator=(const FakePrinters&) = delete;
+
+    QStringList installedPrinterNames() override { return installed; }
     QString defaultPrinterName() override { return systemDefault; }
     QString choosePrinter(QWidget*, const QString&) override {
         ++dialogsShown;
