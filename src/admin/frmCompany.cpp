@@ -21,6 +21,7 @@
 #include "core/picklists/frmSearch.h"
 #include "core/users/UserRights.h"
 #include "platform/MsgBox.h"
+#include "platform/TypingLimit.h"
 
 namespace kavrol {
 
@@ -54,7 +55,7 @@ void frmCompany::buildScreen() {
     auto box = [this](const char* name, int maxLength = 0) {
         auto* b = new QLineEdit(this);
         b->setObjectName(QString::fromLatin1(name));
-        if (maxLength > 0) b->setMaxLength(maxLength);
+        if (maxLength > 0) setTypingLimit(b, maxLength);
         return b;
     };
     auto label = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };

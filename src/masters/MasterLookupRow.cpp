@@ -10,6 +10,7 @@
 #include "core/Public_Dec.h"
 #include "core/picklists/PickList.h"
 #include "platform/FormBase.h"
+#include "platform/TypingLimit.h"
 
 namespace kavrol {
 
@@ -36,10 +37,10 @@ MasterLookupRow::MasterLookupRow(KForm* form, const LookupRowSetup& setup, QWidg
     : QWidget(parent), form_(form), setup_(setup) {
     ref = new QLineEdit(this);
     ref->setObjectName(QString::fromLatin1(setup.refBox));
-    ref->setMaxLength(setup.refLength);
+    setTypingLimit(ref, setup.refLength);
     name = new QLineEdit(this);
     name->setObjectName(QString::fromLatin1(setup.nameBox));
-    name->setMaxLength(setup.nameLength);
+    setTypingLimit(name, setup.nameLength);
     // The name is the master's: it comes with the code, never typed apart from it.
     name->setReadOnly(true);
     add = pictureButton(this, setup.addButton, QStyle::SP_FileDialogNewFolder);

@@ -32,6 +32,7 @@
 #include "masters/MasterLookupRow.h"
 #include "platform/ListModel.h"
 #include "platform/MsgBox.h"
+#include "platform/TypingLimit.h"
 
 namespace kavrol {
 
@@ -170,7 +171,7 @@ void frmProductNormal::buildScreen() {
     auto box = [this](const char* name, int maxLength, const char* text = "", QWidget* parent = nullptr) {
         auto* b = new QLineEdit(parent ? parent : this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setMaxLength(maxLength);
+        setTypingLimit(b, maxLength);
         b->setText(QString::fromLatin1(text));
         return b;
     };

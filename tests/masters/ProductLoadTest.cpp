@@ -131,6 +131,22 @@ TEST_F(ProductLoadTest, LoadingAnotherItemLeavesNothingOfTheFirst) {
     EXPECT_FALSE(f->chkMasterPrice->isChecked());
 }
 
+TEST_F(ProductLoadTest, StoredTextsLongerThanTheirBoxesShowAndSaveWhole) {
+    // Only the embedded file can hold a text longer than its column.
+    if (onServer()) GTEST_SKIP() << "a server refuses texts longer than their columns";
+    const QString longName = QStringLiteral("PARACETAMOL 500 MG TABLETS IN STRIPS OF TEN FOR CHILDREN");
+    const QString longGroup = QStringLiteral("SOAPS AND DETERGENTS AND OTHER WASHING PREPARATIONS");
+    storeItem(1, "LONG");
+    exec("UPDATE ITEM SET ItemName = ? WHERE ItemCode = 1", {longName});
+    exec("UPDATE ITEMGROUP SET ItemGrName = ? WHERE ItemGrCode = 1", {longGroup});
+    auto* f = open();
+    load(f, "LONG");
+    EXPECT_EQ(f->txtItemName->text(), longName);
+    EXPECT_EQ(f->txtItemGrName->text(), longGroup);
+    save(f, "Item Details Updated!!");
+    EXPECT_EQ(item(1)["ItemName"].toString(), longName);
+}
+
 TEST_F(ProductLoadTest, TheItemPickListListsTheGroupShownAndLoadsTheChoice) {
     storeFullItem();
     storeItem(1, "SOAP1");

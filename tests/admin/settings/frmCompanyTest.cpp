@@ -149,6 +149,24 @@ TEST_F(frmCompanyTest, ChangeAndSaveWritesExactlyItsColumns) {
     EXPECT_FALSE(f->isUnloaded());  // the form stays open
 }
 
+TEST_F(frmCompanyTest, AStoredTextLongerThanItsBoxShowsAndSavesWholeWhileTypingStopsAtTheLimit) {
+    // Only the embedded file can hold a text longer than its column.
+    const QString longName = QStringLiteral("KAVROL TRADERS AND GENERAL MERCHANTS OF THE MAIN ROAD KOCHI");
+    storeCompany();
+    if (!onServer()) exec("UPDATE COMPANY SET CoName = ?", {longName});
+    auto* f = open();
+    if (!onServer()) {
+        EXPECT_EQ(f->txtCoName->text(), longName);
+        messages.expect("Company details has been saved successfully");
+        QTest::keyClick(f->txtCoPhone2, Qt::Key_F10);
+        EXPECT_EQ(company()["CoName"].toString(), longName);
+    }
+    f->txtCoAdd1->setFocus();
+    f->txtCoAdd1->clear();
+    QTest::keyClicks(f->txtCoAdd1, longName);
+    EXPECT_EQ(f->txtCoAdd1->text(), longName.left(50));
+}
+
 TEST_F(frmCompanyTest, TheFirstSaveNeedsAStateAndSetsTheCompanyUp) {
     EXPECT_FALSE(companyIsSetUp());
     auto* f = open();
