@@ -1,5 +1,7 @@
 #include "core/modGenRoutines.h"
 
+#include "platform/Controls.h"
+
 namespace kavrol {
 
 void Terminate(bool confirm, KForm* form) {
@@ -17,9 +19,6 @@ void Terminate_RecSet(Recordset& recordset) {
     });
 }
 
-int Check_Numeric(int keyAscii) {
-    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == 8) return keyAscii;
-    return 0;
-}
+int Check_Numeric(int keyAscii) { return numericKey(keyAscii); }
 
 }  // namespace kavrol
