@@ -14,6 +14,7 @@
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
 #include "core/modGenRoutines.h"
+#include "platform/Controls.h"
 #include "platform/Printer.h"
 
 namespace kavrol {
@@ -66,19 +67,6 @@ const CheckRow kRightColumn[] = {
     {"chkChequeAlertsYN", "Cheque Alerts Required", "ChequeAlertsYN", nullptr},
 };
 
-QCheckBox* newCheck(QWidget* parent, const CheckRow& row) {
-    auto* box = new QCheckBox(QString::fromUtf8(row.caption), parent);
-    box->setObjectName(QString::fromLatin1(row.name));
-    if (row.tip) box->setToolTip(QString::fromUtf8(row.tip));
-    return box;
-}
-
-template <class W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 }  // namespace
 
 frmCommonControls::frmCommonControls(QWidget* parent)
@@ -99,77 +87,73 @@ void frmCommonControls::buildScreen() {
     verdana.setPointSizeF(8.25);
     setFont(verdana);
 
-    fraCommonControls = named(new QGroupBox(QStringLiteral("Common Software Controls"), this), "fraCommonControls");
+    fraCommonControls = frameBox(this, "fraCommonControls", "Common Software Controls");
     fraCommonControls->setStyleSheet(
         QStringLiteral("QGroupBox#fraCommonControls { color: #800000; font-weight: bold; }"));
     auto* columns = new QHBoxLayout(fraCommonControls);
 
     auto* left = new QVBoxLayout;
-    for (const CheckRow& row : kLeftColumn) left->addWidget(newCheck(fraCommonControls, row));
+    for (const CheckRow& row : kLeftColumn)
+        left->addWidget(checkBox(fraCommonControls, row.name, row.caption, row.tip));
     left->addStretch();
 
     auto* right = new QVBoxLayout;
-    fraPrinterType = named(new QGroupBox(QStringLiteral("Printer Type"), fraCommonControls), "fraPrinterType");
+    fraPrinterType = frameBox(fraCommonControls, "fraPrinterType", "Printer Type");
     auto* printerType = new QHBoxLayout(fraPrinterType);
-    optDMP = named(new QRadioButton(QStringLiteral("Dot Matrix"), fraPrinterType), "optDMP");
-    optDMP->setToolTip(QStringLiteral("Click here to select the Dot Matrix Printer"));
-    optOthers = named(new QRadioButton(QStringLiteral("Others - Jet Type"), fraPrinterType), "optOthers");
-    optOthers->setToolTip(QStringLiteral("Click here to print with other (Laser / Inkjet) printer"));
+    optDMP = optionButton(fraPrinterType, "optDMP", "Dot Matrix", "Click here to select the Dot Matrix Printer");
+    optOthers = optionButton(fraPrinterType, "optOthers", "Others - Jet Type",
+                             "Click here to print with other (Laser / Inkjet) printer");
     printerType->addWidget(optDMP);
     printerType->addWidget(optOthers);
     right->addWidget(fraPrinterType);
-    for (const CheckRow& row : kRightColumn) right->addWidget(newCheck(fraCommonControls, row));
+    for (const CheckRow& row : kRightColumn)
+        right->addWidget(checkBox(fraCommonControls, row.name, row.caption, row.tip));
 
     const QString maroonCaption = QStringLiteral("QGroupBox { color: #800000; }");
-    fraPrinterName = named(new QGroupBox(QStringLiteral("Printer Configuration"), fraCommonControls), "fraPrinterName");
+    fraPrinterName = frameBox(fraCommonControls, "fraPrinterName", "Printer Configuration");
     fraPrinterName->setStyleSheet(maroonCaption);
     auto* printerGrid = new QGridLayout(fraPrinterName);
-    txtFootNoteMessage = named(new QLineEdit(fraPrinterName), "txtFootNoteMessage");
-    cmdDefaultPrinterTest =
-        named(new QPushButton(QStringLiteral("Print Test Page"), fraPrinterName), "cmdDefaultPrinterTest");
-    txtBarCodePrinter = named(new QLineEdit(fraPrinterName), "txtBarCodePrinter");
-    cmdBarCodePrinterTest =
-        named(new QPushButton(QStringLiteral("Print Test Page"), fraPrinterName), "cmdBarCodePrinterTest");
+    txtFootNoteMessage = textBox(fraPrinterName, "txtFootNoteMessage");
+    cmdDefaultPrinterTest = commandButton(fraPrinterName, "cmdDefaultPrinterTest", "Print Test Page");
+    txtBarCodePrinter = textBox(fraPrinterName, "txtBarCodePrinter");
+    cmdBarCodePrinterTest = commandButton(fraPrinterName, "cmdBarCodePrinterTest", "Print Test Page");
     const int nameWidth = txtFootNoteMessage->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('X')));
     txtFootNoteMessage->setMinimumWidth(nameWidth);
     txtBarCodePrinter->setMinimumWidth(nameWidth);
-    printerGrid->addWidget(new QLabel(QStringLiteral("Default Printer Name"), fraPrinterName), 0, 0);
+    printerGrid->addWidget(textLabel(fraPrinterName, "Default Printer Name"), 0, 0);
     printerGrid->addWidget(txtFootNoteMessage, 0, 1);
     printerGrid->addWidget(cmdDefaultPrinterTest, 0, 2);
-    printerGrid->addWidget(new QLabel(QStringLiteral("Barcode Printer Name"), fraPrinterName), 1, 0);
+    printerGrid->addWidget(textLabel(fraPrinterName, "Barcode Printer Name"), 1, 0);
     printerGrid->addWidget(txtBarCodePrinter, 1, 1);
     printerGrid->addWidget(cmdBarCodePrinterTest, 1, 2);
     right->addWidget(fraPrinterName);
 
-    fraCashDrawer =
-        named(new QGroupBox(QStringLiteral("Cash Drawer Configuration"), fraCommonControls), "fraCashDrawer");
+    fraCashDrawer = frameBox(fraCommonControls, "fraCashDrawer", "Cash Drawer Configuration");
     fraCashDrawer->setStyleSheet(maroonCaption);
     auto* drawerGrid = new QGridLayout(fraCashDrawer);
-    txtInvoiceHeading = named(new QLineEdit(fraCashDrawer), "txtInvoiceHeading");
-    txtInvoiceHeading->setToolTip(kCashDrawerInitialCode);
-    cmdCashDrawer = named(new QPushButton(QStringLiteral("Open Drawer"), fraCashDrawer), "cmdCashDrawer");
-    drawerGrid->addWidget(new QLabel(QStringLiteral("Cash Drawer Open"), fraCashDrawer), 0, 0);
+    txtInvoiceHeading = textBox(fraCashDrawer, "txtInvoiceHeading", 0, kCashDrawerInitialCode);
+    cmdCashDrawer = commandButton(fraCashDrawer, "cmdCashDrawer", "Open Drawer");
+    drawerGrid->addWidget(textLabel(fraCashDrawer, "Cash Drawer Open"), 0, 0);
     drawerGrid->addWidget(txtInvoiceHeading, 0, 1);
     drawerGrid->addWidget(cmdCashDrawer, 1, 1, Qt::AlignRight);
     right->addWidget(fraCashDrawer);
 
     // Never shown in this system; its column still passes through loading and Update.
-    fraKOTPrinter =
-        named(new QGroupBox(QStringLiteral("&KOT Printer Configuration"), fraCommonControls), "fraKOTPrinter");
+    fraKOTPrinter = frameBox(fraCommonControls, "fraKOTPrinter", "&KOT Printer Configuration");
     auto* kotGrid = new QGridLayout(fraKOTPrinter);
-    txtSoftAddMessage = named(new QLineEdit(fraKOTPrinter), "txtSoftAddMessage");
-    cmdKOTPrinterTest = named(new QPushButton(QStringLiteral("Print Test Page"), fraKOTPrinter), "cmdKOTPrinterTest");
-    kotGrid->addWidget(new QLabel(QStringLiteral("KOT Printer Name"), fraKOTPrinter), 0, 0);
+    txtSoftAddMessage = textBox(fraKOTPrinter, "txtSoftAddMessage");
+    cmdKOTPrinterTest = commandButton(fraKOTPrinter, "cmdKOTPrinterTest", "Print Test Page");
+    kotGrid->addWidget(textLabel(fraKOTPrinter, "KOT Printer Name"), 0, 0);
     kotGrid->addWidget(txtSoftAddMessage, 0, 1);
     kotGrid->addWidget(cmdKOTPrinterTest, 0, 2);
     right->addWidget(fraKOTPrinter);
     right->addStretch();
 
     // Hidden and disabled: the user cannot change the process type here.
-    fraProcessType = named(new QGroupBox(QStringLiteral("Process Type"), fraCommonControls), "fraProcessType");
+    fraProcessType = frameBox(fraCommonControls, "fraProcessType", "Process Type");
     auto* processType = new QVBoxLayout(fraProcessType);
-    optSingleUser = named(new QRadioButton(QStringLiteral("Single User"), fraProcessType), "optSingleUser");
-    optMultiUser = named(new QRadioButton(QStringLiteral("Multi User"), fraProcessType), "optMultiUser");
+    optSingleUser = optionButton(fraProcessType, "optSingleUser", "Single User");
+    optMultiUser = optionButton(fraProcessType, "optMultiUser", "Multi User");
     processType->addWidget(optSingleUser);
     processType->addWidget(optMultiUser);
     fraProcessType->setVisible(false);

@@ -20,8 +20,8 @@
 #include "core/modGenRoutines.h"
 #include "core/picklists/frmSearch.h"
 #include "core/users/UserRights.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
-#include "platform/TypingLimit.h"
 
 namespace kavrol {
 
@@ -52,73 +52,50 @@ frmCompany::frmCompany(QWidget* parent) : KForm(QStringLiteral("frmCompany"), pa
 }
 
 void frmCompany::buildScreen() {
-    auto box = [this](const char* name, int maxLength = 0) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
-        if (maxLength > 0) setTypingLimit(b, maxLength);
-        return b;
-    };
-    auto label = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };
-    auto picture = [this](const char* name, QStyle::StandardPixmap icon) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(style()->standardIcon(icon));
-        return b;
-    };
-
-    txtCoName = box("txtCoName", 50);
-    txtCoMessage01 = box("txtCoMessage01", 50);
-    txtCoShortName = box("txtCoShortName", 50);
-    txtAuthorisedDesignation = box("txtAuthorisedDesignation", 50);
-    txtAuthorisedPersonName = box("txtAuthorisedPersonName", 50);
-    txtCoAdd1 = box("txtCoAdd1", 50);
-    txtCoAdd2 = box("txtCoAdd2", 50);
-    txtCoAdd3 = box("txtCoAdd3", 50);
-    txtCoAdd4 = box("txtCoAdd4", 50);
-    txtCoAdd5 = box("txtCoAdd5", 50);
-    txtAreaID = box("txtAreaID", 10);
-    txtAreaName = box("txtAreaName", 50);
-    btnSearchArea = picture("btnSearchArea", QStyle::SP_FileDialogContentsView);
-    btnAreaID = picture("btnAreaID", QStyle::SP_DialogResetButton);
-    txtStateID = box("txtStateID", 10);
-    txtStateName = box("txtStateName", 50);
-    btnSearchState = picture("btnSearchState", QStyle::SP_FileDialogContentsView);
-    btnStateID = picture("btnStateID", QStyle::SP_DialogResetButton);
-    txtCoPhone1 = box("txtCoPhone1");
-    txtCoPhone2 = box("txtCoPhone2");
-    txtFaxNumber = box("txtFaxNumber");
-    txtTelegram = box("txtTelegram");
-    txtEmailID = box("txtEmailID");
-    txtWebPage = box("txtWebPage");
-    txtCoPAN = box("txtCoPAN");
-    txtCoLicense = box("txtCoLicense", 50);
-    txtCoGST = box("txtCoGST");
-    txtCoCST = box("txtCoCST");
-    txtCoCEN = box("txtCoCEN");
-    txtCoRange = box("txtCoRange");
-    btnSave = new QPushButton(QStringLiteral("&Save"), this);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnExit = new QPushButton(QStringLiteral("&Close"), this);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-
-    txtStateID->setToolTip(QStringLiteral("Enter or Select State ID"));
-    txtStateName->setToolTip(QStringLiteral("Enter State Name"));
-    btnSearchState->setToolTip(QStringLiteral("Search for State ID and Name"));
-    btnStateID->setToolTip(QStringLiteral("Clear ID & Name"));
-    btnAreaID->setToolTip(QStringLiteral("Clear ID & Name"));
-    btnSave->setToolTip(QStringLiteral("Click here to Save/Update"));
-    btnExit->setToolTip(QStringLiteral("Click here to close this form"));
+    txtCoName = textBox(this, "txtCoName", 50);
+    txtCoMessage01 = textBox(this, "txtCoMessage01", 50);
+    txtCoShortName = textBox(this, "txtCoShortName", 50);
+    txtAuthorisedDesignation = textBox(this, "txtAuthorisedDesignation", 50);
+    txtAuthorisedPersonName = textBox(this, "txtAuthorisedPersonName", 50);
+    txtCoAdd1 = textBox(this, "txtCoAdd1", 50);
+    txtCoAdd2 = textBox(this, "txtCoAdd2", 50);
+    txtCoAdd3 = textBox(this, "txtCoAdd3", 50);
+    txtCoAdd4 = textBox(this, "txtCoAdd4", 50);
+    txtCoAdd5 = textBox(this, "txtCoAdd5", 50);
+    txtAreaID = textBox(this, "txtAreaID", 10);
+    txtAreaName = textBox(this, "txtAreaName", 50);
+    btnSearchArea = toolButton(this, "btnSearchArea", QStyle::SP_FileDialogContentsView);
+    btnAreaID = toolButton(this, "btnAreaID", QStyle::SP_DialogResetButton, "Clear ID & Name");
+    txtStateID = textBox(this, "txtStateID", 10, "Enter or Select State ID");
+    txtStateName = textBox(this, "txtStateName", 50, "Enter State Name");
+    btnSearchState =
+        toolButton(this, "btnSearchState", QStyle::SP_FileDialogContentsView, "Search for State ID and Name");
+    btnStateID = toolButton(this, "btnStateID", QStyle::SP_DialogResetButton, "Clear ID & Name");
+    txtCoPhone1 = textBox(this, "txtCoPhone1");
+    txtCoPhone2 = textBox(this, "txtCoPhone2");
+    txtFaxNumber = textBox(this, "txtFaxNumber");
+    txtTelegram = textBox(this, "txtTelegram");
+    txtEmailID = textBox(this, "txtEmailID");
+    txtWebPage = textBox(this, "txtWebPage");
+    txtCoPAN = textBox(this, "txtCoPAN");
+    txtCoLicense = textBox(this, "txtCoLicense", 50);
+    txtCoGST = textBox(this, "txtCoGST");
+    txtCoCST = textBox(this, "txtCoCST");
+    txtCoCEN = textBox(this, "txtCoCEN");
+    txtCoRange = textBox(this, "txtCoRange");
+    btnSave = commandButton(this, "btnSave", "&Save", "Click here to Save/Update");
+    btnExit = commandButton(this, "btnExit", "&Close", "Click here to close this form");
 
     auto* grid = new QGridLayout;
     int row = 0;
     auto full = [&](const char* caption, QWidget* w) {
-        grid->addWidget(caption ? label(caption) : nullptr, row, 0);
+        grid->addWidget(caption ? textLabel(this, caption) : nullptr, row, 0);
         grid->addWidget(w, row++, 1, 1, 3);
     };
     auto pair = [&](const char* left, QWidget* l, const char* right, QWidget* r) {
-        if (left) grid->addWidget(label(left), row, 0);
+        if (left) grid->addWidget(textLabel(this, left), row, 0);
         grid->addWidget(l, row, 1);
-        if (right) grid->addWidget(label(right), row, 2);
+        if (right) grid->addWidget(textLabel(this, right), row, 2);
         if (r) grid->addWidget(r, row, 3);
         ++row;
     };
@@ -128,14 +105,14 @@ void frmCompany::buildScreen() {
         line->addWidget(name, 3);
         line->addWidget(search);
         line->addWidget(clear);
-        grid->addWidget(label(caption), row, 0);
+        grid->addWidget(textLabel(this, caption), row, 0);
         grid->addLayout(line, row++, 1, 1, 3);
     };
     full("Name", txtCoName);
     full("Company Message", txtCoMessage01);
     pair("Short Name", txtCoShortName, nullptr, nullptr);
     pair("Authorised Designation", txtAuthorisedDesignation, "Person Name", txtAuthorisedPersonName);
-    grid->addWidget(label("Address"), row, 0);
+    grid->addWidget(textLabel(this, "Address"), row, 0);
     for (QLineEdit* line : {txtCoAdd1, txtCoAdd2, txtCoAdd3, txtCoAdd4, txtCoAdd5})
         grid->addWidget(line, row++, 1, 1, 3);
     idName("Area ID/Name", txtAreaID, txtAreaName, btnSearchArea, btnAreaID);
@@ -151,21 +128,19 @@ void frmCompany::buildScreen() {
     auto* picture1 = new QWidget(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
     auto* hidden = new QGridLayout(picture1);
-    txtTelexNo1 = box("txtTelexNo1");
-    txtTelexNo2 = box("txtTelexNo2");
-    txtCoGreeting = box("txtCoGreeting");
-    txtAboutProducts = box("txtAboutProducts");
-    txtCoCollectorate = box("txtCoCollectorate");
-    for (QLineEdit* b : {txtTelexNo1, txtTelexNo2, txtCoGreeting, txtAboutProducts, txtCoCollectorate})
-        b->setParent(picture1);
-    hidden->addWidget(new QLabel(QStringLiteral("Telex No(s)"), picture1), 0, 0);
+    txtTelexNo1 = textBox(picture1, "txtTelexNo1");
+    txtTelexNo2 = textBox(picture1, "txtTelexNo2");
+    txtCoGreeting = textBox(picture1, "txtCoGreeting");
+    txtAboutProducts = textBox(picture1, "txtAboutProducts");
+    txtCoCollectorate = textBox(picture1, "txtCoCollectorate");
+    hidden->addWidget(textLabel(picture1, "Telex No(s)"), 0, 0);
     hidden->addWidget(txtTelexNo1, 0, 1);
     hidden->addWidget(txtTelexNo2, 0, 2);
-    hidden->addWidget(new QLabel(QStringLiteral("Greeting"), picture1), 1, 0);
+    hidden->addWidget(textLabel(picture1, "Greeting"), 1, 0);
     hidden->addWidget(txtCoGreeting, 1, 1, 1, 2);
-    hidden->addWidget(new QLabel(QStringLiteral("About Products"), picture1), 2, 0);
+    hidden->addWidget(textLabel(picture1, "About Products"), 2, 0);
     hidden->addWidget(txtAboutProducts, 2, 1, 1, 2);
-    hidden->addWidget(new QLabel(QStringLiteral("Collectorate"), picture1), 3, 0);
+    hidden->addWidget(textLabel(picture1, "Collectorate"), 3, 0);
     hidden->addWidget(txtCoCollectorate, 3, 1, 1, 2);
     picture1->setVisible(false);
 

@@ -13,6 +13,7 @@
 #include "core/Public_Dec.h"
 #include "core/modGenRoutines.h"
 #include "core/users/UserRights.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -26,8 +27,7 @@ bool isNumber(const QString& text) {
 }  // namespace
 
 QLineEdit* frmNumberInitialize::addBox(const QString& name, const QString& column, Kind kind, bool everShown) {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
+    QLineEdit* edit = kind == Kind::Number ? numberBox(this, name) : textBox(this, name);
     if (kind == Kind::Prefix) {
         edit->setFixedWidth(400 / 15);
         edit->setMinimumWidth(40);
@@ -78,7 +78,7 @@ frmNumberInitialize::frmNumberInitialize(QWidget* parent) : KForm(QStringLiteral
 
     auto row = [this](QGridLayout* grid, int r, const QString& caption, const char* prefix, const char* number,
                       const char* digits = nullptr) {
-        auto* label = new QLabel(caption, this);
+        QLabel* label = textLabel(this, caption);
         grid->addWidget(label, r, 0);
         grid->addWidget(box(prefix), r, 1);
         grid->addWidget(box(number), r, 2);
@@ -106,17 +106,14 @@ frmNumberInitialize::frmNumberInitialize(QWidget* parent) : KForm(QStringLiteral
     box("txtShortagePrefix")->hide();
     box("txtShortage")->hide();
 
-    fraDummy = new QGroupBox(QStringLiteral("Second Transaction"), this);
-    fraDummy->setObjectName(QStringLiteral("fraDummy"));
+    fraDummy = frameBox(this, "fraDummy", "Second Transaction");
     auto* second = new QGridLayout(fraDummy);
     row(second, 0, "D Sales No", "txtDSalesPrefix", "txtDSales");
     row(second, 1, "D Purchase No", "txtDPurchasePrefix", "txtDPurchase");
     fraDummy->hide();
 
-    btnUpdate = new QPushButton(QStringLiteral("&Update"), this);
-    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-    btnClose = new QPushButton(QStringLiteral("&Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnUpdate = commandButton(this, "btnUpdate", "&Update");
+    btnClose = commandButton(this, "btnClose", "&Close");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnUpdate);
@@ -130,10 +127,6 @@ frmNumberInitialize::frmNumberInitialize(QWidget* parent) : KForm(QStringLiteral
     layout->addLayout(buttons);
 
     setTabOrder(box("txtSalesPrefix"), box("txtSales"));
-    for (const char* name : {"txtSales", "txtPONumber", "txtPurchase", "txtOrderEntryNo", "txtAccReceipt",
-                             "txtAccPayment", "txtSalesReturn", "txtPurchaseReturn", "txtDeliveryChallan",
-                             "txtAccJournal", "txtShortage", "txtDSales", "txtDPurchase"})
-        setKeyFilter(box(name), Check_Numeric);
     for (const char* name :
          {"txtSales", "txtPurchase", "txtSalesReturn", "txtShortage", "txtAccReceipt", "txtAccPayment"}) {
         QLineEdit* edit = box(name);

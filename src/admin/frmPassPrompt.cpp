@@ -10,6 +10,7 @@
 #include "core/FormFactory.h"
 #include "core/Passwords.h"
 #include "core/Public_Dec.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -17,13 +18,10 @@ namespace kavrol {
 frmPassPrompt::frmPassPrompt(QWidget* parent) : KForm(QStringLiteral("frmPassPrompt"), parent) {
     setCaption(QStringLiteral("Enter Admin Password"));
 
-    auto* label = new QLabel(QStringLiteral("Admin Password"), this);
-    label->setObjectName(QStringLiteral("Label1"));
-    txtLoginPass = new QLineEdit(this);
-    txtLoginPass->setObjectName(QStringLiteral("txtLoginPass"));
+    auto* label = textLabel(this, "Admin Password", "Label1");
+    txtLoginPass = textBox(this, "txtLoginPass");
     txtLoginPass->setEchoMode(QLineEdit::Password);
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk = commandButton(this, "cmdOk", "&Ok");
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(label, 0, 0);

@@ -16,6 +16,7 @@
 #include "core/Public_Dec.h"
 #include "core/clsADO.h"
 #include "core/modGenRoutines.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -26,29 +27,24 @@ frmPassword::frmPassword(QWidget* parent) : KForm(QStringLiteral("frmPassword"),
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::StyledPanel);
-    txtUserName = new QLineEdit(frame);
-    txtUserName->setObjectName(QStringLiteral("txtUserName"));
+    txtUserName = textBox(frame, "txtUserName");
     txtUserName->setReadOnly(true);
     txtUserName->setToolTip(QStringLiteral("Enter the name of the User"));
-    txtOldPass = new QLineEdit(frame);
-    txtOldPass->setObjectName(QStringLiteral("txtOldPass"));
+    txtOldPass = textBox(frame, "txtOldPass");
     txtOldPass->setEchoMode(QLineEdit::Password);
     txtOldPass->setToolTip(QStringLiteral("Enter the Old Password"));
-    txtNewPass = new QLineEdit(frame);
-    txtNewPass->setObjectName(QStringLiteral("txtNewPass"));
+    txtNewPass = textBox(frame, "txtNewPass");
     txtNewPass->setEchoMode(QLineEdit::Password);
     txtNewPass->setToolTip(QStringLiteral("Enter the New Password"));
-    btnSubMit = new QPushButton(QStringLiteral("&Submit"), frame);
-    btnSubMit->setObjectName(QStringLiteral("btnSubMit"));
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), frame);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnSubMit = commandButton(frame, "btnSubMit", "&Submit");
+    btnCancel = commandButton(frame, "btnCancel", "&Cancel");
 
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(new QLabel(QStringLiteral("User Name"), frame), 0, 0);
+    grid->addWidget(textLabel(frame, "User Name"), 0, 0);
     grid->addWidget(txtUserName, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Old Password"), frame), 1, 0);
+    grid->addWidget(textLabel(frame, "Old Password"), 1, 0);
     grid->addWidget(txtOldPass, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("New Password"), frame), 2, 0);
+    grid->addWidget(textLabel(frame, "New Password"), 2, 0);
     grid->addWidget(txtNewPass, 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/modGenRoutines.h"
+#include "platform/Controls.h"
 #include "platform/TypingLimit.h"
 
 namespace kavrol {
@@ -25,8 +26,7 @@ frmReportPrintControls::frmReportPrintControls(QWidget* parent)
     setEscapeAsksExit(false);
 
     auto* outer = new QVBoxLayout(this);
-    auto* frame = new QGroupBox(QStringLiteral("Report Controls"), this);
-    frame->setObjectName(QStringLiteral("fraReportControls"));
+    QGroupBox* frame = frameBox(this, "fraReportControls", "Report Controls");
     frame->setStyleSheet(QStringLiteral("QGroupBox#fraReportControls { color: #800000; font-weight: bold; }"));
     outer->addWidget(frame);
     auto* grid = new QGridLayout(frame);
@@ -48,9 +48,7 @@ frmReportPrintControls::frmReportPrintControls(QWidget* parent)
          "Corresponding report heading with criteria will be print on report"},
     };
     for (const auto& c : checks) {
-        auto* box = new QCheckBox(QLatin1String(c.caption), frame);
-        box->setObjectName(QLatin1String(c.name));
-        box->setToolTip(QLatin1String(c.tip));
+        QCheckBox* box = checkBox(frame, c.name, QLatin1String(c.caption), QLatin1String(c.tip));
         grid->addWidget(box, row++, 0, 1, 2);
         bindCheck(box, QLatin1String(c.column));
     }
@@ -69,25 +67,20 @@ frmReportPrintControls::frmReportPrintControls(QWidget* parent)
          "Space between pages, when two pages printed in one face of paper"},
     };
     for (const auto& n : numbers) {
-        auto* label = new QLabel(QLatin1String(n.label), frame);
-        label->setObjectName(QLatin1String(n.labelName));
-        auto* box = new QLineEdit(QStringLiteral("0"), frame);
-        box->setObjectName(QLatin1String(n.name));
-        setTypingLimit(box, 2);
-        box->setToolTip(QLatin1String(n.tip));
+        QLabel* label = textLabel(frame, QLatin1String(n.label), n.labelName);
+        QLineEdit* box = textBox(frame, n.name, 2, QLatin1String(n.tip));
+        box->setText(QStringLiteral("0"));
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row++, 1);
         bindNumber(box, QLatin1String(n.column));
     }
 
-    auto* Label10 = new QLabel(QStringLiteral("Reminder Letter Contents"), frame);
-    Label10->setObjectName(QStringLiteral("Label10"));
+    QLabel* Label10 = textLabel(frame, "Reminder Letter Contents", "Label10");
     QFont bold = Label10->font();
     bold.setBold(true);
     Label10->setFont(bold);
     grid->addWidget(Label10, row++, 0, 1, 2);
-    auto* txtReminderLetterText = new MultiLineBox(500, frame);
-    txtReminderLetterText->setObjectName(QStringLiteral("txtReminderLetterText"));
+    MultiLineBox* txtReminderLetterText = multiLineBox(frame, "txtReminderLetterText", 500);
     txtReminderLetterText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->addWidget(txtReminderLetterText, row++, 0, 1, 2);
     bindMultiLine(txtReminderLetterText, QStringLiteral("ReminderLetterText"));

@@ -16,6 +16,7 @@
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
 #include "core/modGenRoutines.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -102,13 +103,6 @@ const std::pair<const char*, const char*> kCheckColumnsLast[] = {
     {"chkSoftAddPrint", "SoftAddPrint"},
 };
 
-QCheckBox* newCheck(QWidget* parent, const CheckRow& row) {
-    auto* box = new QCheckBox(QString::fromUtf8(row.caption), parent);
-    box->setObjectName(QString::fromLatin1(row.name));
-    if (row.tip) box->setToolTip(QString::fromUtf8(row.tip));
-    return box;
-}
-
 // A screen built elsewhere; its absence from this build is a failure of the handler that wanted it.
 KForm* openForm(const char* formName) {
     KForm* form = createForm(QString::fromLatin1(formName));
@@ -116,19 +110,6 @@ KForm* openForm(const char* formName) {
         raiseError(91, QStringLiteral("Kavrol"),
                    QStringLiteral("The screen %1 is not available").arg(QString::fromLatin1(formName)));
     return form;
-}
-
-QRadioButton* newOption(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
-    auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
-    option->setObjectName(QString::fromLatin1(name));
-    if (tip) option->setToolTip(QString::fromUtf8(tip));
-    return option;
-}
-
-QGroupBox* newFrame(QWidget* parent, const char* name, const char* caption) {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
 }
 
 void setBold(QWidget* w) {
@@ -158,25 +139,24 @@ void frmSalesEntryControls::buildScreen() {
     verdana.setPointSizeF(8.25);
     setFont(verdana);
 
-    fraSalesEntryControls = newFrame(this, "fraSalesEntryControls", "Sales Entry Controls");
+    fraSalesEntryControls = frameBox(this, "fraSalesEntryControls", "Sales Entry Controls");
     fraSalesEntryControls->setStyleSheet(
         QStringLiteral("QGroupBox#fraSalesEntryControls { color: #800000; font-weight: bold; }"));
     auto* columns = new QHBoxLayout(fraSalesEntryControls);
 
     // Left column.
     auto* left = new QVBoxLayout;
-    for (const CheckRow& row : kLeftColumn) left->addWidget(newCheck(fraSalesEntryControls, row));
+    for (const CheckRow& row : kLeftColumn)
+        left->addWidget(checkBox(fraSalesEntryControls, row.name, row.caption, row.tip));
     QCheckBox* stockChecking = check("chkStockCheckingYN");
     stockChecking->setStyleSheet(QStringLiteral("QCheckBox { color: #FFFFC0; background-color: #FF0000; }"));
     stockChecking->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     chkRetrieveDCYN = check("chkRetrieveDCYN");
     setBold(chkRetrieveDCYN);
     auto* rewardRow = new QHBoxLayout;
-    cmdRewardEntry = new QPushButton(QStringLiteral("..."), fraSalesEntryControls);
-    cmdRewardEntry->setObjectName(QStringLiteral("cmdRewardEntry"));
+    cmdRewardEntry = commandButton(fraSalesEntryControls, "cmdRewardEntry", "...");
     cmdRewardEntry->setFixedWidth(cmdRewardEntry->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 8);
-    chkSoftAddPrint = new QCheckBox(QStringLiteral("Reward Points Display in POS"), fraSalesEntryControls);
-    chkSoftAddPrint->setObjectName(QStringLiteral("chkSoftAddPrint"));
+    chkSoftAddPrint = checkBox(fraSalesEntryControls, "chkSoftAddPrint", "Reward Points Display in POS");
     rewardRow->addWidget(cmdRewardEntry);
     rewardRow->addWidget(chkSoftAddPrint);
     rewardRow->addStretch();
@@ -186,43 +166,43 @@ void frmSalesEntryControls::buildScreen() {
     // Right column: the salesman row with its frame beside it, the check boxes, then two frames.
     auto* right = new QVBoxLayout;
     auto* salesManRow = new QHBoxLayout;
-    chkSalesManYN = new QCheckBox(QStringLiteral("&Sales Man Entry"), fraSalesEntryControls);
-    chkSalesManYN->setObjectName(QStringLiteral("chkSalesManYN"));
-    chkSalesManYN->setToolTip(QStringLiteral("check this box if you need to enter the Sales Man in the Bill"));
-    fraSalesManEntry = newFrame(fraSalesEntryControls, "fraSalesManEntry", "Sales Man");
+    chkSalesManYN = checkBox(fraSalesEntryControls, "chkSalesManYN", "&Sales Man Entry",
+                             "check this box if you need to enter the Sales Man in the Bill");
+    fraSalesManEntry = frameBox(fraSalesEntryControls, "fraSalesManEntry", "Sales Man");
     auto* salesManOptions = new QHBoxLayout(fraSalesManEntry);
     optSalesManBillWiseYN =
-        newOption(fraSalesManEntry, "optSalesManBillWiseYN", "&Bill wise", "One salesman for one bill");
+        optionButton(fraSalesManEntry, "optSalesManBillWiseYN", "&Bill wise", "One salesman for one bill");
     optSalesManItemwiseYN =
-        newOption(fraSalesManEntry, "optSalesManItemwiseYN", "&Item wise",
-                  "Multiple sales man for one bill, item to item can be select a different sales man");
+        optionButton(fraSalesManEntry, "optSalesManItemwiseYN", "&Item wise",
+                     "Multiple sales man for one bill, item to item can be select a different sales man");
     salesManOptions->addWidget(optSalesManBillWiseYN);
     salesManOptions->addWidget(optSalesManItemwiseYN);
     salesManRow->addWidget(chkSalesManYN);
     salesManRow->addWidget(fraSalesManEntry);
     salesManRow->addStretch();
     right->addLayout(salesManRow);
-    for (const CheckRow& row : kRightColumn) right->addWidget(newCheck(fraSalesEntryControls, row));
+    for (const CheckRow& row : kRightColumn)
+        right->addWidget(checkBox(fraSalesEntryControls, row.name, row.caption, row.tip));
     chkDoctor = check("chkDoctor");
     chkBatchNumberYN = check("chkBatchNumberYN");
     chkExpiryDateYN = check("chkExpiryDateYN");
     chkSalesSMSRequired = check("chkSalesSMSRequired");
 
-    fraSalesBillEntryScreen = newFrame(fraSalesEntryControls, "fraSalesBillEntryScreen", "Sales Bill Entry Screen");
+    fraSalesBillEntryScreen = frameBox(fraSalesEntryControls, "fraSalesBillEntryScreen", "Sales Bill Entry Screen");
     auto* billScreenOptions = new QHBoxLayout(fraSalesBillEntryScreen);
-    optBillEntryQuickMode = newOption(fraSalesBillEntryScreen, "optBillEntryQuickMode", "POS - Mode");
-    optBillEntryNormalMode = newOption(fraSalesBillEntryScreen, "optBillEntryNormalMode", "Invoice Mode");
+    optBillEntryQuickMode = optionButton(fraSalesBillEntryScreen, "optBillEntryQuickMode", "POS - Mode");
+    optBillEntryNormalMode = optionButton(fraSalesBillEntryScreen, "optBillEntryNormalMode", "Invoice Mode");
     setBold(optBillEntryQuickMode);
     setBold(optBillEntryNormalMode);
     billScreenOptions->addWidget(optBillEntryQuickMode);
     billScreenOptions->addWidget(optBillEntryNormalMode);
     right->addWidget(fraSalesBillEntryScreen);
 
-    fraSalesNumberGeneration = newFrame(fraSalesEntryControls, "fraSalesNumberGeneration", "Sales Number Generation");
+    fraSalesNumberGeneration = frameBox(fraSalesEntryControls, "fraSalesNumberGeneration", "Sales Number Generation");
     auto* numberOptions = new QHBoxLayout(fraSalesNumberGeneration);
-    optCommonNumber = newOption(fraSalesNumberGeneration, "optCommonNumber", "Common Number");
-    optCounterWise = newOption(fraSalesNumberGeneration, "optCounterWise", "Counter wise");
-    optSalesTypeWise = newOption(fraSalesNumberGeneration, "optSalesTypeWise", "Sales Type wise");
+    optCommonNumber = optionButton(fraSalesNumberGeneration, "optCommonNumber", "Common Number");
+    optCounterWise = optionButton(fraSalesNumberGeneration, "optCounterWise", "Counter wise");
+    optSalesTypeWise = optionButton(fraSalesNumberGeneration, "optSalesTypeWise", "Sales Type wise");
     numberOptions->addWidget(optCommonNumber);
     numberOptions->addWidget(optCounterWise);
     numberOptions->addWidget(optSalesTypeWise);
@@ -234,8 +214,7 @@ void frmSalesEntryControls::buildScreen() {
 
     // Bottom strip.
     auto* bottom = new QHBoxLayout;
-    lblSalesSMSMessage = new QLabel(QStringLiteral("Sales SMS Message"), this);
-    lblSalesSMSMessage->setObjectName(QStringLiteral("lblSalesSMSMessage"));
+    lblSalesSMSMessage = textLabel(this, "Sales SMS Message", "lblSalesSMSMessage");
     txtSalesSMSMessage = new QTextEdit(this);
     txtSalesSMSMessage->setObjectName(QStringLiteral("txtSalesSMSMessage"));
     txtSalesSMSMessage->setAcceptRichText(false);

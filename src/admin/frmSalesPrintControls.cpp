@@ -13,17 +13,12 @@
 #include <QVBoxLayout>
 
 #include "core/modGenRoutines.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 #include "platform/TypingLimit.h"
 
 namespace kavrol {
 namespace {
-
-QGroupBox* frameBox(QWidget* parent, const char* name, const QString& caption) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QLatin1String(name));
-    return frame;
-}
 
 // Deselects an option button even when it is the only one selected in its frame.
 void deselect(QRadioButton* option) {
@@ -96,26 +91,22 @@ frmSalesPrintControls::frmSalesPrintControls(QWidget* parent)
 
 QCheckBox* frmSalesPrintControls::addCheck(QWidget* parent, const char* name, const QString& caption,
                                            const QString& tip, bool checked) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    if (!tip.isEmpty()) box->setToolTip(tip);
+    QCheckBox* box = checkBox(parent, name, caption, tip);
     box->setChecked(checked);
     if (auto* column = qobject_cast<QBoxLayout*>(parent->layout())) column->addWidget(box);
     return box;
 }
 
 QLineEdit* frmSalesPrintControls::addNumberBox(QWidget* parent, const char* name, const QString& tip) {
-    auto* box = new QLineEdit(QStringLiteral("0"), parent);
-    box->setObjectName(QLatin1String(name));
-    setTypingLimit(box, 2);
+    QLineEdit* box = textBox(parent, name, 2, tip);
+    box->setText(QStringLiteral("0"));
     box->setAlignment(Qt::AlignRight);
-    if (!tip.isEmpty()) box->setToolTip(tip);
     return box;
 }
 
 void frmSalesPrintControls::buildScreen() {
     auto* outer = new QVBoxLayout(this);
-    auto* main = frameBox(this, "fraSalesPrintContrls", QStringLiteral("Sales Bill Print Controls"));
+    auto* main = frameBox(this, "fraSalesPrintContrls", "Sales Bill Print Controls");
     main->setStyleSheet(QStringLiteral("QGroupBox#fraSalesPrintContrls { color: #800000; font-weight: bold; }"));
     outer->addWidget(main);
     auto* grid = new QGridLayout(main);
@@ -123,26 +114,21 @@ void frmSalesPrintControls::buildScreen() {
     // Left column.
     auto* left = new QVBoxLayout;
     grid->addLayout(left, 0, 0, 2, 1);
-    chkPreformatBillYN = new QCheckBox(QStringLiteral("&Preformat Bill"), main);
-    chkPreformatBillYN->setObjectName(QStringLiteral("chkPreformatBillYN"));
-    chkPreformatBillYN->setToolTip(
-        QStringLiteral("Preformated Bill - (if customer invoice formatted with thier own style)"));
+    chkPreformatBillYN = checkBox(main, "chkPreformatBillYN", "&Preformat Bill",
+                                  "Preformated Bill - (if customer invoice formatted with thier own style)");
     left->addWidget(chkPreformatBillYN);
 
-    fraPrintType = frameBox(main, "fraPrintType", QStringLiteral("Sales Print Type"));
+    fraPrintType = frameBox(main, "fraPrintType", "Sales Print Type");
     new QVBoxLayout(fraPrintType);
-    optBillEntry = new QRadioButton(QStringLiteral("Running Bill"), fraPrintType);
-    optBillEntry->setObjectName(QStringLiteral("optBillEntry"));
-    optBillEntry->setToolTip(QStringLiteral("Selected Fields Only Print in Cut Sheet (or) Rolling Sheet"));
-    optInvoiceEntry = new QRadioButton(QStringLiteral("Invoice"), fraPrintType);
-    optInvoiceEntry->setObjectName(QStringLiteral("optInvoiceEntry"));
-    optInvoiceEntry->setToolTip(QStringLiteral("Invoice format with A4 size paper"));
+    optBillEntry = optionButton(fraPrintType, "optBillEntry", "Running Bill",
+                                "Selected Fields Only Print in Cut Sheet (or) Rolling Sheet");
+    optInvoiceEntry = optionButton(fraPrintType, "optInvoiceEntry", "Invoice", "Invoice format with A4 size paper");
     fraPrintType->layout()->addWidget(optBillEntry);
     fraPrintType->layout()->addWidget(optInvoiceEntry);
     optBillEntry->setChecked(true);
     left->addWidget(fraPrintType);
 
-    auto* fraPrefromated = frameBox(main, "fraPrefromated", QStringLiteral("Bill / Invoice"));
+    auto* fraPrefromated = frameBox(main, "fraPrefromated", "Bill / Invoice");
     new QVBoxLayout(fraPrefromated);
     addCheck(fraPrefromated, "chkHeading", QStringLiteral("&Heading on Bill"),
              QStringLiteral("Print Heading on Bill - (INVOICE / SALES BILL)"));
@@ -162,7 +148,7 @@ void frmSalesPrintControls::buildScreen() {
                             "on thier current bill in the last row"));
     left->addWidget(fraPrefromated);
 
-    auto* fraPageSetUp = frameBox(main, "fraPageSetUp", QStringLiteral("Page Setup"));
+    auto* fraPageSetUp = frameBox(main, "fraPageSetUp", "Page Setup");
     auto* pageGrid = new QGridLayout(fraPageSetUp);
     const struct {
         const char* name;
@@ -178,7 +164,7 @@ void frmSalesPrintControls::buildScreen() {
     };
     int r = 0;
     for (const auto& p : pageBoxes) {
-        auto* label = new QLabel(QLatin1String(p.label), fraPageSetUp);
+        QLabel* label = textLabel(fraPageSetUp, QLatin1String(p.label));
         label->setToolTip(QLatin1String(p.labelTip));
         pageGrid->addWidget(label, r, 0);
         pageGrid->addWidget(addNumberBox(fraPageSetUp, p.name, QLatin1String(p.boxTip)), r, 1);
@@ -190,16 +176,13 @@ void frmSalesPrintControls::buildScreen() {
     // Middle column.
     auto* middle = new QVBoxLayout;
     grid->addLayout(middle, 0, 1);
-    auto* fraFormat = frameBox(main, "fraFormat", QStringLiteral("Print on Invoice && DC"));
+    auto* fraFormat = frameBox(main, "fraFormat", "Print on Invoice && DC");
     auto* formatLayout = new QVBoxLayout(fraFormat);
     auto* headingRow = new QHBoxLayout;
     formatLayout->addLayout(headingRow);
-    chkInvoiceHeadingYN = new QCheckBox(QStringLiteral("Invoice Heading"), fraFormat);
-    chkInvoiceHeadingYN->setObjectName(QStringLiteral("chkInvoiceHeadingYN"));
-    chkInvoiceHeadingYN->setToolTip(QStringLiteral("Sales (Bill/Invoice) Heading in the text right side required"));
-    txtInvoiceHeading = new QLineEdit(fraFormat);
-    txtInvoiceHeading->setObjectName(QStringLiteral("txtInvoiceHeading"));
-    setTypingLimit(txtInvoiceHeading, 50);
+    chkInvoiceHeadingYN = checkBox(fraFormat, "chkInvoiceHeadingYN", "Invoice Heading",
+                                   "Sales (Bill/Invoice) Heading in the text right side required");
+    txtInvoiceHeading = textBox(fraFormat, "txtInvoiceHeading", 50);
     txtInvoiceHeading->setEnabled(false);
     headingRow->addWidget(chkInvoiceHeadingYN);
     headingRow->addWidget(txtInvoiceHeading);
@@ -224,39 +207,34 @@ void frmSalesPrintControls::buildScreen() {
              QStringLiteral("Receiver's Siganture with Seal to be print on invoice"));
     middle->addWidget(fraFormat);
 
-    auto* fraFootNote = frameBox(main, "fraFootNote", QStringLiteral("Foot Note - Seasons Greetings Message"));
+    auto* fraFootNote = frameBox(main, "fraFootNote", "Foot Note - Seasons Greetings Message");
     new QVBoxLayout(fraFootNote);
-    auto* txtFootNoteMessage = new QLineEdit(fraFootNote);
-    txtFootNoteMessage->setObjectName(QStringLiteral("txtFootNoteMessage"));
-    setTypingLimit(txtFootNoteMessage, 150);
-    txtFootNoteMessage->setToolTip(
-        QStringLiteral("Foot Note Message in Bill like (Seasons Greeting Messae) on bottom of the Running Bill"));
+    QLineEdit* txtFootNoteMessage =
+        textBox(fraFootNote, "txtFootNoteMessage", 150,
+                "Foot Note Message in Bill like (Seasons Greeting Messae) on bottom of the Running Bill");
     fraFootNote->layout()->addWidget(txtFootNoteMessage);
     middle->addWidget(fraFootNote);
 
     // The company add line is kept in the row but never offered on this screen.
-    auto* fraCompanyAdd = frameBox(main, "fraCompanyAdd", QStringLiteral("Company Add Message "));
+    auto* fraCompanyAdd = frameBox(main, "fraCompanyAdd", "Company Add Message ");
     new QVBoxLayout(fraCompanyAdd);
     addCheck(fraCompanyAdd, "chkCompanyAdd", QStringLiteral("Devloped by Add"), QString());
-    auto* txtCompanyAddMessage = new QLineEdit(fraCompanyAdd);
-    txtCompanyAddMessage->setObjectName(QStringLiteral("txtCompanyAddMessage"));
-    setTypingLimit(txtCompanyAddMessage, 50);
+    QLineEdit* txtCompanyAddMessage = textBox(fraCompanyAdd, "txtCompanyAddMessage", 50);
     fraCompanyAdd->layout()->addWidget(txtCompanyAddMessage);
     fraCompanyAdd->setVisible(false);
     middle->addWidget(fraCompanyAdd);
     middle->addStretch();
 
     // Under the middle column.
-    auto* fraTerms = frameBox(main, "fraTerms", QStringLiteral("Terms && Conditions"));
+    auto* fraTerms = frameBox(main, "fraTerms", "Terms && Conditions");
     new QVBoxLayout(fraTerms);
-    txtTermsAndConditions = new MultiLineBox(468, fraTerms);
-    txtTermsAndConditions->setObjectName(QStringLiteral("txtTermsAndConditions"));
+    txtTermsAndConditions = multiLineBox(fraTerms, "txtTermsAndConditions", 468);
     txtTermsAndConditions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fraTerms->layout()->addWidget(txtTermsAndConditions);
     grid->addWidget(fraTerms, 1, 1);
 
     // Right column, full height.
-    auto* fraColumnSpace = frameBox(main, "fraColumnSpace", QStringLiteral("Column width for Bill / Invoice"));
+    auto* fraColumnSpace = frameBox(main, "fraColumnSpace", "Column width for Bill / Invoice");
     auto* columnGrid = new QGridLayout(fraColumnSpace);
     r = 0;
     for (const PrintedColumn& printed : kItemColumns) {
@@ -278,9 +256,8 @@ void frmSalesPrintControls::buildScreen() {
     txtBatchNoColWidth = fraColumnSpace->findChild<QLineEdit*>(QStringLiteral("txtBatchNoColWidth"));
     chkExpiryDatePrint = fraColumnSpace->findChild<QCheckBox*>(QStringLiteral("chkExpiryDatePrint"));
     txtExpiryDateColWidth = fraColumnSpace->findChild<QLineEdit*>(QStringLiteral("txtExpiryDateColWidth"));
-    auto* btnDefault = new QPushButton(QStringLiteral("Load &Default"), fraColumnSpace);
-    btnDefault->setObjectName(QStringLiteral("btnDefault"));
-    btnDefault->setToolTip(QStringLiteral("This will load the default value of the columns & widths"));
+    QPushButton* btnDefault = commandButton(fraColumnSpace, "btnDefault", "Load &Default",
+                                            "This will load the default value of the columns & widths");
     columnGrid->addWidget(btnDefault, r, 0, 1, 2);
     grid->addWidget(fraColumnSpace, 0, 2, 2, 1);
 
@@ -289,10 +266,9 @@ void frmSalesPrintControls::buildScreen() {
     // Below the large frame.
     auto* bottom = new QHBoxLayout;
     outer->addLayout(bottom);
-    auto* chkRegionalName = new QCheckBox(QStringLiteral("Regional Font Name {In the place of product name}"), this);
-    chkRegionalName->setObjectName(QStringLiteral("chkRegionalName"));
+    QCheckBox* chkRegionalName = checkBox(this, "chkRegionalName", "Regional Font Name {In the place of product name}");
     bottom->addWidget(chkRegionalName);
-    bottom->addWidget(new QLabel(QStringLiteral("No Of Bill Prints at POS"), this));
+    bottom->addWidget(textLabel(this, "No Of Bill Prints at POS"));
     bottom->addWidget(addNumberBox(this, "txtPharmaBill", QString()));
     bottom->addStretch();
     QPushButton* btnCancel = nullptr;

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "core/modGenRoutines.h"
-#include "platform/TypingLimit.h"
+#include "platform/Controls.h"
 
 namespace kavrol {
 namespace {
@@ -50,19 +50,6 @@ const char* const kSerialNames[] = {"lblZero", "lblPF",  "lblOne",   "lblTwo",  
 const QString kFormulaTip =
     QStringLiteral("To select the tax heading please click on thier serial number & use the mathematic operators");
 
-QLineEdit* lineBox(QWidget* parent, const QString& name, int maxLength) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    setTypingLimit(box, maxLength);
-    return box;
-}
-
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
-
 }  // namespace
 
 frmTaxControls::frmTaxControls(QWidget* parent)
@@ -75,43 +62,38 @@ frmTaxControls::frmTaxControls(QWidget* parent)
 
 void frmTaxControls::buildScreen() {
     auto* outer = new QVBoxLayout(this);
-    auto* frame = new QGroupBox(QStringLiteral("Tax Master Controls"), this);
-    frame->setObjectName(QStringLiteral("fraTaxControls"));
+    QGroupBox* frame = frameBox(this, "fraTaxControls", "Tax Master Controls");
     outer->addWidget(frame);
     auto* grid = new QGridLayout(frame);
 
     for (int serial = 0; serial < 12; ++serial) {
-        auto* label = new QLabel(QString::number(serial), frame);
-        label->setObjectName(QLatin1String(kSerialNames[serial]));
+        QLabel* label = textLabel(frame, QString::number(serial), kSerialNames[serial]);
         label->setAlignment(Qt::AlignCenter);
         label->installEventFilter(this);
         serialLabels_[serial] = label;
     }
 
     int row = 0;
-    auto* lblTaxType = new QLabel(QStringLiteral("Tax Type"), frame);
+    QLabel* lblTaxType = textLabel(frame, "Tax Type");
     grid->addWidget(lblTaxType, row, 0, 1, 2);
-    chkItemWiseTax = checkBox(frame, QStringLiteral("chkItemWiseTax"), QStringLiteral("Item Wise Tax Required "));
-    chkItemWiseTax->setToolTip(QStringLiteral("Tax calculation type - Every item to be a different tax %"));
+    chkItemWiseTax = checkBox(frame, "chkItemWiseTax", "Item Wise Tax Required ",
+                              "Tax calculation type - Every item to be a different tax %");
     grid->addWidget(chkItemWiseTax, row, 2);
-    grid->addWidget(
-        new QLabel(QStringLiteral("If itemwise not selected the tax will be calculate for whole Sales Value"), frame),
-        row, 3, 1, 7);
+    grid->addWidget(textLabel(frame, "If itemwise not selected the tax will be calculate for whole Sales Value"), row,
+                    3, 1, 7);
 
     ++row;
     grid->addWidget(serialLabels_[0], row, 0);
-    auto* lblBasic = new QLabel(QStringLiteral("Basic Value"), frame);
+    QLabel* lblBasic = textLabel(frame, "Basic Value");
     lblBasic->setToolTip(QStringLiteral("Item value total"));
     grid->addWidget(lblBasic, row, 1, 1, 2);
-    grid->addWidget(
-        new QLabel(QStringLiteral("If the calculate text = 0 that tax will be calculate from the Item Basic value"),
-                   frame),
-        row, 3, 1, 7);
+    grid->addWidget(textLabel(frame, "If the calculate text = 0 that tax will be calculate from the Item Basic value"),
+                    row, 3, 1, 7);
 
     ++row;
-    grid->addWidget(new QLabel(QStringLiteral("For <Formula calculation> calculate with - to select other tax heading "
-                                              "please click on thier serial number"),
-                               frame),
+    grid->addWidget(textLabel(frame,
+                              "For <Formula calculation> calculate with - to select other tax heading "
+                              "please click on thier serial number"),
                     row, 0, 1, 10);
 
     ++row;
@@ -126,22 +108,20 @@ void frmTaxControls::buildScreen() {
                                   QStringLiteral("Sales"),
                                   QStringLiteral("Purchase")};
     for (int c = 0; c < headings.size(); ++c) {
-        auto* heading = new QLabel(headings[c], frame);
+        QLabel* heading = textLabel(frame, headings[c]);
         if (headings[c] == QLatin1String("Op")) heading->setToolTip(QStringLiteral("Operator"));
         grid->addWidget(heading, row, c);
     }
 
     ++row;
     grid->addWidget(serialLabels_[1], row, 0);
-    chkPFChargesYN = checkBox(frame, QStringLiteral("chkPFChargesYN"), QStringLiteral("Packing && Forwarding Charges"));
+    chkPFChargesYN = checkBox(frame, "chkPFChargesYN", "Packing && Forwarding Charges");
     grid->addWidget(chkPFChargesYN, row, 1, 1, 2);
-    txtPFChargesPercent = lineBox(frame, QStringLiteral("txtPFChargesPercent"), 25);
+    txtPFChargesPercent = textBox(frame, "txtPFChargesPercent", 25);
     grid->addWidget(txtPFChargesPercent, row, 3);
     numericBoxes_ << txtPFChargesPercent;
-    chkPFChargeAddWithTaxYN =
-        checkBox(frame, QStringLiteral("chkPFChargeAddWithTaxYN"), QStringLiteral("Calculate for Tax"));
-    chkPFChargeAddWithTaxYN->setToolTip(
-        QStringLiteral("This packing & forwarding charges to be calculate for other taxes"));
+    chkPFChargeAddWithTaxYN = checkBox(frame, "chkPFChargeAddWithTaxYN", "Calculate for Tax",
+                                       "This packing & forwarding charges to be calculate for other taxes");
     grid->addWidget(chkPFChargeAddWithTaxYN, row, 4);
 
     const QString samples[] = {QStringLiteral(" - sample [0]+[1]+[2]"), QStringLiteral(" - sample ([0]+[1])/12.5"),
@@ -154,11 +134,11 @@ void frmTaxControls::buildScreen() {
         grid->addWidget(serialLabels_[n + 1], row, 0);
         s.chkYN = checkBox(frame, QLatin1String("chk") + switchColumn(n),
                            (other ? QStringLiteral("Others") : QStringLiteral("Tax")) + own);
-        s.txtLabel = lineBox(frame, QLatin1String("txt") + labelColumn(n), 28);
-        s.txtPercentage = lineBox(frame, QLatin1String("txt") + percentageColumn(n), 5);
-        s.txtCalcWith = lineBox(frame, QLatin1String("txt") + formulaColumn(n), 25);
-        s.txtCalcWith->setToolTip(n <= 3 ? kFormulaTip + samples[n - 1] : kFormulaTip);
-        s.txtOperator = lineBox(frame, QLatin1String("txt") + slotColumn(n, "Operator"), 5);
+        s.txtLabel = textBox(frame, QLatin1String("txt") + labelColumn(n), 28);
+        s.txtPercentage = textBox(frame, QLatin1String("txt") + percentageColumn(n), 5);
+        s.txtCalcWith = textBox(frame, QLatin1String("txt") + formulaColumn(n), 25,
+                                n <= 3 ? kFormulaTip + samples[n - 1] : kFormulaTip);
+        s.txtOperator = textBox(frame, QLatin1String("txt") + slotColumn(n, "Operator"), 5);
         s.txtOperator->setText(QStringLiteral("+"));
         s.chkVat = checkBox(frame, QStringLiteral("chkVat") + nn(n), QString());
         s.chkCST = checkBox(frame, QStringLiteral("chkCST") + nn(n), QString());

@@ -18,18 +18,13 @@
 #include "core/Public_Dec.h"
 #include "core/modGenRoutines.h"
 #include "core/users/UserRights.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
 
 namespace {
 const QString kCaption = QStringLiteral("User Creation");
-
-template <class W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 }  // namespace
 
 frmUser::frmUser(QWidget* parent) : KForm(QStringLiteral("frmUser"), parent) {
@@ -37,43 +32,43 @@ frmUser::frmUser(QWidget* parent) : KForm(QStringLiteral("frmUser"), parent) {
     // Esc closes at once here, like F4.
     setEscapeAsksExit(false);
 
-    auto* heading = named(new QLabel(kCaption, this), "lblHeading");
+    auto* heading = textLabel(this, kCaption, "lblHeading");
     QFont big = heading->font();
     big.setPointSize(big.pointSize() + 4);
     big.setBold(true);
     heading->setFont(big);
 
-    txtLoginName = named(new QLineEdit(this), "txtLoginName");
-    btnSearchUser = named(new QPushButton(this), "btnSearchUser");
+    txtLoginName = textBox(this, "txtLoginName");
+    btnSearchUser = commandButton(this, "btnSearchUser", QString());
     btnSearchUser->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     btnSearchUser->setFocusPolicy(Qt::NoFocus);
-    txtUserName = named(new QLineEdit(this), "txtUserName");
-    txtPassword = named(new QLineEdit(this), "txtPassword");
+    txtUserName = textBox(this, "txtUserName");
+    txtPassword = textBox(this, "txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtReTypePwd = named(new QLineEdit(this), "txtReTypePwd");
+    txtReTypePwd = textBox(this, "txtReTypePwd");
     txtReTypePwd->setEchoMode(QLineEdit::Password);
 
-    auto* typeBox = named(new QGroupBox(QStringLiteral("User Type"), this), "fraUserType");
-    optUserType1 = named(new QRadioButton(QStringLiteral("Admin"), typeBox), "optUserType1");
-    optUserType2 = named(new QRadioButton(QStringLiteral("General"), typeBox), "optUserType2");
-    optUserType3 = named(new QRadioButton(QStringLiteral("Data Entry"), typeBox), "optUserType3");
+    auto* typeBox = frameBox(this, "fraUserType", "User Type");
+    optUserType1 = optionButton(typeBox, "optUserType1", "Admin");
+    optUserType2 = optionButton(typeBox, "optUserType2", "General");
+    optUserType3 = optionButton(typeBox, "optUserType3", "Data Entry");
     auto* typeLayout = new QHBoxLayout(typeBox);
     typeLayout->addWidget(optUserType1);
     typeLayout->addWidget(optUserType2);
     typeLayout->addWidget(optUserType3);
 
-    btnSave = named(new QPushButton(QStringLiteral("&Save"), this), "btnSave");
-    btnNew = named(new QPushButton(QStringLiteral("&New"), this), "btnNew");
-    btnRemove = named(new QPushButton(QStringLiteral("&Delete"), this), "btnRemove");
-    btnClose = named(new QPushButton(QStringLiteral("&Close"), this), "btnClose");
+    btnSave = commandButton(this, "btnSave", "&Save");
+    btnNew = commandButton(this, "btnNew", "&New");
+    btnRemove = commandButton(this, "btnRemove", "&Delete");
+    btnClose = commandButton(this, "btnClose", "&Close");
 
-    auto* rightsBox = named(new QGroupBox(QStringLiteral("Sales Entry Rights"), this), "fraSalesEntryRights");
-    chkRatechange = named(new QCheckBox(QStringLiteral("Rate Change"), rightsBox), "chkRatechange");
-    chkSalesDiscount = named(new QCheckBox(QStringLiteral("Sales Discount"), rightsBox), "chkSalesDiscount");
-    chkCreditSales = named(new QCheckBox(QStringLiteral("Credit Sales"), rightsBox), "chkCreditSales");
-    chkItemDiscount = named(new QCheckBox(QStringLiteral("Item Discount"), rightsBox), "chkItemDiscount");
-    chkSelesEntryUpdate = named(new QCheckBox(QStringLiteral("Sales Update"), rightsBox), "chkSelesEntryUpdate");
-    chkSalesEntryDelete = named(new QCheckBox(QStringLiteral("Sales Delete"), rightsBox), "chkSalesEntryDelete");
+    auto* rightsBox = frameBox(this, "fraSalesEntryRights", "Sales Entry Rights");
+    chkRatechange = checkBox(rightsBox, "chkRatechange", "Rate Change");
+    chkSalesDiscount = checkBox(rightsBox, "chkSalesDiscount", "Sales Discount");
+    chkCreditSales = checkBox(rightsBox, "chkCreditSales", "Credit Sales");
+    chkItemDiscount = checkBox(rightsBox, "chkItemDiscount", "Item Discount");
+    chkSelesEntryUpdate = checkBox(rightsBox, "chkSelesEntryUpdate", "Sales Update");
+    chkSalesEntryDelete = checkBox(rightsBox, "chkSalesEntryDelete", "Sales Delete");
     auto* rightsLayout = new QGridLayout(rightsBox);
     rightsLayout->addWidget(chkRatechange, 0, 0);
     rightsLayout->addWidget(chkSalesDiscount, 0, 1);
@@ -83,14 +78,14 @@ frmUser::frmUser(QWidget* parent) : KForm(QStringLiteral("frmUser"), parent) {
     rightsLayout->addWidget(chkSalesEntryDelete, 2, 1);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Login  Name"), this), 0, 0);
+    fields->addWidget(textLabel(this, "Login  Name"), 0, 0);
     fields->addWidget(txtLoginName, 0, 1);
     fields->addWidget(btnSearchUser, 0, 2);
-    fields->addWidget(new QLabel(QStringLiteral("User Name"), this), 1, 0);
+    fields->addWidget(textLabel(this, "User Name"), 1, 0);
     fields->addWidget(txtUserName, 1, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Password"), this), 2, 0);
+    fields->addWidget(textLabel(this, "Password"), 2, 0);
     fields->addWidget(txtPassword, 2, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Retype  Password"), this), 3, 0);
+    fields->addWidget(textLabel(this, "Retype  Password"), 3, 0);
     fields->addWidget(txtReTypePwd, 3, 1);
 
     auto* buttons = new QHBoxLayout;

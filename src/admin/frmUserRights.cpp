@@ -19,6 +19,7 @@
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
 #include "core/modGenRoutines.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -29,12 +30,6 @@ constexpr int kTagRole = Qt::UserRole + 2;
 // Load_TreeView builds the nodes up to the first item of the purchase report sub-menu; Load_TreeView1
 // the rest.
 constexpr int kFirstPartNodes = 287;
-
-template <class W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // The main window's progress bar, when the main window has one.
 QProgressBar* mainProgressBar() {
@@ -63,40 +58,33 @@ bool findUserByLogin(const QString& loginName, FoundUser& user) {
 frmUserRights::frmUserRights(QWidget* parent) : KForm(QStringLiteral("frmUserRights"), parent) {
     setCaption(QStringLiteral("User Rights"));
 
-    Label3 = named(new QLabel(QStringLiteral("User"), this), "Label3");
-    txtLoginName = named(new QLineEdit(this), "txtLoginName");
-    txtLoginName->setToolTip(QStringLiteral("Select or Enter the User ID"));
-    txtUser = named(new QLineEdit(this), "txtUser");
-    txtUser->setToolTip(QStringLiteral("Enter the User Name"));
-    btnUserSearch = named(new QPushButton(this), "btnUserSearch");
+    Label3 = textLabel(this, "User", "Label3");
+    txtLoginName = textBox(this, "txtLoginName", 0, "Select or Enter the User ID");
+    txtUser = textBox(this, "txtUser", 0, "Enter the User Name");
+    btnUserSearch = commandButton(this, "btnUserSearch", QString(), "Search for User ID and Name");
     btnUserSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    btnUserSearch->setToolTip(QStringLiteral("Search for User ID and Name"));
-    btnUser = named(new QPushButton(this), "btnUser");
+    btnUser = commandButton(this, "btnUser", QString(), "Clear ID & Name");
     btnUser->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    btnUser->setToolTip(QStringLiteral("Clear ID & Name"));
 
-    tvwMaster = named(new QTreeWidget(this), "tvwMaster");
+    tvwMaster = new QTreeWidget(this);
+    tvwMaster->setObjectName(QStringLiteral("tvwMaster"));
     tvwMaster->setHeaderHidden(true);
     tvwMaster->setColumnCount(1);
 
-    chkAllMaster = named(new QCheckBox(QStringLiteral("Select &All"), this), "chkAllMaster");
-    chkCopyFromAnother =
-        named(new QCheckBox(QStringLiteral("Copy rights from another user"), this), "chkCopyFromAnother");
+    chkAllMaster = checkBox(this, "chkAllMaster", "Select &All");
+    chkCopyFromAnother = checkBox(this, "chkCopyFromAnother", "Copy rights from another user");
 
-    shpCopy = named(new QFrame(this), "shpCopy");
+    shpCopy = new QFrame(this);
+    shpCopy->setObjectName(QStringLiteral("shpCopy"));
     shpCopy->setFrameShape(QFrame::Box);
-    lblUserCopy = named(new QLabel(QStringLiteral("User"), shpCopy), "lblUserCopy");
-    txtUserIDCopy = named(new QLineEdit(shpCopy), "txtUserIDCopy");
-    txtUserIDCopy->setToolTip(QStringLiteral("Select or Enter the User ID"));
-    txtUserNameCopy = named(new QLineEdit(shpCopy), "txtUserNameCopy");
-    txtUserNameCopy->setToolTip(QStringLiteral("Enter the User Name"));
-    cmdSearchCopy = named(new QPushButton(shpCopy), "cmdSearchCopy");
+    lblUserCopy = textLabel(shpCopy, "User", "lblUserCopy");
+    txtUserIDCopy = textBox(shpCopy, "txtUserIDCopy", 0, "Select or Enter the User ID");
+    txtUserNameCopy = textBox(shpCopy, "txtUserNameCopy", 0, "Enter the User Name");
+    cmdSearchCopy = commandButton(shpCopy, "cmdSearchCopy", QString(), "Search for User ID and Name");
     cmdSearchCopy->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    cmdSearchCopy->setToolTip(QStringLiteral("Search for User ID and Name"));
-    cmdClearCopy = named(new QPushButton(shpCopy), "cmdClearCopy");
+    cmdClearCopy = commandButton(shpCopy, "cmdClearCopy", QString(), "Clear ID & Name");
     cmdClearCopy->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    cmdClearCopy->setToolTip(QStringLiteral("Clear ID & Name"));
-    chkCopy = named(new QCheckBox(QStringLiteral("Copy"), shpCopy), "chkCopy");
+    chkCopy = checkBox(shpCopy, "chkCopy", "Copy");
     auto* copyLayout = new QGridLayout(shpCopy);
     copyLayout->addWidget(lblUserCopy, 0, 0);
     copyLayout->addWidget(txtUserIDCopy, 0, 1);
@@ -105,9 +93,9 @@ frmUserRights::frmUserRights(QWidget* parent) : KForm(QStringLiteral("frmUserRig
     copyLayout->addWidget(txtUserNameCopy, 1, 1);
     copyLayout->addWidget(chkCopy, 1, 2, 1, 2);
 
-    btnUpdate = named(new QPushButton(QStringLiteral("&Update"), this), "btnUpdate");
-    btnRemove = named(new QPushButton(QStringLiteral("&Delete"), this), "btnRemove");
-    btnCancel = named(new QPushButton(QStringLiteral("&Close"), this), "btnCancel");
+    btnUpdate = commandButton(this, "btnUpdate", "&Update");
+    btnRemove = commandButton(this, "btnRemove", "&Delete");
+    btnCancel = commandButton(this, "btnCancel", "&Close");
 
     auto* userRow = new QHBoxLayout;
     userRow->addWidget(Label3);

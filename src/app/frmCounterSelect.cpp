@@ -15,6 +15,7 @@
 #include "core/Screens.h"
 #include "core/clsADO.h"
 #include "core/modGenRoutines.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -22,12 +23,11 @@ namespace kavrol {
 frmCounterSelect::frmCounterSelect(QWidget* parent) : KForm(QStringLiteral("frmCounterSelect"), parent) {
     setCaption(QStringLiteral("Sales Counter"));
     setEnterMovesNext(false);
-    auto* heading = new QLabel(QStringLiteral("Select Counter"), this);
+    auto* heading = textLabel(this, "Select Counter");
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    cmbCounter = new QComboBox(this);
-    cmbCounter->setObjectName(QStringLiteral("cmbCounter"));
+    cmbCounter = comboBox(this, "cmbCounter");
     cmbCounter->setToolTip(QStringLiteral("Enter the Counter here"));
     cmbCounter->setEditable(true);
     cmbCounter->setInsertPolicy(QComboBox::NoInsert);
@@ -35,11 +35,10 @@ frmCounterSelect::frmCounterSelect(QWidget* parent) : KForm(QStringLiteral("frmC
     btnCounterAdd->setObjectName(QStringLiteral("btnCounterAdd"));
     btnCounterAdd->setText(QStringLiteral("..."));
     btnCounterAdd->setToolTip(QStringLiteral("Click here to add a counter"));
-    btnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk = commandButton(this, "btnOk", "&Ok");
     btnOk->setToolTip(QStringLiteral("Click here to Close this window"));
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Counter"), this));
+    row->addWidget(textLabel(this, "Counter"));
     row->addWidget(cmbCounter, 1);
     row->addWidget(btnCounterAdd);
     auto* layout = new QVBoxLayout(this);

@@ -12,6 +12,7 @@
 #include "core/Public_Dec.h"
 #include "core/SchemaUpgrade.h"
 #include "core/Screens.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 #include "platform/Program.h"
 
@@ -24,14 +25,13 @@ frmSplashKD::frmSplashKD(bool createDataFile, QWidget* parent)
     setEscapeAsksExit(false);
     setF4Closes(false);
     auto* layout = new QVBoxLayout(this);
-    auto* product = new QLabel(QStringLiteral("Kavrol"), this);
+    auto* product = textLabel(this, "Kavrol");
     QFont big = product->font();
     big.setPointSize(28);
     big.setBold(true);
     product->setFont(big);
     product->setAlignment(Qt::AlignCenter);
-    lblVersion = new QLabel(QStringLiteral("3.0.0"), this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion = textLabel(this, "3.0.0", "lblVersion");
     lblVersion->setAlignment(Qt::AlignRight);
     layout->addStretch();
     layout->addWidget(product);

@@ -18,6 +18,7 @@
 #include "core/Settings.h"
 #include "core/clsADO.h"
 #include "core/modGenRoutines.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 #include "platform/Program.h"
 
@@ -26,19 +27,14 @@ namespace kavrol {
 frmWelComeKD::frmWelComeKD(QWidget* parent) : KForm(QStringLiteral("frmWelComeKD"), parent) {
     setEnterMovesNext(false);
     auto* form = new QFormLayout;
-    txtUserName = new QLineEdit(this);
-    txtUserName->setObjectName(QStringLiteral("txtUserName"));
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtUserName = textBox(this, "txtUserName");
+    txtPassword = textBox(this, "txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
     form->addRow(QStringLiteral("User Name"), txtUserName);
     form->addRow(QStringLiteral("Password"), txtPassword);
-    cmdOk = new QPushButton(QStringLiteral("&Login"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    lblVersion = new QLabel(this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    cmdOk = commandButton(this, "cmdOk", "&Login");
+    cmdCancel = commandButton(this, "cmdCancel", "&Cancel");
+    lblVersion = textLabel(this, QString(), "lblVersion");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblVersion);
     buttons->addStretch();

@@ -15,6 +15,7 @@
 #include "core/modGenRoutines.h"
 #include "maintenance/modBackup.h"
 #include "platform/CommonDialog.h"
+#include "platform/Controls.h"
 
 namespace kavrol {
 
@@ -22,8 +23,7 @@ BackupRestoreForm::BackupRestoreForm(const QString& formName, const QString& cap
                                      const QString& actionCaption, QWidget* parent)
     : KForm(formName, parent) {
     setCaption(caption);
-    auto* frame1 = new QGroupBox(QStringLiteral("DataBase Path"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* frame1 = frameBox(this, "Frame1", "DataBase Path");
     txtPath = new QPlainTextEdit(frame1);
     txtPath->setObjectName(QStringLiteral("txtPath"));
     txtPath->setReadOnly(true);
@@ -36,19 +36,15 @@ BackupRestoreForm::BackupRestoreForm(const QString& formName, const QString& cap
     pathRow->addWidget(txtPath, 1);
     pathRow->addWidget(btnChange);
 
-    auto* label1 = new QLabel(QStringLiteral("Process Status"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
+    auto* label1 = textLabel(this, "Process Status", "Label1");
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 10);
     ProgressBar1->setValue(0);
 
-    auto* frame2 = new QGroupBox(this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    btnAction = new QPushButton(actionCaption, frame2);
-    btnAction->setObjectName(actionName);
-    btnClose = new QPushButton(QStringLiteral("&Close"), frame2);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
+    auto* frame2 = frameBox(this, "Frame2");
+    btnAction = commandButton(frame2, actionName, actionCaption);
+    btnClose = commandButton(frame2, "btnClose", "&Close");
     auto* buttons = new QHBoxLayout(frame2);
     buttons->addStretch();
     buttons->addWidget(btnAction);

@@ -16,6 +16,7 @@
 #include "core/users/UserRights.h"
 #include "maintenance/modBackup.h"
 #include "platform/CommonDialog.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -26,24 +27,17 @@ const QString kTitle = QStringLiteral("Backup Controls");
 
 frmBackupControls::frmBackupControls(QWidget* parent) : KForm(QStringLiteral("frmBackupControls"), parent) {
     setCaption(kTitle);
-    chkAutoBackupYN = new QCheckBox(QStringLiteral("&Automatic Backup Required"), this);
-    chkAutoBackupYN->setObjectName(QStringLiteral("chkAutoBackupYN"));
-    fraBackupOption = new QGroupBox(QStringLiteral("Backup Method"), this);
-    fraBackupOption->setObjectName(QStringLiteral("fraBackupOption"));
-    optOnceInaDay = new QRadioButton(QStringLiteral("&Once in a Day"), fraBackupOption);
-    optOnceInaDay->setObjectName(QStringLiteral("optOnceInaDay"));
-    optOnExit = new QRadioButton(QStringLiteral("On &Exit Software"), fraBackupOption);
-    optOnExit->setObjectName(QStringLiteral("optOnExit"));
+    chkAutoBackupYN = checkBox(this, "chkAutoBackupYN", "&Automatic Backup Required");
+    fraBackupOption = frameBox(this, "fraBackupOption", "Backup Method");
+    optOnceInaDay = optionButton(fraBackupOption, "optOnceInaDay", "&Once in a Day");
+    optOnExit = optionButton(fraBackupOption, "optOnExit", "On &Exit Software");
     auto* options = new QVBoxLayout(fraBackupOption);
     options->addWidget(optOnceInaDay);
     options->addWidget(optOnExit);
-    chkSafetyBackupYN = new QCheckBox(QStringLiteral("&Safety Backup Required"), this);
-    chkSafetyBackupYN->setObjectName(QStringLiteral("chkSafetyBackupYN"));
+    chkSafetyBackupYN = checkBox(this, "chkSafetyBackupYN", "&Safety Backup Required");
 
-    auto* frame2 = new QGroupBox(QStringLiteral("Backup File Location"), this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    txtBackupFileLocation = new QLineEdit(frame2);
-    txtBackupFileLocation->setObjectName(QStringLiteral("txtBackupFileLocation"));
+    auto* frame2 = frameBox(this, "Frame2", "Backup File Location");
+    txtBackupFileLocation = textBox(frame2, "txtBackupFileLocation");
     btnBrowse = new QToolButton(frame2);
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     btnBrowse->setText(QStringLiteral("..."));
@@ -52,10 +46,8 @@ frmBackupControls::frmBackupControls(QWidget* parent) : KForm(QStringLiteral("fr
     location->addWidget(txtBackupFileLocation, 1);
     location->addWidget(btnBrowse);
 
-    btnUpdate = new QPushButton(QStringLiteral("&Update"), this);
-    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    btnUpdate = commandButton(this, "btnUpdate", "&Update");
+    cmdClose = commandButton(this, "cmdClose", "&Close");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnUpdate);

@@ -25,6 +25,7 @@
 #include "core/numbering/Counters.h"
 #include "core/picklists/PickList.h"
 #include "core/users/UserRights.h"
+#include "platform/Controls.h"
 #include "platform/ListModel.h"
 #include "platform/ListView.h"
 #include "platform/TypingLimit.h"
@@ -39,17 +40,6 @@ const QString kOneOrMore = QStringLiteral(" one or more of your Entries!");
 // does not.
 bool leftForAnotherControl(const QFocusEvent* e) {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
-}
-
-struct ButtonDef {
-    QString name, text, toolTip;
-};
-
-QPushButton* makeButton(QWidget* parent, const ButtonDef& def) {
-    auto* b = new QPushButton(def.text, parent);
-    b->setObjectName(def.name);
-    b->setToolTip(def.toolTip);
-    return b;
 }
 
 QString numberText(double value) { return QString::number(value, 'g', 15); }
@@ -122,24 +112,17 @@ MasterForm::MasterForm(MasterDef def, QWidget* parent) : KForm(def.names.form, p
     setCaption(def_.names.caption);
     if (def_.has(MasterOption::EnterInBoxesOnly)) setEnterMovesNext(false);
 
-    lblTop = new QLabel(c.labelText, this);
-    lblTop->setObjectName(c.label);
-    txtId = new QLineEdit(this);
-    txtId->setObjectName(c.id);
-    txtId->setToolTip(tips.id);
-    if (c.idMax > 0) setTypingLimit(txtId, c.idMax);
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(c.name);
-    txtName->setToolTip(tips.name);
-    if (c.nameMax > 0) setTypingLimit(txtName, c.nameMax);
-    btnSearch = makeButton(this, {c.search, QString(), tips.search});
+    lblTop = textLabel(this, c.labelText, c.label);
+    txtId = textBox(this, c.id, c.idMax, tips.id);
+    txtName = textBox(this, c.name, c.nameMax, tips.name);
+    btnSearch = commandButton(this, c.search, QString(), tips.search);
     btnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    btnClear = makeButton(this, {c.clear, QString(), tips.clear});
+    btnClear = commandButton(this, c.clear, QString(), tips.clear);
     btnClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    btnNew = makeButton(this, {QStringLiteral("btnNew"), QStringLiteral("&New"), tips.btnNew});
-    btnDelete = makeButton(this, {c.btnDelete, QStringLiteral("&Delete"), tips.btnDelete});
-    btnSave = makeButton(this, {QStringLiteral("btnSave"), QStringLiteral("&Save"), tips.btnSave});
-    btnClose = makeButton(this, {c.btnClose, QStringLiteral("&Close"), tips.btnClose});
+    btnNew = commandButton(this, "btnNew", "&New", tips.btnNew);
+    btnDelete = commandButton(this, c.btnDelete, "&Delete", tips.btnDelete);
+    btnSave = commandButton(this, "btnSave", "&Save", tips.btnSave);
+    btnClose = commandButton(this, c.btnClose, "&Close", tips.btnClose);
     for (QLineEdit* box : {txtId, txtName}) box->installEventFilter(this);
 
     lvwList = new ListModel(this);
@@ -196,12 +179,9 @@ QHBoxLayout* MasterForm::ownRow() {
 
 QLineEdit* MasterForm::addBox(MasterField::Kind kind, const QString& column, int listColumn, const QString& labelName,
                               const QString& labelText, const QString& boxName, int maxLength, bool numericKeys) {
-    auto* label = new QLabel(labelText, this);
-    label->setObjectName(labelName);
-    auto* box = new QLineEdit(this);
-    box->setObjectName(boxName);
-    if (maxLength > 0) setTypingLimit(box, maxLength);
-    if (kind == MasterField::Kind::Number && numericKeys) setKeyFilter(box, Check_Numeric);
+    QLabel* label = textLabel(this, labelText, labelName);
+    QLineEdit* box = kind == MasterField::Kind::Number && numericKeys ? numberBox(this, boxName, maxLength)
+                                                                      : textBox(this, boxName, maxLength);
     QHBoxLayout* row = ownRow();
     row->addWidget(label);
     row->addWidget(box, 1);
@@ -212,14 +192,12 @@ QLineEdit* MasterForm::addBox(MasterField::Kind kind, const QString& column, int
 
 std::vector<QRadioButton*> MasterForm::addChoice(const QString& column, int listColumn, const QString& frameName,
                                                  const QString& frameTitle, const std::vector<Option>& options) {
-    auto* frame = new QGroupBox(frameTitle, this);
-    frame->setObjectName(frameName);
+    QGroupBox* frame = frameBox(this, frameName, frameTitle);
     auto* inside = new QHBoxLayout(frame);
     MasterField f{MasterField::Kind::Choice, column, listColumn};
     std::vector<QRadioButton*> buttons;
     for (const Option& o : options) {
-        auto* b = new QRadioButton(o.caption, frame);
-        b->setObjectName(o.name);
+        QRadioButton* b = optionButton(frame, o.name, o.caption);
         inside->addWidget(b);
         f.choices.push_back({b, {o.value, o.listText}});
         buttons.push_back(b);
@@ -234,10 +212,8 @@ std::vector<QRadioButton*> MasterForm::addChoice(const QString& column, int list
 
 QTextEdit* MasterForm::addMemo(const QString& column, int listColumn, const QString& labelName,
                                const QString& labelText, const QString& boxName, int maxLength) {
-    auto* label = new QLabel(labelText, this);
-    label->setObjectName(labelName);
-    auto* memo = new MultiLineBox(maxLength, this);
-    memo->setObjectName(boxName);
+    QLabel* label = textLabel(this, labelText, labelName);
+    MultiLineBox* memo = multiLineBox(this, boxName, maxLength);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 12);
     QHBoxLayout* row = ownRow();
@@ -253,8 +229,7 @@ QTextEdit* MasterForm::addMemo(const QString& column, int listColumn, const QStr
 }
 
 QCheckBox* MasterForm::addCheck(const QString& column, int listColumn, const QString& name, const QString& caption) {
-    auto* check = new QCheckBox(caption, this);
-    check->setObjectName(name);
+    QCheckBox* check = checkBox(this, name, caption);
     QHBoxLayout* row = ownRow();
     row->addWidget(check);
     row->addStretch();

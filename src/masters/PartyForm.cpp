@@ -24,8 +24,8 @@
 #include "core/picklists/PickList.h"
 #include "masters/frmAreaMaster.h"
 #include "masters/frmStateMaster.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
-#include "platform/TypingLimit.h"
 
 namespace kavrol {
 
@@ -43,55 +43,49 @@ PartyForm::PartyForm(const PartySetup& setup, QWidget* parent)
     : KForm(QString::fromLatin1(setup.formName), parent), setup_(setup) {
     setCaption(QString::fromLatin1(setup.caption));
 
-    txtRefName = newBox("txtRefName", 15);
-    txtName = newBox("txtName", 50);
-    txtAdd1 = newBox("txtAdd1", 50);
-    txtAdd2 = newBox("txtAdd2", 50);
-    txtAdd3 = newBox("txtAdd3", 50);
-    txtAdd4 = newBox("txtAdd4", 50);
-    txtAreaID = newBox("txtAreaID", setup.areaIdLength);
-    txtAreaName = newBox("txtAreaName", setup.areaNameLength);
-    txtStateID = newBox("txtStateID", setup.stateIdLength);
-    txtStateName = newBox("txtStateName", setup.stateNameLength);
-    btnAddArea = newPicture("btnAddArea", QStyle::SP_FileDialogNewFolder, nullptr);
-    btnSearchArea = newPicture("btnSearchArea", QStyle::SP_FileDialogContentsView, nullptr);
-    btnAreaID = newPicture("btnAreaID", QStyle::SP_DialogResetButton, "Clear ID & Name");
-    btnAddState = newPicture("btnAddState", QStyle::SP_FileDialogNewFolder, nullptr);
-    btnSearchState = newPicture("btnSearchState", QStyle::SP_FileDialogContentsView, nullptr);
-    btnStateID = newPicture("btnStateID", QStyle::SP_DialogResetButton, "Clear ID & Name");
-    searchParty_ = newPicture(setup.searchButton, QStyle::SP_FileDialogContentsView, nullptr);
-    clearParty_ = newPicture(setup.clearButton, QStyle::SP_DialogResetButton, "Clear ID & Name");
-    txtPhone = newBox("txtPhone", 15);
-    txtMobile = newBox("txtMobile", 15);
-    txtFax = newBox("txtFax", 15);
-    txtEMail = newBox("txtEMail", 50);
-    txtWebPage = newBox("txtWebPage", 50);
-    txtGST = newBox("txtGST", 50);
-    txtCST = newBox("txtCST", 50);
-    txtRange = newBox("txtRange", 15);
-    txtKindAttn = newBox("txtKindAttn", 50);
-    txtDesgn = newBox("txtDesgn", 50);
+    txtRefName = textBox(this, "txtRefName", 15);
+    txtName = textBox(this, "txtName", 50);
+    txtAdd1 = textBox(this, "txtAdd1", 50);
+    txtAdd2 = textBox(this, "txtAdd2", 50);
+    txtAdd3 = textBox(this, "txtAdd3", 50);
+    txtAdd4 = textBox(this, "txtAdd4", 50);
+    txtAreaID = textBox(this, "txtAreaID", setup.areaIdLength);
+    txtAreaName = textBox(this, "txtAreaName", setup.areaNameLength);
+    txtStateID = textBox(this, "txtStateID", setup.stateIdLength);
+    txtStateName = textBox(this, "txtStateName", setup.stateNameLength);
+    btnAddArea = toolButton(this, "btnAddArea", QStyle::SP_FileDialogNewFolder);
+    btnSearchArea = toolButton(this, "btnSearchArea", QStyle::SP_FileDialogContentsView);
+    btnAreaID = toolButton(this, "btnAreaID", QStyle::SP_DialogResetButton, "Clear ID & Name");
+    btnAddState = toolButton(this, "btnAddState", QStyle::SP_FileDialogNewFolder);
+    btnSearchState = toolButton(this, "btnSearchState", QStyle::SP_FileDialogContentsView);
+    btnStateID = toolButton(this, "btnStateID", QStyle::SP_DialogResetButton, "Clear ID & Name");
+    searchParty_ = toolButton(this, setup.searchButton, QStyle::SP_FileDialogContentsView);
+    clearParty_ = toolButton(this, setup.clearButton, QStyle::SP_DialogResetButton, "Clear ID & Name");
+    // Tab passes the picture buttons by on the screens that say so; a click still takes the focus, so the
+    // box left behind runs its look-up first.
+    for (QToolButton* b :
+         {btnAddArea, btnSearchArea, btnAreaID, btnAddState, btnSearchState, btnStateID, searchParty_, clearParty_})
+        b->setFocusPolicy(setup.smallButtonsInTabOrder ? Qt::StrongFocus : Qt::ClickFocus);
+    txtPhone = textBox(this, "txtPhone", 15);
+    txtMobile = textBox(this, "txtMobile", 15);
+    txtFax = textBox(this, "txtFax", 15);
+    txtEMail = textBox(this, "txtEMail", 50);
+    txtWebPage = textBox(this, "txtWebPage", 50);
+    txtGST = textBox(this, "txtGST", 50);
+    txtCST = textBox(this, "txtCST", 50);
+    txtRange = textBox(this, "txtRange", 15);
+    txtKindAttn = textBox(this, "txtKindAttn", 50);
+    txtDesgn = textBox(this, "txtDesgn", 50);
 
-    optDebit = new QRadioButton(QStringLiteral("De&bit"), this);
-    optDebit->setObjectName(QStringLiteral("optDebit"));
-    optCredit = new QRadioButton(QStringLiteral("&Credit"), this);
-    optCredit->setObjectName(QStringLiteral("optCredit"));
+    optDebit = optionButton(this, "optDebit", "De&bit");
+    optCredit = optionButton(this, "optCredit", "&Credit");
     optDebit->setChecked(true);
-    dtpOpeningAsOn = new QDateEdit(this);
-    dtpOpeningAsOn->setObjectName(QStringLiteral("dtpOpeningAsOn"));
-    dtpOpeningAsOn->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dtpOpeningAsOn->setCalendarPopup(true);
+    dtpOpeningAsOn = dateBox(this, "dtpOpeningAsOn");
 
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    btnSave = button("btnSave", "&Save");
-    btnNew = button("btnNew", "&New");
-    btnRemove = button("btnRemove", "&Delete");
-    btnExit = button("btnExit", "&Close");
+    btnSave = commandButton(this, "btnSave", "&Save");
+    btnNew = commandButton(this, "btnNew", "&New");
+    btnRemove = commandButton(this, "btnRemove", "&Delete");
+    btnExit = commandButton(this, "btnExit", "&Close");
     btnRemove->setEnabled(false);
 
     Picture1 = new QWidget(this);
@@ -126,34 +120,6 @@ PartyForm::PartyForm(const PartySetup& setup, QWidget* parent)
             [this] { handle("btnAddArea_Click", [&] { addMaster(Master::Area, true); }); });
 }
 
-QLineEdit* PartyForm::newBox(const char* name, int limit, QWidget* parent) {
-    auto* b = new QLineEdit(parent ? parent : this);
-    b->setObjectName(QString::fromLatin1(name));
-    if (limit > 0) setTypingLimit(b, limit);
-    return b;
-}
-
-QCheckBox* PartyForm::newCheck(const char* name, const char* caption, QWidget* parent) {
-    auto* c = new QCheckBox(QString::fromLatin1(caption), parent ? parent : this);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
-
-QLabel* PartyForm::newLabel(const char* text, QWidget* parent) {
-    return new QLabel(QString::fromLatin1(text), parent ? parent : this);
-}
-
-QToolButton* PartyForm::newPicture(const char* name, int standardIcon, const char* toolTip) {
-    auto* b = new QToolButton(this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(style()->standardIcon(QStyle::StandardPixmap(standardIcon)));
-    if (toolTip) b->setToolTip(QString::fromLatin1(toolTip));
-    // Tab passes the picture buttons by on the screens that say so; a click still takes the focus, so
-    // the box left behind runs its look-up first.
-    b->setFocusPolicy(setup_.smallButtonsInTabOrder ? Qt::StrongFocus : Qt::ClickFocus);
-    return b;
-}
-
 QStatusBar* PartyForm::newStatusBar() {
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));
@@ -178,7 +144,7 @@ void PartyForm::setTabChain(const QList<QWidget*>& chain) {
 
 void PartyForm::addLine(QGridLayout* grid, int& row, const char* caption,
                         std::initializer_list<std::pair<QWidget*, int>> widgets) {
-    if (caption) grid->addWidget(newLabel(caption), row, 0);
+    if (caption) grid->addWidget(textLabel(this, caption), row, 0);
     auto* h = new QHBoxLayout;
     for (const auto& [w, stretch] : widgets) h->addWidget(w, stretch);
     grid->addLayout(h, row++, 1);
@@ -198,9 +164,13 @@ void PartyForm::addPartyLines(QGridLayout* grid, int& row) {
 
 void PartyForm::addContactLines(QGridLayout* grid, int& row, const char* phoneCaption) {
     addLine(grid, row, phoneCaption,
-            {{txtPhone, 1}, {newLabel("Mobile No"), 0}, {txtMobile, 1}, {newLabel("Fax No"), 0}, {txtFax, 1}});
-    addLine(grid, row, "E-Mail ID", {{txtEMail, 1}, {newLabel("Web Site"), 0}, {txtWebPage, 1}});
-    addLine(grid, row, "TIN No", {{txtGST, 1}, {newLabel("CST No"), 0}, {txtCST, 1}});
+            {{txtPhone, 1},
+             {textLabel(this, "Mobile No"), 0},
+             {txtMobile, 1},
+             {textLabel(this, "Fax No"), 0},
+             {txtFax, 1}});
+    addLine(grid, row, "E-Mail ID", {{txtEMail, 1}, {textLabel(this, "Web Site"), 0}, {txtWebPage, 1}});
+    addLine(grid, row, "TIN No", {{txtGST, 1}, {textLabel(this, "CST No"), 0}, {txtCST, 1}});
 }
 
 void PartyForm::layOutPage(QGridLayout* grid, QLayout* below) {

@@ -88,11 +88,6 @@ class PartyForm : public KForm {
     QToolButton* partySearchButton() const { return searchParty_; }
     QToolButton* partyClearButton() const { return clearParty_; }
 
-    // Building helpers for the screens.
-    QLineEdit* newBox(const char* name, int typingLimit, QWidget* parent = nullptr);
-    QCheckBox* newCheck(const char* name, const char* caption, QWidget* parent = nullptr);
-    QLabel* newLabel(const char* text, QWidget* parent = nullptr);
-    QToolButton* newPicture(const char* name, int standardIcon, const char* toolTip);
     QStatusBar* newStatusBar();
     // The order Tab and Enter follow; boxes in selectOnFocus select their whole text when entered.
     void setTabChain(const QList<QWidget*>& chain);

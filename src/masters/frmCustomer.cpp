@@ -21,6 +21,7 @@
 #include "core/modGenRoutines.h"
 #include "core/picklists/PickList.h"
 #include "core/users/UserRights.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -67,24 +68,24 @@ frmCustomer::frmCustomer(QWidget* parent)
 void frmCustomer::buildScreen() {
     btnSearchCustomer = partySearchButton();
     btnCustomerID = partyClearButton();
-    txtOpeningBalance = newBox("txtOpeningBalance", 15);
-    txtCustCreditLimit = newBox("txtCustCreditLimit", 10);
-    txtCustCreditDays = newBox("txtCustCreditDays", 3);
-    for (QLineEdit* b : {txtOpeningBalance, txtCustCreditLimit, txtCustCreditDays}) b->setAlignment(Qt::AlignRight);
-    chkDealer = newCheck("chkDealer", "Dealer");
-    chkCustSTDDiscount = newCheck("chkCustSTDDiscount", "Last Product Sales Rate on Sales Entry");
-    txtCommRate = newBox("txtCommRate", 10);
-    txtCEDivision = newBox("txtCEDivision", 10);
+    txtOpeningBalance = textBox(this, "txtOpeningBalance", 15);
+    txtCustCreditLimit = amountBox(this, "txtCustCreditLimit", 10);
+    txtCustCreditDays = textBox(this, "txtCustCreditDays", 3);
+    for (QLineEdit* b : {txtOpeningBalance, txtCustCreditDays}) b->setAlignment(Qt::AlignRight);
+    setKeyFilter(txtCustCreditDays, [](int c) { return c >= '0' && c <= '9' ? c : 0; });
+    chkDealer = checkBox(this, "chkDealer", "Dealer");
+    chkCustSTDDiscount = checkBox(this, "chkCustSTDDiscount", "Last Product Sales Rate on Sales Entry");
+    txtCommRate = textBox(this, "txtCommRate", 10);
+    txtCEDivision = textBox(this, "txtCEDivision", 10);
 
     // The two message frames: the switch across the top, the documents it covers below it.
     auto messageFrame = [this](const char* name, const char* title,
                                std::initializer_list<std::tuple<QCheckBox**, const char*, const char*>> checks) {
-        auto* frame = new QGroupBox(QString::fromLatin1(title), this);
-        frame->setObjectName(QString::fromLatin1(name));
+        QGroupBox* frame = frameBox(this, name, title);
         auto* layout = new QGridLayout(frame);
         int at = 0;
         for (const auto& [check, checkName, caption] : checks) {
-            *check = newCheck(checkName, caption, frame);
+            *check = checkBox(frame, checkName, caption);
             if (at == 0)
                 layout->addWidget(*check, 0, 0, 1, 3);
             else
@@ -109,38 +110,39 @@ void frmCustomer::buildScreen() {
                                           {&chkEmailonReminder, "chkEmailonReminder", "Reminder"}});
 
     // The panel outside the screen: its boxes load, clear and save with the rest but are never seen.
-    txtPAN = newBox("txtPAN", 0, Picture1);
-    txtECC = newBox("txtECC", 0, Picture1);
-    txtCEX = newBox("txtCEX", 0, Picture1);
-    txtDlNo = newBox("txtDlNo", 0, Picture1);
+    txtPAN = textBox(Picture1, "txtPAN");
+    txtECC = textBox(Picture1, "txtECC");
+    txtCEX = textBox(Picture1, "txtCEX");
+    txtDlNo = textBox(Picture1, "txtDlNo");
     auto* hidden = new QGridLayout(Picture1);
-    hidden->addWidget(newLabel("PAN", Picture1), 0, 0);
+    hidden->addWidget(textLabel(Picture1, "PAN"), 0, 0);
     hidden->addWidget(txtPAN, 0, 1);
-    hidden->addWidget(newLabel("ECC", Picture1), 1, 0);
+    hidden->addWidget(textLabel(Picture1, "ECC"), 1, 0);
     hidden->addWidget(txtECC, 1, 1);
-    hidden->addWidget(newLabel("CEX RegNo", Picture1), 2, 0);
+    hidden->addWidget(textLabel(Picture1, "CEX RegNo"), 2, 0);
     hidden->addWidget(txtCEX, 2, 1);
-    hidden->addWidget(newLabel("DL No", Picture1), 3, 0);
+    hidden->addWidget(textLabel(Picture1, "DL No"), 3, 0);
     hidden->addWidget(txtDlNo, 3, 1);
-    hidden->addWidget(newLabel("Division", Picture1), 4, 0);
-    hidden->addWidget(newLabel("Comm Rate", Picture1), 5, 0);
+    hidden->addWidget(textLabel(Picture1, "Division"), 4, 0);
+    hidden->addWidget(textLabel(Picture1, "Comm Rate"), 5, 0);
     for (QLineEdit* b : {txtPAN, txtECC, txtCEX, txtDlNo}) b->setFocusPolicy(Qt::NoFocus);
 
     auto* grid = new QGridLayout;
     int row = 0;
     addPartyLines(grid, row);
     addContactLines(grid, row, "Phone");
-    addLine(grid, row, "Vendor Code", {{txtRange, 1}, {newLabel("Kind Attn"), 0}, {txtKindAttn, 1}});
+    addLine(grid, row, "Vendor Code", {{txtRange, 1}, {textLabel(this, "Kind Attn"), 0}, {txtKindAttn, 1}});
     addLine(grid, row, "Designation",
             {{txtDesgn, 1},
-             {newLabel("Date of Birth"), 0},
+             {textLabel(this, "Date of Birth"), 0},
              {txtCommRate, 1},
-             {newLabel("Wedding Date"), 0},
+             {textLabel(this, "Wedding Date"), 0},
              {txtCEDivision, 1}});
-    addLine(grid, row, "Opening Bal",
-            {{txtOpeningBalance, 1}, {optDebit, 0}, {optCredit, 0}, {newLabel("As on"), 0}, {dtpOpeningAsOn, 1}});
+    addLine(
+        grid, row, "Opening Bal",
+        {{txtOpeningBalance, 1}, {optDebit, 0}, {optCredit, 0}, {textLabel(this, "As on"), 0}, {dtpOpeningAsOn, 1}});
     addLine(grid, row, "Credit Limit",
-            {{txtCustCreditLimit, 1}, {chkDealer, 0}, {newLabel("Credit Days"), 0}, {txtCustCreditDays, 1}});
+            {{txtCustCreditLimit, 1}, {chkDealer, 0}, {textLabel(this, "Credit Days"), 0}, {txtCustCreditDays, 1}});
     addLine(grid, row, nullptr, {{chkCustSTDDiscount, 1}});
     auto* frames = new QHBoxLayout;
     frames->addWidget(smsFrame);
@@ -205,8 +207,6 @@ void frmCustomer::buildScreen() {
                  txtCommRate,
                  txtCEDivision});
 
-    setKeyFilter(txtCustCreditDays, [](int c) { return c >= '0' && c <= '9' ? c : 0; });
-    setKeyFilter(txtCustCreditLimit, Check_Numeric);
     for (QLineEdit* b : {txtOpeningBalance, txtCustCreditLimit, txtCustCreditDays}) b->installEventFilter(this);
 }
 

@@ -30,9 +30,9 @@
 #include "core/picklists/PickList.h"
 #include "engine/UnitConversion.h"
 #include "masters/MasterLookupRow.h"
+#include "platform/Controls.h"
 #include "platform/ListModel.h"
 #include "platform/MsgBox.h"
-#include "platform/TypingLimit.h"
 
 namespace kavrol {
 
@@ -63,6 +63,25 @@ bool ticked(const Recordset& rs, const char* column) { return number(rs, column)
 void selectByCode(QComboBox* combo, int code) {
     const int i = combo->findData(code);
     if (i >= 0) combo->setCurrentIndex(i);
+}
+
+// A unit list: the typed text stands without an entry behind it until one is picked from the list.
+QComboBox* unitCombo(QWidget* parent, const char* name) {
+    QComboBox* c = comboBox(parent, name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    // Typing into the list chooses nothing, not even a text that names an entry.
+    QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
+    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& text) {
+        if (c->currentIndex() < 0) return;
+        const int cursor = c->lineEdit()->cursorPosition();
+        QSignalBlocker blocker(c);
+        c->setCurrentIndex(-1);
+        c->setEditText(text);
+        c->lineEdit()->setCursorPosition(cursor);
+    });
+    return c;
 }
 
 }  // namespace
@@ -168,111 +187,47 @@ void frmProductNormal::buildLookupRows() {
 }
 
 void frmProductNormal::buildScreen() {
-    auto box = [this](const char* name, int maxLength, const char* text = "", QWidget* parent = nullptr) {
-        auto* b = new QLineEdit(parent ? parent : this);
-        b->setObjectName(QString::fromLatin1(name));
-        setTypingLimit(b, maxLength);
-        b->setText(QString::fromLatin1(text));
-        return b;
-    };
-    auto amount = [&](const char* name, int maxLength, const char* text, const char* tip) {
-        QLineEdit* b = box(name, maxLength, text);
-        b->setAlignment(Qt::AlignRight);
-        b->setToolTip(QString::fromLatin1(tip));
-        setKeyFilter(b, [](int key) { return Check_Numeric(key); });
-        return b;
-    };
-    auto check = [this](const char* name, const char* caption, const char* tip) {
-        auto* c = new QCheckBox(QString::fromLatin1(caption), this);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setToolTip(QString::fromLatin1(tip));
-        return c;
-    };
-    auto radio = [](QWidget* parent, const char* name, const char* caption) {
-        auto* r = new QRadioButton(QString::fromLatin1(caption), parent);
-        r->setObjectName(QString::fromLatin1(name));
-        return r;
-    };
-    auto combo = [this](const char* name) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setCompleter(nullptr);
-        // Typing into the list chooses nothing, not even a text that names an entry: the typed text stands
-        // without an entry behind it until one is picked from the list.
-        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
-        connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& text) {
-            if (c->currentIndex() < 0) return;
-            const int cursor = c->lineEdit()->cursorPosition();
-            QSignalBlocker blocker(c);
-            c->setCurrentIndex(-1);
-            c->setEditText(text);
-            c->lineEdit()->setCursorPosition(cursor);
-        });
-        return c;
-    };
-    auto picture = [this](const char* name, QStyle::StandardPixmap icon) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(style()->standardIcon(icon));
-        b->setFocusPolicy(Qt::NoFocus);  // a picture button, as the look-up rows have
-        return b;
-    };
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    auto date = [](QWidget* parent, const char* name) {
-        auto* d = new QDateEdit(parent);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
-    auto label = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };
-
     buildLookupRows();
-    txtItemRefName = box("txtItemRefName", 15);
-    txtItemName = box("txtItemName", 50);
-    btnItemID = picture("btnItemID", QStyle::SP_DialogResetButton);
-    btnSerachItem = picture("btnSerachItem", QStyle::SP_FileDialogContentsView);
-    txtCommodityCode = box("txtCommodityCode", 50);
-    txtRegionalLanguageName = box("txtRegionalLanguageName", 50);
+    txtItemRefName = textBox(this, "txtItemRefName", 15);
+    txtItemName = textBox(this, "txtItemName", 50);
+    btnItemID = toolButton(this, "btnItemID", QStyle::SP_DialogResetButton);
+    btnSerachItem = toolButton(this, "btnSerachItem", QStyle::SP_FileDialogContentsView);
+    txtCommodityCode = textBox(this, "txtCommodityCode", 50);
+    txtRegionalLanguageName = textBox(this, "txtRegionalLanguageName", 50);
 
-    cmbItemUOM = combo("cmbItemUOM");
-    cmbItemSubUOM = combo("cmbItemSubUOM");
-    cmbBaseUOM = combo("cmbBaseUOM");
-    btnUOMAdd = picture("btnUOMAdd", QStyle::SP_FileDialogNewFolder);
-    btnSubUOMAdd = picture("btnSubUOMAdd", QStyle::SP_FileDialogNewFolder);
-    txtSubQuantity = box("txtSubQuantity", 10, "0");
-    txtFormatDigits = box("txtFormatDigits", 10, "0");
-    txtBaseUOMQuantity = box("txtBaseUOMQuantity", 10, "0");
-    setKeyFilter(txtSubQuantity, [](int key) { return Check_Numeric(key); });
-    setKeyFilter(txtFormatDigits, [](int key) { return Check_Numeric(key); });
+    cmbItemUOM = unitCombo(this, "cmbItemUOM");
+    cmbItemSubUOM = unitCombo(this, "cmbItemSubUOM");
+    cmbBaseUOM = unitCombo(this, "cmbBaseUOM");
+    btnUOMAdd = toolButton(this, "btnUOMAdd", QStyle::SP_FileDialogNewFolder);
+    btnSubUOMAdd = toolButton(this, "btnSubUOMAdd", QStyle::SP_FileDialogNewFolder);
+    // Picture buttons, as the look-up rows have: Enter walks from box to box past them, and a click leaves
+    // the focus where it is.
+    for (QToolButton* b : {btnItemID, btnSerachItem, btnUOMAdd, btnSubUOMAdd}) b->setFocusPolicy(Qt::NoFocus);
+    txtSubQuantity = numberBox(this, "txtSubQuantity", 10);
+    txtFormatDigits = numberBox(this, "txtFormatDigits", 10);
+    txtBaseUOMQuantity = textBox(this, "txtBaseUOMQuantity", 10);
 
-    txtItemUnitPrice = amount("txtItemUnitPrice", 10, "0.00", "Enter the Unit Price");
-    txtSaleRate = amount("txtSaleRate", 10, "0.00", "Enter the Sale Price");
-    txtDealerSalePrice = amount("txtDealerSalePrice", 10, "0.00", "Enter the Unit Price");
-    txtMRPSalePrice = amount("txtMRPSalePrice", 10, "0.00", "Enter the Sale Price");
-    txtProfitPercent = amount("txtProfitPercent", 10, "0.00", "Enter the Sale Price");
-    txtItemDiscountPercentage = amount("txtItemDiscountPercentage", 6, "0.00", "Enter the Discount Persent");
-    txtMimimumStock = amount("txtMimimumStock", 10, "0", "Enter the Minimum Stock");
-    txtMaximumStock = amount("txtMaximumStock", 10, "0", "Enter the Maximum Stock");
-    txtItemOpStockNo = box("txtItemOpStockNo", 10, "0");
+    txtItemUnitPrice = amountBox(this, "txtItemUnitPrice", 10, "Enter the Unit Price");
+    txtSaleRate = amountBox(this, "txtSaleRate", 10, "Enter the Sale Price");
+    txtDealerSalePrice = amountBox(this, "txtDealerSalePrice", 10, "Enter the Unit Price");
+    txtMRPSalePrice = amountBox(this, "txtMRPSalePrice", 10, "Enter the Sale Price");
+    txtProfitPercent = amountBox(this, "txtProfitPercent", 10, "Enter the Sale Price");
+    txtItemDiscountPercentage = amountBox(this, "txtItemDiscountPercentage", 6, "Enter the Discount Persent");
+    txtMimimumStock = amountBox(this, "txtMimimumStock", 10, "Enter the Minimum Stock");
+    txtMaximumStock = amountBox(this, "txtMaximumStock", 10, "Enter the Maximum Stock");
+    txtItemOpStockNo = textBox(this, "txtItemOpStockNo", 10);
     txtItemOpStockNo->setAlignment(Qt::AlignRight);
     txtItemOpStockNo->setEnabled(false);
-    dtpAsOnDate = date(this, "dtpAsOnDate");
+    dtpAsOnDate = dateBox(this, "dtpAsOnDate");
 
-    chkDiscountAvailable = check("chkDiscountAvailable", "Discount Required", "Select Discount Available");
-    chkRateIncludedTax = check("chkRateIncludedTax", "Rate Included Tax", "Select Discount Available");
-    chkPurchase = check("chkPurchase", "Purchase", "Select Discount Available");
-    chkSales = check("chkSales", "Sales", "Select Discount Available");
-    chkMasterPrice = check("chkMasterPrice", "Master Price", "Select Discount Available");
-    chkBatchNoRequired = check("chkBatchNoRequired", "Bacth No Required", "Select Stock required");
-    chkExpDateRequired = check("chkExpDateRequired", "Expiry Date Required", "Select Stock required");
-    chkStockrequired = check("chkStockrequired", "Stock Maintenance Required", "Select Stock required");
+    chkDiscountAvailable = checkBox(this, "chkDiscountAvailable", "Discount Required", "Select Discount Available");
+    chkRateIncludedTax = checkBox(this, "chkRateIncludedTax", "Rate Included Tax", "Select Discount Available");
+    chkPurchase = checkBox(this, "chkPurchase", "Purchase", "Select Discount Available");
+    chkSales = checkBox(this, "chkSales", "Sales", "Select Discount Available");
+    chkMasterPrice = checkBox(this, "chkMasterPrice", "Master Price", "Select Discount Available");
+    chkBatchNoRequired = checkBox(this, "chkBatchNoRequired", "Bacth No Required", "Select Stock required");
+    chkExpDateRequired = checkBox(this, "chkExpDateRequired", "Expiry Date Required", "Select Stock required");
+    chkStockrequired = checkBox(this, "chkStockrequired", "Stock Maintenance Required", "Select Stock required");
     shpRateIncludeTax = new QFrame(this);
     shpRateIncludeTax->setObjectName(QStringLiteral("shpRateIncludeTax"));
     shpRateIncludeTax->setFrameShape(QFrame::Box);
@@ -283,35 +238,32 @@ void frmProductNormal::buildScreen() {
     taxSides->addWidget(chkPurchase);
     taxSides->addWidget(chkSales);
 
-    fraPharma = new QGroupBox(this);
-    fraPharma->setObjectName(QStringLiteral("fraPharma"));
-    OptPharma = radio(fraPharma, "OptPharma", "Pharma");
-    optNonPharma = radio(fraPharma, "optNonPharma", "Non Pharma");
+    fraPharma = frameBox(this, "fraPharma");
+    OptPharma = optionButton(fraPharma, "OptPharma", "Pharma");
+    optNonPharma = optionButton(fraPharma, "optNonPharma", "Non Pharma");
     optNonPharma->setChecked(true);
     auto* pharma = new QHBoxLayout(fraPharma);
     pharma->addWidget(OptPharma);
     pharma->addWidget(optNonPharma);
 
-    btnSave = button("btnSave", "&Save");
-    btnRemove = button("btnRemove", "&Delete");
-    btnNew = button("btnNew", "&New");
-    btnExit = button("btnExit", "&Close");
+    btnSave = commandButton(this, "btnSave", "&Save");
+    btnRemove = commandButton(this, "btnRemove", "&Delete");
+    btnNew = commandButton(this, "btnNew", "&New");
+    btnExit = commandButton(this, "btnExit", "&Close");
 
     // The holders of fields the user never sees.
     picItems = new QWidget(this);
     picItems->setObjectName(QStringLiteral("picItems"));
-    txtItemMake = box("txtItemMake", 50, "", picItems);
-    fraShedule = new QGroupBox(picItems);
-    fraShedule->setObjectName(QStringLiteral("fraShedule"));
-    optShedule = radio(fraShedule, "optShedule", "Shedule ");
-    optNonShedule = radio(fraShedule, "optNonShedule", "Non Shedule");
+    txtItemMake = textBox(picItems, "txtItemMake", 50);
+    fraShedule = frameBox(picItems, "fraShedule");
+    optShedule = optionButton(fraShedule, "optShedule", "Shedule ");
+    optNonShedule = optionButton(fraShedule, "optNonShedule", "Non Shedule");
     optNonShedule->setChecked(true);
     auto* shedule = new QHBoxLayout(fraShedule);
     shedule->addWidget(optShedule);
     shedule->addWidget(optNonShedule);
     fraShedule->setEnabled(false);
-    frmOpening = new QGroupBox(picItems);
-    frmOpening->setObjectName(QStringLiteral("frmOpening"));
+    frmOpening = frameBox(picItems, "frmOpening");
     frmOpening->setVisible(false);
     lvwOpening = new QTreeView(frmOpening);
     lvwOpening->setObjectName(QStringLiteral("lvwOpening"));
@@ -325,28 +277,26 @@ void frmProductNormal::buildScreen() {
     opening->addColumn(QStringLiteral("Sale Rate"));
     lvwOpening->setModel(opening);
     lvwOpening->setColumnHidden(1, true);
-    txtBatchNo = box("txtBatchNo", 15, "", frmOpening);
-    txtOpeningQuantity = box("txtOpeningQuantity", 10, "0", frmOpening);
-    txtBatchSaleRate = box("txtBatchSaleRate", 10, "0.00", frmOpening);
-    dtpExpiryDate = date(frmOpening, "dtpExpiryDate");
-    btnAdd = new QPushButton(QStringLiteral("&Add"), frmOpening);
-    btnAdd->setObjectName(QStringLiteral("btnAdd"));
-    btnRemoveOpe = new QPushButton(QStringLiteral("&Remove"), frmOpening);
-    btnRemoveOpe->setObjectName(QStringLiteral("btnRemoveOpe"));
+    txtBatchNo = textBox(frmOpening, "txtBatchNo", 15);
+    txtOpeningQuantity = textBox(frmOpening, "txtOpeningQuantity", 10);
+    txtBatchSaleRate = textBox(frmOpening, "txtBatchSaleRate", 10);
+    dtpExpiryDate = dateBox(frmOpening, "dtpExpiryDate");
+    btnAdd = commandButton(frmOpening, "btnAdd", "&Add");
+    btnRemoveOpe = commandButton(frmOpening, "btnRemoveOpe", "&Remove");
     auto* openingLayout = new QGridLayout(frmOpening);
-    openingLayout->addWidget(new QLabel(QStringLiteral("Batch No"), frmOpening), 0, 0);
+    openingLayout->addWidget(textLabel(frmOpening, "Batch No"), 0, 0);
     openingLayout->addWidget(txtBatchNo, 0, 1);
-    openingLayout->addWidget(new QLabel(QStringLiteral("Item Quantity"), frmOpening), 0, 2);
+    openingLayout->addWidget(textLabel(frmOpening, "Item Quantity"), 0, 2);
     openingLayout->addWidget(txtOpeningQuantity, 0, 3);
-    openingLayout->addWidget(new QLabel(QStringLiteral("Sale Rate"), frmOpening), 1, 0);
+    openingLayout->addWidget(textLabel(frmOpening, "Sale Rate"), 1, 0);
     openingLayout->addWidget(txtBatchSaleRate, 1, 1);
-    openingLayout->addWidget(new QLabel(QStringLiteral("Exp.Date"), frmOpening), 1, 2);
+    openingLayout->addWidget(textLabel(frmOpening, "Exp.Date"), 1, 2);
     openingLayout->addWidget(dtpExpiryDate, 1, 3);
     openingLayout->addWidget(btnAdd, 2, 2);
     openingLayout->addWidget(btnRemoveOpe, 2, 3);
     openingLayout->addWidget(lvwOpening, 3, 0, 1, 4);
     auto* hiddenItems = new QHBoxLayout(picItems);
-    hiddenItems->addWidget(new QLabel(QStringLiteral("Make"), picItems));
+    hiddenItems->addWidget(textLabel(picItems, "Make"));
     hiddenItems->addWidget(txtItemMake);
     hiddenItems->addWidget(fraShedule);
     hiddenItems->addWidget(frmOpening);
@@ -354,31 +304,38 @@ void frmProductNormal::buildScreen() {
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    txtQuantity = box("txtQuantity", 10, "0", Picture1);
-    txtItemDiscountValue = box("txtItemDiscountValue", 10, "0.00", Picture1);
-    optTaxable = radio(Picture1, "optTaxable", "&Taxable");
-    optNonTaxable = radio(Picture1, "optNonTaxable", "N&on Taxable");
+    txtQuantity = textBox(Picture1, "txtQuantity", 10);
+    txtItemDiscountValue = textBox(Picture1, "txtItemDiscountValue", 10);
+    optTaxable = optionButton(Picture1, "optTaxable", "&Taxable");
+    optNonTaxable = optionButton(Picture1, "optNonTaxable", "N&on Taxable");
     optNonTaxable->setChecked(true);
     auto* hidden = new QHBoxLayout(Picture1);
-    hidden->addWidget(new QLabel(QStringLiteral("Quantity"), Picture1));
+    hidden->addWidget(textLabel(Picture1, "Quantity"));
     hidden->addWidget(txtQuantity);
-    hidden->addWidget(new QLabel(QStringLiteral("Discount (in %)"), Picture1));
+    hidden->addWidget(textLabel(Picture1, "Discount (in %)"));
     hidden->addWidget(txtItemDiscountValue);
     hidden->addWidget(optTaxable);
     hidden->addWidget(optNonTaxable);
     Picture1->setVisible(false);
 
+    for (QLineEdit* b : {txtItemUnitPrice, txtSaleRate, txtDealerSalePrice, txtMRPSalePrice, txtProfitPercent,
+                         txtItemDiscountPercentage, txtBatchSaleRate, txtItemDiscountValue})
+        b->setText(QStringLiteral("0.00"));
+    for (QLineEdit* b : {txtSubQuantity, txtFormatDigits, txtBaseUOMQuantity, txtMimimumStock, txtMaximumStock,
+                         txtItemOpStockNo, txtOpeningQuantity, txtQuantity})
+        b->setText(QStringLiteral("0"));
+
     // Layout.
     auto* grid = new QGridLayout;
     int row = 0;
     auto line = [&](const char* caption, QWidget* w) {
-        grid->addWidget(label(caption), row, 0);
+        grid->addWidget(textLabel(this, caption), row, 0);
         grid->addWidget(w, row++, 1, 1, 5);
     };
     auto pair = [&](const char* left, QWidget* l, const char* right, QWidget* r) {
-        grid->addWidget(label(left), row, 0);
+        grid->addWidget(textLabel(this, left), row, 0);
         grid->addWidget(l, row, 1, 1, 2);
-        grid->addWidget(label(right), row, 3);
+        grid->addWidget(textLabel(this, right), row, 3);
         grid->addWidget(r, row++, 4, 1, 2);
     };
     auto withButton = [this](QWidget* w, QWidget* b) {
@@ -414,14 +371,14 @@ void frmProductNormal::buildScreen() {
     grid->addWidget(chkExpDateRequired, row, 1, 1, 2);
     grid->addWidget(fraPharma, row++, 3, 1, 3);
     grid->addWidget(chkDiscountAvailable, row, 0);
-    grid->addWidget(label("Discount %"), row, 1);
+    grid->addWidget(textLabel(this, "Discount %"), row, 1);
     grid->addWidget(txtItemDiscountPercentage, row, 2);
-    grid->addWidget(label("Profit %"), row, 3);
+    grid->addWidget(textLabel(this, "Profit %"), row, 3);
     grid->addWidget(txtProfitPercent, row++, 4);
     grid->addWidget(chkStockrequired, row, 0);
-    grid->addWidget(label("Opening Stock"), row, 1);
+    grid->addWidget(textLabel(this, "Opening Stock"), row, 1);
     grid->addWidget(txtItemOpStockNo, row, 2);
-    grid->addWidget(label("As On"), row, 3);
+    grid->addWidget(textLabel(this, "As On"), row, 3);
     grid->addWidget(dtpAsOnDate, row++, 4);
     pair("Minimum Stock", txtMimimumStock, "Maximum Stock", txtMaximumStock);
 

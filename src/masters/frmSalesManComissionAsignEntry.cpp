@@ -22,6 +22,7 @@
 #include "core/picklists/PickList.h"
 #include "core/users/UserRights.h"
 #include "masters/frmSalesMan.h"
+#include "platform/Controls.h"
 #include "platform/GridView.h"
 #include "platform/ListModel.h"
 #include "platform/ListView.h"
@@ -46,6 +47,11 @@ void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(left / 15, top / 15, width / 15, height / 15);
 }
 
+// Places a caption by its position in twips.
+void placeLabel(QWidget* parent, const char* caption, int left, int top) {
+    textLabel(parent, caption)->move(left / 15, top / 15);
+}
+
 }  // namespace
 
 frmSalesManComissionAsignEntry::frmSalesManComissionAsignEntry(QWidget* parent)
@@ -60,33 +66,8 @@ frmSalesManComissionAsignEntry::frmSalesManComissionAsignEntry(QWidget* parent)
 }
 
 void frmSalesManComissionAsignEntry::buildScreen() {
-    auto box = [this](const char* name) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    auto picture = [this](const char* name, QStyle::StandardPixmap icon) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(style()->standardIcon(icon));
-        return b;
-    };
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto label = [this](const char* text, int left, int top) {
-        auto* l = new QLabel(QString::fromLatin1(text), this);
-        l->move(left / 15, top / 15);
-        return l;
-    };
-
-    chkCheckAll = new QCheckBox(QStringLiteral("Check All"), this);
-    chkCheckAll->setObjectName(QStringLiteral("chkCheckAll"));
-    chkRefreh = new QCheckBox(QStringLiteral("Refresh"), this);
-    chkRefreh->setObjectName(QStringLiteral("chkRefreh"));
+    chkCheckAll = checkBox(this, "chkCheckAll", "Check All");
+    chkRefreh = checkBox(this, "chkRefreh", "Refresh");
     lvwSalesman = new ListModel(this);
     lvwSalesman->addColumn(QStringLiteral("SalesMan Id"), 1500);
     lvwSalesman->addColumn(QStringLiteral("SalesMan Name"), 2500);
@@ -94,20 +75,20 @@ void frmSalesManComissionAsignEntry::buildScreen() {
     lvwSalesman->setCheckboxes(true);
     lvwView = newListView(lvwSalesman, QStringLiteral("lvwSalesman"), this);
 
-    txtSalesmanId = box("txtSalesmanId");
-    txtSalesmanName = box("txtSalesmanName");
-    cmdNewSalesMan = picture("cmdNewSalesMan", QStyle::SP_FileDialogNewFolder);
-    cmdSalesmanSearch = picture("cmdSalesmanSearch", QStyle::SP_FileDialogContentsView);
-    cmdSalesmanClear = picture("cmdSalesmanClear", QStyle::SP_DialogResetButton);
-    cmdItemAdd = button("cmdItemAdd", "&Add");
-    txtItemId = box("txtItemId");
-    txtItemName = box("txtItemName");
-    cmdNewItem = picture("cmdNewItem", QStyle::SP_FileDialogNewFolder);
-    cmdItemSearch = picture("cmdItemSearch", QStyle::SP_FileDialogContentsView);
-    cmdItemClear = picture("cmdItemClear", QStyle::SP_DialogResetButton);
-    cmdItemRemove = button("cmdItemRemove", "&Remove");
-    txtComPercentage = box("txtComPercentage");
-    txtCommissionAmount = box("txtCommissionAmount");
+    txtSalesmanId = textBox(this, "txtSalesmanId");
+    txtSalesmanName = textBox(this, "txtSalesmanName");
+    cmdNewSalesMan = toolButton(this, "cmdNewSalesMan", QStyle::SP_FileDialogNewFolder);
+    cmdSalesmanSearch = toolButton(this, "cmdSalesmanSearch", QStyle::SP_FileDialogContentsView);
+    cmdSalesmanClear = toolButton(this, "cmdSalesmanClear", QStyle::SP_DialogResetButton);
+    cmdItemAdd = commandButton(this, "cmdItemAdd", "&Add");
+    txtItemId = textBox(this, "txtItemId");
+    txtItemName = textBox(this, "txtItemName");
+    cmdNewItem = toolButton(this, "cmdNewItem", QStyle::SP_FileDialogNewFolder);
+    cmdItemSearch = toolButton(this, "cmdItemSearch", QStyle::SP_FileDialogContentsView);
+    cmdItemClear = toolButton(this, "cmdItemClear", QStyle::SP_DialogResetButton);
+    cmdItemRemove = commandButton(this, "cmdItemRemove", "&Remove");
+    txtComPercentage = textBox(this, "txtComPercentage");
+    txtCommissionAmount = textBox(this, "txtCommissionAmount");
     for (QLineEdit* b : {txtComPercentage, txtCommissionAmount}) {
         b->setAlignment(Qt::AlignRight);
         b->setText(QStringLiteral("0.00"));
@@ -116,40 +97,40 @@ void frmSalesManComissionAsignEntry::buildScreen() {
     grdItemView = new GridView(grdItem, this);
     grdItemView->setObjectName(QStringLiteral("grdItem"));
     grdIdSearch = createIdSearchGrid(this);
-    txtSalesManIDAssign = box("txtSalesManIDAssign");
-    txtSalesManNameAssign = box("txtSalesManNameAssign");
-    cmdAddSalesMan = picture("cmdAddSalesMan", QStyle::SP_FileDialogNewFolder);
-    cmdSearchSalesMan = picture("cmdSearchSalesMan", QStyle::SP_FileDialogContentsView);
-    cmdClearSalesMan = picture("cmdClearSalesMan", QStyle::SP_DialogResetButton);
-    cmdAssign = button("cmdAssign", "Assign");
-    btnNew = button("btnNew", "&New");
-    btnRemove = button("btnRemove", "&Delete");
-    btnSave = button("btnSave", "&Save");
-    btnExit = button("btnExit", "&Close");
+    txtSalesManIDAssign = textBox(this, "txtSalesManIDAssign");
+    txtSalesManNameAssign = textBox(this, "txtSalesManNameAssign");
+    cmdAddSalesMan = toolButton(this, "cmdAddSalesMan", QStyle::SP_FileDialogNewFolder);
+    cmdSearchSalesMan = toolButton(this, "cmdSearchSalesMan", QStyle::SP_FileDialogContentsView);
+    cmdClearSalesMan = toolButton(this, "cmdClearSalesMan", QStyle::SP_DialogResetButton);
+    cmdAssign = commandButton(this, "cmdAssign", "Assign");
+    btnNew = commandButton(this, "btnNew", "&New");
+    btnRemove = commandButton(this, "btnRemove", "&Delete");
+    btnSave = commandButton(this, "btnSave", "&Save");
+    btnExit = commandButton(this, "btnExit", "&Close");
 
     place(chkCheckAll, 120, 150, 1155, 315);
     place(chkRefreh, 2580, 150, 1155, 315);
     place(lvwView, 60, 570, 4005, 8505);
-    label("Sales Man", 4200, 120);
+    placeLabel(this, "Sales Man", 4200, 120);
     place(txtSalesmanId, 5550, 120, 1230, 315);
     place(txtSalesmanName, 6810, 120, 3810, 315);
     place(cmdNewSalesMan, 10650, 120, 375, 315);
     place(cmdSalesmanSearch, 11040, 120, 375, 315);
     place(cmdSalesmanClear, 11430, 120, 375, 315);
     place(cmdItemAdd, 11940, 120, 1005, 315);
-    label("Item Name", 4200, 480);
+    placeLabel(this, "Item Name", 4200, 480);
     place(txtItemId, 5550, 480, 1230, 315);
     place(txtItemName, 6810, 480, 3810, 315);
     place(cmdNewItem, 10650, 480, 375, 315);
     place(cmdItemSearch, 11040, 480, 375, 315);
     place(cmdItemClear, 11430, 480, 375, 315);
     place(cmdItemRemove, 11940, 480, 1005, 315);
-    label("Percentage", 4410, 870);
+    placeLabel(this, "Percentage", 4410, 870);
     place(txtComPercentage, 5550, 870, 1230, 315);
-    label("Amount", 8280, 870);
+    placeLabel(this, "Amount", 8280, 870);
     place(txtCommissionAmount, 9450, 870, 1170, 315);
     place(grdItemView, 4110, 1290, 8955, 7770);
-    label("Assign To", 180, 9330);
+    placeLabel(this, "Assign To", 180, 9330);
     place(txtSalesManIDAssign, 1080, 9300, 1230, 315);
     place(txtSalesManNameAssign, 2340, 9300, 2910, 315);
     place(cmdAddSalesMan, 5280, 9300, 375, 315);

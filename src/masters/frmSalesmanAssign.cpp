@@ -20,10 +20,10 @@
 #include "core/picklists/MasterIdBoxes.h"
 #include "core/picklists/PickList.h"
 #include "core/users/UserRights.h"
+#include "platform/Controls.h"
 #include "platform/ListModel.h"
 #include "platform/ListView.h"
 #include "platform/MsgBox.h"
-#include "platform/TypingLimit.h"
 
 namespace kavrol {
 
@@ -43,38 +43,17 @@ frmSalesmanAssign::frmSalesmanAssign(QWidget* parent) : KForm(QStringLiteral("fr
     setF4Closes(false);
     setRefuseApostrophe(false);
 
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    auto box = [frame](const char* name, int limit, const char* tip) {
-        auto* b = new QLineEdit(frame);
-        b->setObjectName(QString::fromLatin1(name));
-        setTypingLimit(b, limit);
-        b->setToolTip(QString::fromLatin1(tip));
-        return b;
-    };
-    auto picture = [frame](const char* name, QStyle::StandardPixmap icon, const char* tip) {
-        auto* b = new QToolButton(frame);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(frame->style()->standardIcon(icon));
-        b->setToolTip(QString::fromLatin1(tip));
-        b->setFocusPolicy(Qt::ClickFocus);
-        return b;
-    };
-    auto button = [frame](const char* name, const char* caption, const char* tip) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), frame);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QString::fromLatin1(tip));
-        b->setAutoDefault(false);
-        return b;
-    };
-    txtSalesManRef = box("txtSalesManRef", 10, "Enter or Select  the SalesManID");
-    btnSearchSalesMan = picture("btnSearchSalesMan", QStyle::SP_FileDialogContentsView, "Search for SalesManID & Name");
-    btnSalesManID = picture("btnSalesManID", QStyle::SP_DialogResetButton, "Clear ID & Name");
-    txtSalesManName = box("txtSalesManName", 25, "Enter the SalesManName");
-    btnProcess = button("btnProcess", "P&rocess", "Click here to Process");
-    btnSave = button("btnSave", "&Update", "Click here to Save/Update");
-    btnNew = button("btnNew", "&Clear", "Click here to Add new SalesManEntry");
-    btnExit = button("btnExit", "&Close", "Click here to Close this window");
+    auto* frame = frameBox(this, "Frame1");
+    txtSalesManRef = textBox(frame, "txtSalesManRef", 10, "Enter or Select  the SalesManID");
+    btnSearchSalesMan =
+        toolButton(frame, "btnSearchSalesMan", QStyle::SP_FileDialogContentsView, "Search for SalesManID & Name");
+    btnSalesManID = toolButton(frame, "btnSalesManID", QStyle::SP_DialogResetButton, "Clear ID & Name");
+    for (QToolButton* b : {btnSearchSalesMan, btnSalesManID}) b->setFocusPolicy(Qt::ClickFocus);
+    txtSalesManName = textBox(frame, "txtSalesManName", 25, "Enter the SalesManName");
+    btnProcess = commandButton(frame, "btnProcess", "P&rocess", "Click here to Process");
+    btnSave = commandButton(frame, "btnSave", "&Update", "Click here to Save/Update");
+    btnNew = commandButton(frame, "btnNew", "&Clear", "Click here to Add new SalesManEntry");
+    btnExit = commandButton(frame, "btnExit", "&Close", "Click here to Close this window");
 
     lvwSalesman = new ListModel(this);
     lvwSalesman->addColumn(QStringLiteral("Customer ID"), 2000);
@@ -85,7 +64,7 @@ frmSalesmanAssign::frmSalesmanAssign(QWidget* parent) : KForm(QStringLiteral("fr
     lvwView->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Sales-Man ID & Name"), frame));
+    top->addWidget(textLabel(frame, "Sales-Man ID & Name"));
     top->addWidget(txtSalesManRef, 1);
     top->addWidget(btnSearchSalesMan);
     top->addWidget(btnSalesManID);

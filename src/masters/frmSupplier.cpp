@@ -15,6 +15,7 @@
 #include "core/modGenRoutines.h"
 #include "core/picklists/PickList.h"
 #include "core/users/UserRights.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -49,28 +50,24 @@ frmSupplier::frmSupplier(QWidget* parent)
 void frmSupplier::buildScreen() {
     btnSearchSupplier = partySearchButton();
     btnSupplierID = partyClearButton();
-    txtOpeningBal = newBox("txtOpeningBal", 10);
-    txtCreditDays = newBox("txtCreditDays", 10);
-    for (QLineEdit* b : {txtOpeningBal, txtCreditDays}) {
-        b->setAlignment(Qt::AlignRight);
-        setKeyFilter(b, Check_Numeric);
-    }
-    chkSuppSTDDiscount = newCheck("chkSuppSTDDiscount", "Last Purchase Rate on Purchase Entry");
+    txtOpeningBal = amountBox(this, "txtOpeningBal", 10);
+    txtCreditDays = amountBox(this, "txtCreditDays", 10);
+    chkSuppSTDDiscount = checkBox(this, "chkSuppSTDDiscount", "Last Purchase Rate on Purchase Entry");
 
     // The panel the screen never shows: its boxes load and save with the rest and cannot be edited.
-    txtPAN = newBox("txtPAN", 0, Picture1);
-    txtCEDivision = newBox("txtCEDivision", 0, Picture1);
-    txtECC = newBox("txtECC", 0, Picture1);
-    txtCEX = newBox("txtCEX", 0, Picture1);
-    txtCommRate = newBox("txtCommRate", 0, Picture1);
-    txtDlNo = newBox("txtDlNo", 0, Picture1);
+    txtPAN = textBox(Picture1, "txtPAN");
+    txtCEDivision = textBox(Picture1, "txtCEDivision");
+    txtECC = textBox(Picture1, "txtECC");
+    txtCEX = textBox(Picture1, "txtCEX");
+    txtCommRate = textBox(Picture1, "txtCommRate");
+    txtDlNo = textBox(Picture1, "txtDlNo");
     auto* hidden = new QGridLayout(Picture1);
     int r = 0;
     const std::initializer_list<std::pair<const char*, QLineEdit*>> panel = {
         {"PAN", txtPAN},       {"Division", txtCEDivision}, {"ECC", txtECC},
         {"CEX RegNo", txtCEX}, {"Comm. Rate", txtCommRate}, {"DL No", txtDlNo}};
     for (const auto& [caption, box] : panel) {
-        hidden->addWidget(newLabel(caption, Picture1), r, 0);
+        hidden->addWidget(textLabel(Picture1, caption), r, 0);
         hidden->addWidget(box, r++, 1);
         box->setFocusPolicy(Qt::NoFocus);
     }
@@ -79,10 +76,10 @@ void frmSupplier::buildScreen() {
     int row = 0;
     addPartyLines(grid, row);
     addContactLines(grid, row, "Phone No");
-    addLine(grid, row, "License No", {{txtRange, 1}, {newLabel("Kind Attn"), 0}, {txtKindAttn, 1}});
+    addLine(grid, row, "License No", {{txtRange, 1}, {textLabel(this, "Kind Attn"), 0}, {txtKindAttn, 1}});
     addLine(grid, row, "Designation", {{txtDesgn, 1}});
     addLine(grid, row, "Opening Bal",
-            {{txtOpeningBal, 1}, {optDebit, 0}, {optCredit, 0}, {newLabel("As On"), 0}, {dtpOpeningAsOn, 1}});
+            {{txtOpeningBal, 1}, {optDebit, 0}, {optCredit, 0}, {textLabel(this, "As On"), 0}, {dtpOpeningAsOn, 1}});
     addLine(grid, row, "Credit Days", {{txtCreditDays, 1}, {chkSuppSTDDiscount, 2}});
     layOutPage(grid);
 

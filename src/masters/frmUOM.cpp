@@ -16,34 +16,26 @@
 #include "core/numbering/Counters.h"
 #include "core/picklists/PickList.h"
 #include "masters/MasterForm.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
-
-namespace {
-QPushButton* button(QWidget* parent, const char* name, const char* text, const char* tip) {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromLatin1(tip));
-    return b;
-}
-}  // namespace
 
 frmUOM::frmUOM(QWidget* parent) : KForm(QStringLiteral("frmUOM"), parent) {
     setCaption(QStringLiteral("Unit Of Messurement"));
     setEnterMovesNext(false);
     setEscapeAsksExit(false);
-    auto* label = new QLabel(QStringLiteral("UOM Name"), this);
-    cmbUOM = new QComboBox(this);
-    cmbUOM->setObjectName(QStringLiteral("cmbUOM"));
+    QLabel* label = textLabel(this, "UOM Name");
+    cmbUOM = comboBox(this, "cmbUOM");
     cmbUOM->setEditable(true);
     cmbUOM->setInsertPolicy(QComboBox::NoInsert);
     cmbUOM->setToolTip(QStringLiteral("Select from the List to Add New Unit of measurement "));
     cmbUOM->installEventFilter(this);
-    btnSave = button(this, "btnSave", "&Save", "Click here to Save/Update");
-    btnRemove = button(this, "btnRemove", "&Delete", "Click here to Remove the selected/Listed Item permanantely");
-    btnNew = button(this, "btnNew", "&New", "Click here to Add New Item");
-    btnExit = button(this, "btnExit", "&Close", "Click here to Close this Window");
+    btnSave = commandButton(this, "btnSave", "&Save", "Click here to Save/Update");
+    btnRemove =
+        commandButton(this, "btnRemove", "&Delete", "Click here to Remove the selected/Listed Item permanantely");
+    btnNew = commandButton(this, "btnNew", "&New", "Click here to Add New Item");
+    btnExit = commandButton(this, "btnExit", "&Close", "Click here to Close this Window");
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
     auto* buttons = new QHBoxLayout(frame);

@@ -8,6 +8,7 @@
 #include "core/Public_Dec.h"
 #include "core/TextMatch.h"
 #include "core/modGenRoutines.h"
+#include "platform/Controls.h"
 #include "platform/GridView.h"
 
 namespace kavrol {
@@ -21,20 +22,18 @@ frmZERI::frmZERI(QWidget* parent) : KForm(QStringLiteral("frmZERI"), parent) {
     setRefuseApostrophe(false);
 
     auto* layout = new QGridLayout(this);
-    auto addBox = [&](const QString& name, const QString& label, int column) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        auto* caption = new QLabel(label, this);
-        caption->setBuddy(edit);
+    txtGenericName = textBox(this, "txtGenericName");
+    txtMakeName = textBox(this, "txtMakeName");
+    txtItemName = textBox(this, "txtItemName");
+    cmdSearch = commandButton(this, "cmdSearch", "&Search");
+    const std::pair<QLineEdit*, const char*> captioned[] = {
+        {txtGenericName, "Generic Name"}, {txtMakeName, "Make"}, {txtItemName, "Product Name"}};
+    for (int column = 0; column < 3; ++column) {
+        QLabel* caption = textLabel(this, captioned[column].second);
+        caption->setBuddy(captioned[column].first);
         layout->addWidget(caption, 0, column);
-        layout->addWidget(edit, 1, column);
-        return edit;
-    };
-    txtGenericName = addBox(QStringLiteral("txtGenericName"), QStringLiteral("Generic Name"), 0);
-    txtMakeName = addBox(QStringLiteral("txtMakeName"), QStringLiteral("Make"), 1);
-    txtItemName = addBox(QStringLiteral("txtItemName"), QStringLiteral("Product Name"), 2);
-    cmdSearch = new QPushButton(QStringLiteral("&Search"), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+        layout->addWidget(captioned[column].first, 1, column);
+    }
     layout->addWidget(cmdSearch, 1, 3);
 
     grdZERI = new GridModel(this);

@@ -5,14 +5,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/Controls.h"
+
 namespace kavrol {
 
 frmItemNotes::frmItemNotes(QWidget* parent) : KForm(QStringLiteral("frmItemNotes"), parent) {
     setCaption(QStringLiteral("Notes about the Item"));
     txtItemNotes = new QPlainTextEdit(this);
     txtItemNotes->setObjectName(QStringLiteral("txtItemNotes"));
-    btnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk = commandButton(this, "btnOk", "&Ok");
     btnOk->setToolTip(QStringLiteral("Click here to Save/Update"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtItemNotes);

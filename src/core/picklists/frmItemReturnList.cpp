@@ -7,6 +7,7 @@
 
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
+#include "platform/Controls.h"
 #include "platform/ListModel.h"
 #include "platform/ListView.h"
 
@@ -25,8 +26,7 @@ frmItemReturnList::frmItemReturnList(QWidget* parent) : KForm(QStringLiteral("fr
     lvwItemsView->setModel(lvwItems);
     lvwItemsView->verticalHeader()->hide();
     lvwItemsView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    btnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk = commandButton(this, "btnOk", "&Ok");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lvwItemsView);
     layout->addWidget(btnOk, 0, Qt::AlignRight);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/Public_Dec.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -20,19 +21,15 @@ QString pickListRowText(const QString& reference, const QString& name) {
 
 SearchDialogControls buildSearchDialog(KForm* form) {
     SearchDialogControls c;
-    c.txtRef = new QLineEdit(form);
-    c.txtRef->setObjectName(QStringLiteral("txtRef"));
-    c.txtName = new QLineEdit(form);
-    c.txtName->setObjectName(QStringLiteral("txtName"));
+    c.txtRef = textBox(form, "txtRef");
+    c.txtName = textBox(form, "txtName");
     c.lstSearch = new QListWidget(form);
     c.lstSearch->setObjectName(QStringLiteral("lstSearch"));
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::TypeWriter);
     c.lstSearch->setFont(fixed);
-    c.cmdOk = new QPushButton(QStringLiteral("&Ok"), form);
-    c.cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    c.cmdCancel = new QPushButton(QStringLiteral("&Cancel"), form);
-    c.cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    c.cmdOk = commandButton(form, "cmdOk", "&Ok");
+    c.cmdCancel = commandButton(form, "cmdCancel", "&Cancel");
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(c.txtRef, 1);
     boxes->addWidget(c.txtName, 3);

@@ -10,6 +10,7 @@
 #include "core/Public_Dec.h"
 #include "core/TextMatch.h"
 #include "core/numbering/Counters.h"
+#include "platform/Controls.h"
 #include "platform/GridView.h"
 #include "platform/MsgBox.h"
 
@@ -19,13 +20,10 @@ frmSearchItem::frmSearchItem(QWidget* parent) : KForm(QStringLiteral("frmSearchI
     setCaption(QStringLiteral("Search"));
     setEscapeAsksExit(false);  // Esc is Cancel here
     setEnterMovesNext(false);  // Enter is Ok here
-    txtId = new QLineEdit(this);
-    txtId->setObjectName(QStringLiteral("txtId"));
+    txtId = textBox(this, "txtId");
     txtId->setFixedWidth(1605 / 15);
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    cmdClear = new QPushButton(this);
-    cmdClear->setObjectName(QStringLiteral("cmdClear"));
+    txtName = textBox(this, "txtName");
+    cmdClear = commandButton(this, "cmdClear", QString());
     cmdClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     cmdClear->setFixedWidth(435 / 15 + 4);
     grid = new GridModel(this, 0, 3);
@@ -33,10 +31,8 @@ frmSearchItem::frmSearchItem(QWidget* parent) : KForm(QStringLiteral("frmSearchI
     grid->setFixedRows(0);
     grdSearch = new GridView(grid, this);
     grdSearch->setObjectName(QStringLiteral("grdSearch"));
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdOk = commandButton(this, "cmdOk", "&Ok");
+    cmdCancel = commandButton(this, "cmdCancel", "&Cancel");
 
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(txtId);

@@ -14,6 +14,7 @@
 #include "core/Settings.h"
 #include "core/modGenRoutines.h"
 #include "core/users/UserRights.h"
+#include "platform/Controls.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol {
@@ -194,10 +195,8 @@ void SettingsForm::btnCancel_Click() {
 }
 
 void SettingsForm::addUpdateButtons(QBoxLayout* row, QPushButton** update, QPushButton** cancel) {
-    auto* btnUpdate = new QPushButton(QStringLiteral("&Update"), this);
-    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-    auto* btnCancel = new QPushButton(QStringLiteral("&Close"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    auto* btnUpdate = commandButton(this, "btnUpdate", "&Update");
+    auto* btnCancel = commandButton(this, "btnCancel", "&Close");
     row->addWidget(btnUpdate);
     row->addWidget(btnCancel);
     connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdate_Click(); });
