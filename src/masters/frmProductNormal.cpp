@@ -27,9 +27,9 @@
 #include "core/Settings.h"
 #include "core/clsADO.h"
 #include "core/modGenRoutines.h"
+#include "core/picklists/MasterIdBoxes.h"
 #include "core/picklists/PickList.h"
 #include "engine/UnitConversion.h"
-#include "masters/MasterLookupRow.h"
 #include "platform/Controls.h"
 #include "platform/ListModel.h"
 #include "platform/MsgBox.h"
@@ -100,86 +100,89 @@ int& frmProductNormal::CurrentCommodityCode() { return rowCommodity->code; }
 // ---- the screen ----
 
 void frmProductNormal::buildLookupRows() {
-    const LookupRowSetup group{
-        .refBox = "txtRefName",
-        .nameBox = "txtItemGrName",
-        .addButton = "btnItemGrAdd",
-        .searchButton = "btnSearchGroup",
-        .clearButton = "btnItemGroup",
-        .table = "ITEMGROUP",
-        .codeColumn = "ItemGrCode",
-        .refColumn = "ItemGrRefName",
-        .searchSql = "Select ItemGrCode,ItemGrName,ItemGrRefName from ITEMGROUP Order By ItemGrName",
-        .notFound = QStringLiteral("ID Not Exist  "),
-        .refuseDoubleQuote = true,
-        .upperAsTyped = true,
+    // The rows look a typed ID up as it is written, keep their code while their ID box is empty, and are
+    // searched under the item master's own pick-list flag.
+    auto row = [this](const MasterIdRow::Setup& setup, MasterIdBoxes lookup) {
+        lookup.idCase = Qt::CaseSensitive;
+        lookup.emptyForgetsCode = false;
+        lookup.searchActive = &gSearchActive2;
+        return new MasterIdRow(this, setup, lookup, this);
     };
-    const LookupRowSetup make{
-        .refBox = "txtItemMakeID",
-        .nameBox = "txtItemMakeName",
-        .addButton = "btnItemMakeAdd",
-        .searchButton = "btnSearchItemMake",
-        .clearButton = "btnItemMakeId",
-        .table = "ITEMMAKEMASTER",
-        .codeColumn = "ItemMakeCode",
-        .refColumn = "ItemMakeID",
-        .searchSql = "Select ItemMakeCode,ItemMakeName,ItemMakeId  from  ITEMMAKEMASTER Order by ItemMakeName ",
-        .notFound = QStringLiteral(" Id does not exist"),
-        .trimmed = false,
-        .keepCodeOnMiss = true,
-    };
-    const LookupRowSetup location{
-        .refBox = "txtLocationCode",
-        .nameBox = "txtLocationName",
-        .addButton = "btnLocationAdd",
-        .searchButton = "btnSearchLocation",
-        .clearButton = "btnLocationId",
-        .table = "LOCATION",
-        .codeColumn = "LocationCode",
-        .refColumn = "LocationRef",
-        .searchSql = "Select LocationCode,LocationName,LocationRef from LOCATION Order By LocationName",
-        .notFound = QStringLiteral(" ID Not Available in LocationMaster ! ") + QLatin1Char('\r') +
-                    QStringLiteral("Please Insert the ID Info in LocationMaster "),
-        .notFoundStyle = vbCritical,
-        .notFoundTitle = QStringLiteral("Warning"),
-        .refuseDoubleQuote = true,
-        .upperAsTyped = true,
-    };
-    const LookupRowSetup commodity{
-        .refBox = "txtCommodityID",
-        .nameBox = "txtCommodityName",
-        .addButton = "btnItemCommodityAdd",
-        .searchButton = "btnCommodity",
-        .clearButton = "btnComClear",
-        .table = "ITEMCOMMODITY",
-        .codeColumn = "CommodityCode",
-        .refColumn = "CommodityID",
-        .searchSql = " Select CommodityCode,CommodityName,CommodityID from ITEMCOMMODITY Order by CommodityName ",
-        .notFound = QStringLiteral(" Id does not exist ! "),
-        .upperWhenLeft = true,
-    };
+    rowGroup = row({.idBox = "txtRefName",
+                    .nameBox = "txtItemGrName",
+                    .addButton = "btnItemGrAdd",
+                    .searchButton = "btnSearchGroup",
+                    .clearButton = "btnItemGroup",
+                    .refuseDoubleQuote = true,
+                    .upperAsTyped = true},
+                   {.table = "ITEMGROUP",
+                    .codeField = "ItemGrCode",
+                    .idField = "ItemGrRefName",
+                    .searchSql = "Select ItemGrCode,ItemGrName,ItemGrRefName from ITEMGROUP Order By ItemGrName",
+                    .notFound = QStringLiteral("ID Not Exist  "),
+                    .notFoundStyle = vbInformation,
+                    .notFoundTitle = {},
+                    .miss = MasterIdBoxes::Miss::ForgetName});
+    rowMake =
+        row({.idBox = "txtItemMakeID",
+             .nameBox = "txtItemMakeName",
+             .addButton = "btnItemMakeAdd",
+             .searchButton = "btnSearchItemMake",
+             .clearButton = "btnItemMakeId"},
+            {.table = "ITEMMAKEMASTER",
+             .codeField = "ItemMakeCode",
+             .idField = "ItemMakeID",
+             .searchSql = "Select ItemMakeCode,ItemMakeName,ItemMakeId  from  ITEMMAKEMASTER Order by ItemMakeName ",
+             .notFound = QStringLiteral(" Id does not exist"),
+             .notFoundStyle = vbInformation,
+             .notFoundTitle = {},
+             .miss = MasterIdBoxes::Miss::KeepRow,
+             .trimmed = false});
+    rowLocation = row({.idBox = "txtLocationCode",
+                       .nameBox = "txtLocationName",
+                       .addButton = "btnLocationAdd",
+                       .searchButton = "btnSearchLocation",
+                       .clearButton = "btnLocationId",
+                       .refuseDoubleQuote = true,
+                       .upperAsTyped = true},
+                      {.table = "LOCATION",
+                       .codeField = "LocationCode",
+                       .idField = "LocationRef",
+                       .searchSql = "Select LocationCode,LocationName,LocationRef from LOCATION Order By LocationName",
+                       .masterName = "LocationMaster",
+                       .miss = MasterIdBoxes::Miss::ForgetName});
+    rowCommodity =
+        row({.idBox = "txtCommodityID",
+             .nameBox = "txtCommodityName",
+             .addButton = "btnItemCommodityAdd",
+             .searchButton = "btnCommodity",
+             .clearButton = "btnComClear"},
+            {.table = "ITEMCOMMODITY",
+             .codeField = "CommodityCode",
+             .idField = "CommodityID",
+             .searchSql = " Select CommodityCode,CommodityName,CommodityID from ITEMCOMMODITY Order by CommodityName ",
+             .notFound = QStringLiteral(" Id does not exist ! "),
+             .notFoundStyle = vbInformation,
+             .notFoundTitle = {},
+             .miss = MasterIdBoxes::Miss::ForgetName,
+             .upperWhenLeft = true});
 
-    rowGroup = new MasterLookupRow(this, group, this);
-    rowMake = new MasterLookupRow(this, make, this);
-    rowLocation = new MasterLookupRow(this, location, this);
-    rowCommodity = new MasterLookupRow(this, commodity, this);
-
-    txtRefName = rowGroup->ref;
+    txtRefName = rowGroup->id;
     txtItemGrName = rowGroup->name;
     btnItemGrAdd = rowGroup->add;
     btnSearchGroup = rowGroup->search;
     btnItemGroup = rowGroup->clear;
-    txtItemMakeID = rowMake->ref;
+    txtItemMakeID = rowMake->id;
     txtItemMakeName = rowMake->name;
     btnItemMakeAdd = rowMake->add;
     btnSearchItemMake = rowMake->search;
     btnItemMakeId = rowMake->clear;
-    txtLocationCode = rowLocation->ref;
+    txtLocationCode = rowLocation->id;
     txtLocationName = rowLocation->name;
     btnLocationAdd = rowLocation->add;
     btnSearchLocation = rowLocation->search;
     btnLocationId = rowLocation->clear;
-    txtCommodityID = rowCommodity->ref;
+    txtCommodityID = rowCommodity->id;
     txtCommodityName = rowCommodity->name;
     btnItemCommodityAdd = rowCommodity->add;
     btnCommodity = rowCommodity->search;
@@ -442,27 +445,27 @@ void frmProductNormal::wireRules() {
     rowCommodity->setFocusAfterPick(txtCommodityCode);
     connect(btnSearchGroup, &QToolButton::clicked, this, [this] {
         handle("btnSearchGroup_Click", [&] {
-            rowGroup->Pick();
+            rowGroup->pick();
             txtItemRefName->setFocus();
         });
     });
     connect(btnSearchItemMake, &QToolButton::clicked, this,
-            [this] { handle("btnSearchItemMake_Click", [&] { rowMake->Pick(); }); });
+            [this] { handle("btnSearchItemMake_Click", [&] { rowMake->pick(); }); });
     connect(btnSearchLocation, &QToolButton::clicked, this, [this] {
         handle("btnSearchLocation_Click", [&] {
-            rowLocation->Pick();
+            rowLocation->pick();
             txtLocationCode->setFocus();
         });
     });
     connect(btnCommodity, &QToolButton::clicked, this, [this] {
         handle("btnCommodity_Click", [&] {
             txtCommodityID->setFocus();
-            rowCommodity->Pick();
+            rowCommodity->pick();
             txtCommodityCode->setFocus();
         });
     });
-    for (MasterLookupRow* row : {rowGroup, rowMake, rowLocation, rowCommodity})
-        connect(row, &MasterLookupRow::addRequested, this, [this, row] { addMaster(row); });
+    for (MasterIdRow* row : {rowGroup, rowMake, rowLocation, rowCommodity})
+        connect(row, &MasterIdRow::addRequested, this, [this, row] { addMaster(row); });
 
     connect(chkDiscountAvailable, &QCheckBox::toggled, this, [this] { chkDiscountAvailable_Click(); });
     connect(chkRateIncludedTax, &QCheckBox::toggled, this, [this] { chkRateIncludedTax_Click(); });
@@ -516,7 +519,7 @@ void frmProductNormal::Clear_Fields() {
         KeepFieldsAfterSave = false;
         for (QCheckBox* c : {chkRateIncludedTax, chkStockrequired, chkBatchNoRequired, chkExpDateRequired})
             c->setChecked(false);
-        for (MasterLookupRow* row : {rowGroup, rowMake, rowCommodity, rowLocation}) row->Reset();
+        for (MasterIdRow* row : {rowGroup, rowMake, rowCommodity, rowLocation}) row->boxes().reset();
         for (QLineEdit* b : {txtItemRefName, txtItemName, txtCommodityCode, txtRegionalLanguageName, txtItemMake})
             b->clear();
         cmbItemUOM->setCurrentIndex(-1);
@@ -755,11 +758,11 @@ void frmProductNormal::Load_Details() {
         gQtyFormat = Make_Digits(gFormatDigits);
         btnRemove->setEnabled(true);
         btnSave->setText(QStringLiteral("&Update"));
-        rowGroup->showMasterCode(groupCode);
+        rowGroup->boxes().showCode(groupCode);
 
         txtItemRefName->setText(rs["ItemRefNo"].text());
         const int commodity = int(number(rs, "CommodityCode"));
-        if (commodity > 0) rowCommodity->showMasterCode(commodity);
+        if (commodity > 0) rowCommodity->boxes().showCode(commodity);
         txtCommodityCode->setText(rs["CommodityRefName"].isNull() ? QStringLiteral("0")
                                                                   : rs["CommodityRefName"].text());
         txtLocationCode->setText(rs["LocationRef"].text());
@@ -767,7 +770,7 @@ void frmProductNormal::Load_Details() {
         txtMimimumStock->setText(plain(number(rs, "MinimumStock")));
         txtMaximumStock->setText(plain(number(rs, "MaximumStock")));
         const int make = int(number(rs, "ItemMakeCode"));
-        if (make >= 1) rowMake->showMasterCode(make);
+        if (make >= 1) rowMake->boxes().showCode(make);
         CurrentLocationCode() = int(number(rs, "LocationCode"));
         txtItemMake->setText(rs["ItemMake"].text());
 
@@ -929,7 +932,7 @@ void frmProductNormal::chkRateIncludedTax_Click() {
 
 // ---- the masters behind the look-up rows ----
 
-void frmProductNormal::addMaster(MasterLookupRow* row) {
+void frmProductNormal::addMaster(MasterIdRow* row) {
     const char* procedure = row == rowGroup      ? "btnItemGrAdd_Click"
                             : row == rowMake     ? "btnItemMakeAdd_Click"
                             : row == rowLocation ? "btnLocationAdd_Click"
@@ -950,7 +953,7 @@ void frmProductNormal::addMaster(MasterLookupRow* row) {
                     if (auto* b = f->findChild<QWidget*>(QString::fromLatin1(name))) b->setEnabled(false);
             });
         }
-        if (row != rowGroup) row->ref->setFocus();
+        if (row != rowGroup) row->id->setFocus();
     });
 }
 

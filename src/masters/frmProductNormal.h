@@ -24,7 +24,7 @@ class QTreeView;
 namespace kavrol {
 
 class ListModel;
-class MasterLookupRow;
+class MasterIdRow;
 
 class frmProductNormal : public KForm {
     Q_OBJECT
@@ -46,7 +46,7 @@ class frmProductNormal : public KForm {
     void UOM_Combo();
 
     // The look-up rows: group, make, location, commodity.
-    MasterLookupRow *rowGroup, *rowMake, *rowLocation, *rowCommodity;
+    MasterIdRow *rowGroup, *rowMake, *rowLocation, *rowCommodity;
     QLineEdit *txtRefName, *txtItemGrName, *txtItemMakeID, *txtItemMakeName, *txtLocationCode, *txtLocationName,
         *txtCommodityID, *txtCommodityName;
     QToolButton *btnItemGrAdd, *btnSearchGroup, *btnItemGroup, *btnItemMakeAdd, *btnSearchItemMake, *btnItemMakeId,
@@ -120,7 +120,7 @@ class frmProductNormal : public KForm {
     void chkRateIncludedTax_Click();
 
     // Look-up rows' add buttons.
-    void addMaster(MasterLookupRow* row);
+    void addMaster(MasterIdRow* row);
 
     // Saving.
     bool checkScreen();

@@ -16,10 +16,10 @@
 #include "core/Settings.h"
 #include "core/clsADO.h"
 #include "core/numbering/clsCoding.h"
+#include "core/picklists/MasterIdBoxes.h"
 #include "core/picklists/PickList.h"
 #include "core/users/UserRights.h"
 #include "engine/UnitConversion.h"
-#include "masters/MasterLookupRow.h"
 #include "masters/MasterRows.h"
 #include "masters/frmProductNormal.h"
 #include "platform/ListModel.h"
@@ -180,8 +180,8 @@ bool frmProductNormal::checkScreen() {
     if (limitsShown && minimum > 0 && maximum > 0 && minimum >= maximum)
         return refuse("Please Check Max and Min Stock ", txtMimimumStock, true);
     // The codes stored are those of the references shown.
-    for (MasterLookupRow* row : {rowGroup, rowMake, rowCommodity, rowLocation})
-        if (!row->Confirm()) return false;
+    for (MasterIdRow* row : {rowGroup, rowMake, rowCommodity, rowLocation})
+        if (!row->boxes().confirmMasterID()) return false;
     return true;
 }
 

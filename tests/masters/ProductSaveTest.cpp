@@ -166,7 +166,7 @@ TEST_F(ProductSaveTest, TheScreenChecksComeOneAtATimeInTheirOrder) {
     } cases[] = {
         {"no group and no name",
          [](frmProductNormal* f) {
-             f->rowGroup->Reset();
+             f->rowGroup->boxes().reset();
              f->txtItemName->clear();
          },
          "Please Select Group Name from the List.", "txtRefName"},
@@ -181,7 +181,7 @@ TEST_F(ProductSaveTest, TheScreenChecksComeOneAtATimeInTheirOrder) {
          "Please select the Unit Of Measurement", "cmbItemUOM"},
         {"no reference", [](frmProductNormal* f) { f->txtItemRefName->clear(); },
          "Please Give the Proper Reference Code for the Item", "txtItemRefName"},
-        {"no commodity", [](frmProductNormal* f) { f->rowCommodity->Reset(); },
+        {"no commodity", [](frmProductNormal* f) { f->rowCommodity->boxes().reset(); },
          "Please select the item commodity catagory", "txtCommodityID"},
         {"minimum equal to maximum",
          [](frmProductNormal* f) {
