@@ -14,7 +14,7 @@
 
 #include "BenchData.h"
 #include "core/Public_Dec.h"
-#include "core/TaxLookups.h"
+#include "core/TaxBasis.h"
 #include "core/clsADO.h"
 #include "core/numbering/DocNumbers.h"
 #include "core/users/UserRights.h"

@@ -2,7 +2,7 @@
 
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
-#include "core/TaxLookups.h"
+#include "core/TaxBasis.h"
 
 namespace kavrol {
 

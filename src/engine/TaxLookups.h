@@ -3,7 +3,7 @@
 // the rate before tax, the default charge percentages of a new document, and the state codes by which a
 // form chooses VAT (the party is in the company's state) or CST. Each reads the database afresh, shows
 // nothing and logs its failures.
-#include "core/TaxLookups.h"  // Get_CoStateCode, IsRateTax
+#include "core/TaxBasis.h"  // Get_CoStateCode, IsRateTax
 #include "engine/DocumentControls.h"
 
 namespace kavrol {

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 #include "core/Public_Dec.h"
-#include "core/TaxLookups.h"
+#include "core/TaxBasis.h"
 #include "core/modGenRoutines.h"
 #include "core/picklists/PickList.h"
 #include "masters/frmAreaMaster.h"

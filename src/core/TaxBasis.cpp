@@ -1,4 +1,4 @@
-#include "core/TaxLookups.h"
+#include "core/TaxBasis.h"
 
 #include "core/Public_Dec.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// Two small look-ups the tax side of the documents rests on: the company's own state (VAT within it,
-// CST outside) and whether an item's rates already include tax.
+// The basis the tax of a document rests on, looked up where every area can reach it: the company's own
+// state (VAT within it, CST outside) and whether an item's rates already include tax. The engine's tax
+// look-ups (engine/TaxLookups.h) build on these.
 namespace kavrol {
 
 // StateCode of the first COMPANY row; 0 when there is no row or no state.
