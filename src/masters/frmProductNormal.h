@@ -2,9 +2,9 @@
 // The item master "Item Master": one ITEM row at a time, added ("A") or changed ("C") - its group, make,
 // commodity and location, units and sub-units, prices and discount, stock limits and switches - with
 // the opening batches (ITEMOPENING) carried from load to save and, on a change, the stock side records
-// of ITEMSTOCK kept under the item's busy flag. Openers show it through gProductForm; a caller that
-// wants the new item back opens it with New and Delete disabled (addItemHandBack), and a successful
-// add then hides the screen.
+// of ITEMSTOCK kept under the item's busy flag. The item store (ItemStore.h) writes and removes what the
+// screen shows. Openers show it through gProductForm; a caller that wants the new item back opens it with
+// New and Delete disabled (addItemHandBack), and a successful add then hides the screen.
 #include <QDate>
 
 #include "platform/FormBase.h"
@@ -25,6 +25,7 @@ namespace kavrol {
 
 class ListModel;
 class MasterIdRow;
+struct ItemRecord;
 
 class frmProductNormal : public KForm {
     Q_OBJECT
@@ -39,9 +40,9 @@ class frmProductNormal : public KForm {
     void btnRemove_Click();
     void Clear_Fields();
     void Load_Details();
-    bool Value_Assign(bool adding);
     void Restore_Opening();
-    bool Save_Ope();
+    // True, after its message, when a document names the item (or, without a message, when that cannot be
+    // told).
     bool Check_Exist(int itemCode);
     void UOM_Combo();
 
@@ -122,13 +123,10 @@ class frmProductNormal : public KForm {
     // Look-up rows' add buttons.
     void addMaster(MasterIdRow* row);
 
-    // Saving.
+    // Saving: the item store writes the item the screen shows.
     bool checkScreen();
-    bool takeBusyFlag(bool& taken);
-    bool writeItem(bool adding);
-    void writeStockChange();
+    ItemRecord itemRecord() const;
     void finishSave();
-    bool StockSideRecordsKept() const;
 
     // Quantities of the item on the screen.
     int subQuantity() const;                                 // the sub-quantity box as a whole number

@@ -1,5 +1,5 @@
-// The item master's writing side: saving an item (checks, busy flag, the ITEM row, its opening batches
-// and its stock side records in one transaction), the opening batches' list, and deleting an item.
+// The item master's writing side: the save road (checks, the item as the screen shows it handed to the
+// item store, the store's outcome in the screen's words), the deletion, and the opening batches' list.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -7,20 +7,18 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include "core/FormFactory.h"
 #include "core/ItemAttributes.h"
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
-#include "core/RunningCounters.h"
 #include "core/Settings.h"
-#include "core/clsADO.h"
-#include "core/numbering/clsCoding.h"
 #include "core/picklists/MasterIdBoxes.h"
 #include "core/picklists/PickList.h"
 #include "core/users/UserRights.h"
 #include "engine/UnitConversion.h"
-#include "masters/MasterRows.h"
+#include "masters/ItemStore.h"
 #include "masters/frmProductNormal.h"
 #include "platform/ListModel.h"
 #include "platform/MsgBox.h"
@@ -32,73 +30,14 @@ namespace {
 constexpr const char* kRightsName = "frmProduct";
 constexpr short kAdministrator = 1;
 
-// Columns of the ITEM row this screen owns, in the order it writes them.
-const char* const kItemColumns[] = {"ItemCode",
-                                    "ItemGrCode",
-                                    "ItemName",
-                                    "ItemRefNo",
-                                    "CommodityCode",
-                                    "CommodityRefName",
-                                    "LocationCode",
-                                    "ItemMakeCode",
-                                    "ItemMake",
-                                    "ItemUnitPrice",
-                                    "AssesmentRate",
-                                    "PurchaseRate",
-                                    "SaleRate",
-                                    "DealerSaleRate",
-                                    "MRPSaleRate",
-                                    "ItemDiscountAvailable",
-                                    "ItemDiscountPercentage",
-                                    "UOMCode",
-                                    "ItemOpStockNo",
-                                    "AsOnDate",
-                                    "Quantity",
-                                    "StockRequired",
-                                    "BatchNoRequired",
-                                    "ExpDateRequired",
-                                    "UserCode",
-                                    "MinimumStock",
-                                    "MaximumStock",
-                                    "RateTaxIncluded",
-                                    "EffectOnPurchase",
-                                    "EffectOnSales",
-                                    "PharmaItem",
-                                    "SheduledItem",
-                                    "ItemRegName",
-                                    "UOMSubCode",
-                                    "SubQuantity",
-                                    "FormatDigits",
-                                    "MasterPriceYN",
-                                    "ProfitPercentage",
-                                    "BaseUOMCode",
-                                    "BaseUOMQuantity"};
-
-// Text as the row keeps it: trimmed, and empty rather than Null.
-QVariant textValue(const QString& text) {
-    const QString t = text.trimmed();
-    return t.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(t);
-}
-
-int flag(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
-
 double valueOf(const QLineEdit* box) { return Val(box->text()); }
 
-// The expiry of a batch row ("MMM/yyyy" as loaded, a date once saved) moved to the last day of its month.
-QDate monthEnd(const QString& shown) {
+// The expiry of a batch row: "MMM/yyyy" as loaded, or a day.
+QDate shownExpiry(const QString& shown) {
     const QString text = shown.trimmed();
-    QDate date = QLocale::c().toDate(text, QStringLiteral("MMM/yyyy"));
-    if (!date.isValid()) date = QLocale::c().toDate(text, QStringLiteral("dd/MM/yyyy"));
-    if (!date.isValid()) return {};
-    return QDate(date.year(), date.month(), 1).addMonths(1).addDays(-1);
+    const QDate date = QLocale::c().toDate(text, QStringLiteral("MMM/yyyy"));
+    return date.isValid() ? date : QLocale::c().toDate(text, QStringLiteral("dd/MM/yyyy"));
 }
-
-QVariant dateValue(const QDate& date) {
-    return date.isValid() ? QVariant(date) : QVariant(QMetaType::fromType<QDate>());
-}
-
-// A change of stock worth writing (binary noise of the subtraction dropped).
-double stockChange(double now, double before) { return RoundAway(now - before, 6); }
 
 }  // namespace
 
@@ -117,40 +56,43 @@ void frmProductNormal::btnSave_Click() {
         }
         if (!checkScreen()) return;
 
-        bool taken = false;
-        if (!takeBusyFlag(taken)) return;
-        // The item's busy flag goes back to 0 however the save ends (a crash leaves it to the counter's
-        // next start, or to any counter once this one no longer runs).
-        struct BusyFlag {
-            frmProductNormal* form;
-            bool taken;
-            int itemCode;
-            ~BusyFlag() {
-                if (!taken) return;
-                const int code = itemCode;
-                guarded("frmProductNormal", "btnSave_Click", [code] { releaseItemMarks(code); });
-            }
-        } busy{this, taken, CurrentItemCode};
-
-        txtItemRefName->setText(txtItemRefName->text().toUpper());
-        if (adding) {
-            clsADO ado;
-            if (ado.GetRecordSet(QStringLiteral("SELECT ItemCode FROM ITEM WHERE ItemRefNo = ?"),
-                                 {textValue(txtItemRefName->text().toUpper())}) > 0) {
+        ItemRecord item = itemRecord();
+        ItemSave outcome = ItemSave::Failed;  // also when the save throws
+        {
+            // The screen shows what the save got to: the reference in capitals once the item was not held,
+            // and the units and the code the item was given once its row was written.
+            const auto shown = qScopeGuard([&] {
+                if (outcome == ItemSave::Busy) return;
+                txtItemRefName->setText(txtItemRefName->text().toUpper());
+                if (outcome == ItemSave::Duplicate || outcome == ItemSave::ChangeRefused) return;
+                applyUnitDefaults();
+                CurrentItemCode = item.code;
+            });
+            outcome = ItemStore().save(item, adding);
+        }
+        switch (outcome) {
+            case ItemSave::Busy:
+                MsgBox(QStringLiteral("Please Wait , ") + QStringLiteral("\r\n") +
+                           QStringLiteral("Another User Selected this Product , ") + QStringLiteral("\r\n") +
+                           QStringLiteral("Try Again "),
+                       vbInformation, Caption());
+                return;
+            case ItemSave::Duplicate:
                 MsgBox(QStringLiteral("Item ID Already Exists"), vbInformation, Caption());
                 focusOn(txtItemRefName, true);
                 return;
-            }
-        } else if (gUserType != kAdministrator) {
-            MsgBox(QStringLiteral("Accesss Denied"), vbCritical, Caption());
-            return;
+            case ItemSave::ChangeRefused:
+                MsgBox(QStringLiteral("Accesss Denied"), vbCritical, Caption());
+                return;
+            case ItemSave::Failed:
+                return;
+            case ItemSave::Saved:
+                break;
         }
-
-        if (!writeItem(adding)) return;
         if (adding) {
             gDialogOk = true;
             gNewName = txtItemName->text();
-            gNewMasterCode = gNewCode;
+            gNewMasterCode = item.code;
             gNewRefName = txtItemRefName->text();
             MsgBox(QStringLiteral("New Item Details Are Added!!"), vbInformation, Caption());
         } else {
@@ -185,171 +127,71 @@ bool frmProductNormal::checkScreen() {
     return true;
 }
 
-// ITEMSTOCK is kept (and the item held against other counters) on a multi-user installation with stock
-// checking, for an item whose stock is maintained.
-bool frmProductNormal::StockSideRecordsKept() const {
-    return !CONTROLS.ProcessType && CONTROLS.StockCheckingYN && chkStockrequired->isChecked();
+// The item as the screen shows it. A sub-unit or base unit not chosen is the unit, as the save then shows.
+ItemRecord frmProductNormal::itemRecord() const {
+    const int unitIndex = cmbItemUOM->currentIndex();
+    const int subIndex = cmbItemSubUOM->currentIndex() < 0 ? unitIndex : cmbItemSubUOM->currentIndex();
+    const int baseIndex = cmbBaseUOM->currentIndex() < 0 ? unitIndex : cmbBaseUOM->currentIndex();
+    ItemRecord item;
+    item.code = CurrentItemCode;
+    item.groupCode = rowGroup->code;
+    item.makeCode = rowMake->code;
+    item.locationCode = rowLocation->code;
+    item.commodityCode = rowCommodity->code;
+    item.name = txtItemName->text();
+    item.reference = txtItemRefName->text();
+    item.commodityRefName = txtCommodityCode->text();
+    item.make = txtItemMake->text();
+    item.regionalName = txtRegionalLanguageName->text();
+    item.purchasePrice = valueOf(txtItemUnitPrice);
+    item.saleRate = valueOf(txtSaleRate);
+    item.dealerSaleRate = valueOf(txtDealerSalePrice);
+    item.mrpSaleRate = valueOf(txtMRPSalePrice);
+    item.profitPercent = valueOf(txtProfitPercent);
+    item.discountAvailable = chkDiscountAvailable->isChecked();
+    item.discountPercent = valueOf(txtItemDiscountPercentage);
+    item.unitCode = cmbItemUOM->currentData().toInt();
+    item.subUnitCode = cmbItemSubUOM->itemData(subIndex).toInt();
+    item.baseUnitCode = baseIndex <= 0 ? 0 : cmbBaseUOM->itemData(baseIndex).toInt();
+    item.subQuantity = valueOf(txtSubQuantity);
+    item.baseUnitQuantity = valueOf(txtBaseUOMQuantity);
+    item.formatDigits = formatDigits();
+    item.openingStock = storedOpening(Val(txtItemOpStockNo->text().trimmed()));
+    item.openingStockBefore = storedOpening(LoadedOpeningStock);
+    item.asOnDate = dtpAsOnDate->date();
+    item.quantity = valueOf(txtQuantity);
+    item.stockRequired = chkStockrequired->isChecked();
+    item.batchNoRequired = chkBatchNoRequired->isChecked();
+    item.expiryDateRequired = chkExpDateRequired->isChecked();
+    item.minimumStock = valueOf(txtMimimumStock);
+    item.maximumStock = valueOf(txtMaximumStock);
+    item.rateIncludesTax = chkRateIncludedTax->isChecked();
+    item.effectOnPurchase = chkPurchase->isChecked();
+    item.effectOnSales = chkSales->isChecked();
+    item.masterPrice = chkMasterPrice->isChecked();
+    item.pharma = OptPharma->isChecked();
+    item.scheduled = optShedule->isChecked();
+    for (int i = 1; i <= opening->Count(); ++i)
+        item.opening.push_back({opening->SubItems(i, 2), shownExpiry(opening->SubItems(i, 3)),
+                                storedBatchQuantity(opening->SubItems(i, 4)), Val(opening->SubItems(i, 5)),
+                                Val(opening->Tag(i))});
+    item.openingComplete = openingComplete_;
+    return item;
 }
 
-bool frmProductNormal::takeBusyFlag(bool& taken) {
-    taken = false;
-    if (!StockSideRecordsKept() || FormMode != QLatin1String("C")) return true;
-    // A flag of a counter that no longer runs holds nothing; one of a running counter does.
-    if (!takeItemMarks(CurrentItemCode, taken)) {
-        MsgBox(QStringLiteral("Please Wait , ") + QStringLiteral("\r\n") +
-                   QStringLiteral("Another User Selected this Product , ") + QStringLiteral("\r\n") +
-                   QStringLiteral("Try Again "),
-               vbInformation, Caption());
-        return false;
-    }
-    return true;
-}
-
-// The ITEM row, its opening batches and its stock side records land together or not at all.
-bool frmProductNormal::writeItem(bool adding) {
-    {
-        DbTransaction transaction(gConnection);
-        // Another counter may have added the reference since it was looked at.
-        if (!adding ||
-            !referenceTaken(gConnection, QStringLiteral("ITEM"), QStringLiteral("ItemRefNo"), txtItemRefName->text())) {
-            if (!Value_Assign(adding)) return false;
-            if (chkBatchNoRequired->isChecked() && !Save_Ope()) return false;
-            writeStockChange();
-            transaction.commit();
-            return true;
-        }
-    }
-    // Said once the transaction has ended: the data file stays free for the other counters meanwhile.
-    MsgBox(QStringLiteral("Item ID Already Exists"), vbInformation, Caption());
-    focusOn(txtItemRefName, true);
-    return false;
-}
-
-bool frmProductNormal::Value_Assign(bool adding) {
-    return guarded("frmProductNormal", "Value_Assign", false, [&] {
-        if (adding) {
-            const long code = ItemCode_Add();
-            if (code <= 0)
-                raiseError(kErrInvalidProcedureCall, QStringLiteral("frmProductNormal"),
-                           QStringLiteral("No code could be taken for the new item"));
-            CurrentItemCode = int(code);
-        }
-        applyUnitDefaults();
-        const double purchasePrice = valueOf(txtItemUnitPrice);
-        const int baseIndex = cmbBaseUOM->currentIndex();
-        const Binds values{CurrentItemCode,
-                           CurrentGroupCode(),
-                           textValue(txtItemName->text()),
-                           textValue(txtItemRefName->text()),
-                           CurrentCommodityCode(),
-                           textValue(txtCommodityCode->text()),
-                           CurrentLocationCode(),
-                           CurrentMakeCode(),
-                           textValue(txtItemMake->text()),
-                           purchasePrice,
-                           purchasePrice,
-                           purchasePrice,
-                           valueOf(txtSaleRate),
-                           valueOf(txtDealerSalePrice),
-                           valueOf(txtMRPSalePrice),
-                           flag(chkDiscountAvailable),
-                           valueOf(txtItemDiscountPercentage),
-                           cmbItemUOM->currentData().toInt(),
-                           storedOpening(Val(txtItemOpStockNo->text().trimmed())),
-                           dtpAsOnDate->date(),
-                           valueOf(txtQuantity),
-                           flag(chkStockrequired),
-                           flag(chkBatchNoRequired),
-                           flag(chkExpDateRequired),
-                           gUserCode,
-                           valueOf(txtMimimumStock),
-                           valueOf(txtMaximumStock),
-                           flag(chkRateIncludedTax),
-                           flag(chkPurchase),
-                           flag(chkSales),
-                           flag(OptPharma),
-                           flag(optShedule),
-                           textValue(txtRegionalLanguageName->text()),
-                           cmbItemSubUOM->currentData().toInt(),
-                           valueOf(txtSubQuantity),
-                           formatDigits(),
-                           flag(chkMasterPrice),
-                           valueOf(txtProfitPercent),
-                           baseIndex <= 0 ? 0 : cmbBaseUOM->itemData(baseIndex).toInt(),
-                           valueOf(txtBaseUOMQuantity)};
-        QStringList columns, sets;
-        for (const char* c : kItemColumns) {
-            columns << QString::fromLatin1(c);
-            sets << QString::fromLatin1(c) + QStringLiteral(" = ?");
-        }
-        if (adding) {
-            gConnection.Execute(QStringLiteral("INSERT INTO ITEM (%1) VALUES (%2)")
-                                    .arg(columns.join(QStringLiteral(", ")),
-                                         QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                                values);
-        } else {
-            Binds binds = values;
-            binds << CurrentItemCode;
-            const int written = gConnection.Execute(
-                QStringLiteral("UPDATE ITEM SET %1 WHERE ItemCode = ?").arg(sets.join(QStringLiteral(", "))), binds);
-            if (written == 0)
-                raiseError(3021, QStringLiteral("frmProductNormal"),
-                           QStringLiteral("The item was deleted at another counter"));
-        }
-        return true;
-    });
-}
-
+// Counted in units and sub-units, with both named (a sub-unit not chosen being the unit), an opening quantity
+// is kept in sub-units; otherwise at the item's decimals.
 double frmProductNormal::storedOpening(double shown) const {
-    if (twoLevel() && !cmbItemUOM->currentText().trimmed().isEmpty() &&
-        !cmbItemSubUOM->currentText().trimmed().isEmpty())
+    const int subIndex = cmbItemSubUOM->currentIndex() < 0 ? cmbItemUOM->currentIndex() : cmbItemSubUOM->currentIndex();
+    const QString subUnit =
+        cmbItemSubUOM->currentIndex() < 0 ? cmbItemSubUOM->itemText(subIndex) : cmbItemSubUOM->currentText();
+    if (twoLevel() && !cmbItemUOM->currentText().trimmed().isEmpty() && !subUnit.trimmed().isEmpty())
         return CONVERT_TO_SUBUOM(shown, subQuantity(), formatDigits());
     return Val(Format(shown, Make_Digits(short(formatDigits()))));
 }
 
 double frmProductNormal::storedBatchQuantity(const QString& shown) const {
     return twoLevel() ? CONVERT_TO_SUBUOM(Val(shown), subQuantity(), formatDigits()) : Val(shown);
-}
-
-// A change of opening stock goes into the side records by its difference.
-void frmProductNormal::writeStockChange() {
-    if (!StockSideRecordsKept()) return;
-    if (FormMode == QLatin1String("C")) {
-        if (chkBatchNoRequired->isChecked()) {
-            for (int i = 1; i <= opening->Count(); ++i) {
-                const double change = stockChange(storedBatchQuantity(opening->SubItems(i, 4)), Val(opening->Tag(i)));
-                if (change == 0) continue;
-                const QVariant batch = textValue(opening->SubItems(i, 2));
-                const int code = int(Val(opening->SubItems(i, 1)));
-                const int changed = gConnection.Execute(
-                    QStringLiteral("UPDATE ITEMSTOCK SET CurrentStock = COALESCE(CurrentStock, 0) + ?, Selected = 0 "
-                                   "WHERE ItemCode = ? AND BatchNo = ?"),
-                    {change, code, batch});
-                if (changed == 0)
-                    gConnection.Execute(
-                        QStringLiteral("INSERT INTO ITEMSTOCK (ItemCode, BatchNo, ExpiryDate, CurrentStock, TempStock, "
-                                       "SaleRate, Selected) VALUES (?, ?, ?, ?, ?, ?, 0)"),
-                        {code, batch, dateValue(monthEnd(opening->SubItems(i, 3))), change, change,
-                         Val(opening->SubItems(i, 5))});
-            }
-        } else {
-            // The item's own stock row (no batch) moves by the difference; batch rows are not its to change.
-            const double change =
-                stockChange(storedOpening(Val(txtItemOpStockNo->text())), storedOpening(LoadedOpeningStock));
-            if (change != 0) {
-                const int changed = gConnection.Execute(
-                    QStringLiteral("UPDATE ITEMSTOCK SET CurrentStock = COALESCE(CurrentStock, 0) + ?, Selected = 0 "
-                                   "WHERE ItemCode = ? AND COALESCE(BatchNo, '') = ''"),
-                    {change, CurrentItemCode});
-                if (changed == 0)
-                    gConnection.Execute(
-                        QStringLiteral("INSERT INTO ITEMSTOCK (ItemCode, BatchNo, ExpiryDate, CurrentStock, TempStock, "
-                                       "SaleRate, Selected) VALUES (?, '', ?, ?, ?, ?, 0)"),
-                        {CurrentItemCode, QDate(1900, 1, 1), change, change, valueOf(txtSaleRate)});
-            }
-        }
-    }
-    releaseItemMarks(CurrentItemCode);
 }
 
 void frmProductNormal::finishSave() {
@@ -403,23 +245,6 @@ void frmProductNormal::Restore_Opening() {
     });
 }
 
-bool frmProductNormal::Save_Ope() {
-    return guarded("frmProductNormal", "Save_Ope", false, [&] {
-        // A list that failed to load does not hold every stored batch: the stored ones stay as they are.
-        if (!openingComplete_) return true;
-        gConnection.Execute(QStringLiteral("DELETE FROM ITEMOPENING WHERE ItemCode = ?"), {CurrentItemCode});
-        for (int i = 1; i <= opening->Count(); ++i) {
-            const QDate expiry = monthEnd(opening->SubItems(i, 3));
-            if (expiry.isValid()) opening->setSubItems(i, 3, Format(expiry, QStringLiteral("dd/MM/yyyy")));
-            gConnection.Execute(QStringLiteral("INSERT INTO ITEMOPENING (ItemCode, Batchno, ExpiryDate, ItemQuantity, "
-                                               "SaleRate) VALUES (?, ?, ?, ?, ?)"),
-                                {CurrentItemCode, textValue(opening->SubItems(i, 2)), dateValue(expiry),
-                                 storedBatchQuantity(opening->SubItems(i, 4)), Val(opening->SubItems(i, 5))});
-        }
-        return true;
-    });
-}
-
 // ---- deleting ----
 
 void frmProductNormal::btnRemove_Click() {
@@ -428,26 +253,19 @@ void frmProductNormal::btnRemove_Click() {
             MsgBox(QStringLiteral("Access Denined"), vbCritical, Caption());
             return;
         }
-        clsADO ado;
-        if (ado.GetRecordSet(QStringLiteral("SELECT ItemCode, ItemName FROM ITEM WHERE ItemCode = ?"),
-                             {CurrentItemCode}) == 0) {
+        const ItemStore store;
+        if (!store.exists(CurrentItemCode)) {
             MsgBox(QStringLiteral("Nothing To Remove!!"), vbInformation, Caption());
             return;
         }
-        CurrentItemCode = ado.rs["ItemCode"].toInt();
         if (Check_Exist(CurrentItemCode)) return;
         if (MsgBox(QStringLiteral("Are U Sure To Remove This Product !"), vbYesNo + vbQuestion, Caption()) != vbYes) {
             MsgBox(QStringLiteral("Deletion of Product Ignored!!"), vbInformation, Caption());
             return;
         }
-        // The item's own rows go with it: opening batches, stock, commissions and rate changes.
         const int code = CurrentItemCode;
-        const bool deleted = guarded("frmProductNormal", "btnRemove_Click", false, [code] {
-            DbTransaction transaction(gConnection);
-            for (const char* table : {"ITEM", "ITEMOPENING", "ITEMSTOCK", "SALESMANCOMMISSION", "ITEMRATECHANGE"})
-                gConnection.Execute(QStringLiteral("DELETE FROM %1 WHERE ItemCode = ?").arg(QLatin1String(table)),
-                                    {code});
-            transaction.commit();
+        const bool deleted = guarded("frmProductNormal", "btnRemove_Click", false, [&] {
+            store.remove(code);
             return true;
         });
         if (!deleted) {
@@ -460,26 +278,14 @@ void frmProductNormal::btnRemove_Click() {
 }
 
 bool frmProductNormal::Check_Exist(int itemCode) {
-    // A check that cannot be made refuses the deletion.
-    return guarded("frmProductNormal", "Check_Exist", true, [&] {
-        static const char* const places[][2] = {
-            {"SALESITEMS", "ItemCode"},       {"ORDERENTRYITEMS", "ItemCode"},     {"SALESRETURNITEMS", "ItemCode"},
-            {"PURCHASEITEMS", "ItemCode"},    {"PURCHASERETURNITEMS", "ItemCode"}, {"DCITEMS", "ItemCode"},
-            {"POITEMS", "ItemCode"},          {"ITEMFREEOFFER", "SalesItemCode"},  {"ITEMFREEOFFER", "FreeItemCode"},
-            {"ITEMFREESALES", "FreeItemCode"}};
-        for (const auto& place : places) {
-            const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                                                               .arg(QLatin1String(place[0]), QLatin1String(place[1])),
-                                                           {itemCode});
-            if (!rs.eof() && !rs.Fields(0).isNull() && rs.Fields(0).toDouble() > 0) {
-                MsgBox(QStringLiteral("Cannot Remove This Item. Because it contains") +
-                           QStringLiteral(" one or more of your Entries!"),
-                       vbInformation, Caption());
-                return true;
-            }
-        }
-        return false;
-    });
+    // A check that cannot be made refuses the deletion, without a message.
+    bool checked = false;
+    if (!ItemStore().inUse(itemCode, &checked)) return false;
+    if (checked)
+        MsgBox(QStringLiteral("Cannot Remove This Item. Because it contains") +
+                   QStringLiteral(" one or more of your Entries!"),
+               vbInformation, Caption());
+    return true;
 }
 
 // ---- the hand-back ----

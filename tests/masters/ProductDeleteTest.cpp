@@ -21,40 +21,19 @@ class ProductDeleteTest : public ProductTest {
     }
 };
 
-TEST_F(ProductDeleteTest, AnItemNamedByADocumentLineOrAnOfferStays) {
-    struct Case {
-        const char* table;
-        const char* columns;  // the item's column first, then the line's key, if any
-    } used[] = {{"SALESITEMS", "ItemCode"},
-                {"ORDERENTRYITEMS", "ItemCode, OrderNo, SerialNo"},
-                {"SALESRETURNITEMS", "ItemCode"},
-                {"PURCHASEITEMS", "ItemCode, PurchaseNo, SerialNo"},
-                {"PURCHASERETURNITEMS", "ItemCode, PurchaseReturnNo, SerialNo"},
-                {"DCITEMS", "ItemCode, DCNo, SerialNo"},
-                {"POITEMS", "ItemCode, PONumber, SerialNo"},
-                {"ITEMFREEOFFER", "SalesItemCode"},
-                {"ITEMFREEOFFER", "FreeItemCode"},
-                {"ITEMFREESALES", "FreeItemCode"}};
+TEST_F(ProductDeleteTest, AnItemInUseStaysAndTheScreenSaysWhy) {
+    exec("INSERT INTO SALESITEMS (ItemCode) VALUES (1)");
     auto* f = open();
     load(f, "SOAP1");
-    for (const Case& c : used) {
-        SCOPED_TRACE(std::string(c.table) + " " + c.columns);
-        const bool keyed = QString(c.columns).contains(',');
-        exec(QString("INSERT INTO %1 (%2) VALUES (1%3)").arg(c.table, c.columns, keyed ? ", 'N1', 1" : ""));
-        messages.expect("Cannot Remove This Item. Because it contains one or more of your Entries!");
-        QTest::mouseClick(f->btnRemove, Qt::LeftButton);
-        EXPECT_EQ(messages.shown().back().title, "Item Master");
-        EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Information);
-        EXPECT_EQ(itemCount(), 1);
-        EXPECT_EQ(f->FormMode, "C");
-        exec(QString("DELETE FROM %1").arg(c.table));
-    }
+    messages.expect("Cannot Remove This Item. Because it contains one or more of your Entries!");
+    QTest::mouseClick(f->btnRemove, Qt::LeftButton);
+    EXPECT_EQ(messages.shown().back().title, "Item Master");
+    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Information);
+    EXPECT_EQ(itemCount(), 1);
+    EXPECT_EQ(f->FormMode, "C");
 }
 
-TEST_F(ProductDeleteTest, AnItemIsDeletedWithItsOwnRowsAndANewItemInheritsNone) {
-    exec("INSERT INTO SALESMANCOMMISSION (SalesmanCode, ItemCode, CommissionPercentage) VALUES (5, 1, 2)");
-    exec("INSERT INTO ITEMRATECHANGE (ItemCode) VALUES (1)");
-    exec("INSERT INTO DELETEDSALESITEMS (SalesNo, ItemCode) VALUES ('S9', 1)");  // a copy of a deleted bill
+TEST_F(ProductDeleteTest, ADeletionIsAskedForAndClearsTheScreen) {
     auto* f = open();
     load(f, "SOAP1");
     messages.expect("Are U Sure To Remove This Product !", vbNo).expect("Deletion of Product Ignored!!");
@@ -67,19 +46,11 @@ TEST_F(ProductDeleteTest, AnItemIsDeletedWithItsOwnRowsAndANewItemInheritsNone) 
     messages.expect("Are U Sure To Remove This Product !", vbYes).expect("Item Deleted sucessfully");
     QTest::mouseClick(f->btnRemove, Qt::LeftButton);
     EXPECT_EQ(itemCount(), 0);
-    for (const char* table : {"ITEMOPENING", "ITEMSTOCK", "SALESMANCOMMISSION", "ITEMRATECHANGE"})
-        EXPECT_EQ(rowsOf(table), 0) << table;
-    EXPECT_EQ(rowsOf("DELETEDSALESITEMS"), 1);
+    EXPECT_EQ(rowsOf("ITEMOPENING"), 0);
     EXPECT_EQ(f->FormMode, "A");
     EXPECT_EQ(f->CurrentItemCode, 0);
     EXPECT_EQ(f->txtItemRefName->text(), "");
     EXPECT_FALSE(f->btnRemove->isEnabled());
-
-    // Its reference is free again; its code is not, while the copy of the deleted bill names it.
-    fillNewItem(f, "soap1");
-    save(f, "New Item Details Are Added!!");
-    EXPECT_EQ(item(2)["ItemRefNo"].toString(), "SOAP1");
-    EXPECT_EQ(itemCount(), 1);
 }
 
 TEST_F(ProductDeleteTest, NothingOnTheScreenOrNoRightGivesItsMessageOnly) {

@@ -143,4 +143,57 @@ class ProductTest : public KavrolTest {
     FormFactory previousFactory_;
 };
 
+// An item kept by batch with 12 sub-units to the unit and two decimals (PARA, code 1), its opening batches
+// and stock rows; a multi-user installation with stock checking.
+class StockedItemTest : public ProductTest {
+  protected:
+    void SetUp() override {
+        ProductTest::SetUp();
+        CONTROLS.BatchNumberYN = true;
+        CONTROLS.StockCheckingYN = true;
+        CONTROLS.ProcessType = false;
+        storeItem(1, "PARA", "UOMSubCode, SubQuantity, FormatDigits, BatchNoRequired, StockRequired, SaleRate",
+                  "1, 12, 2, 1, 1, 10");
+        exec(
+            "INSERT INTO ITEMOPENING (ItemCode, Batchno, ExpiryDate, ItemQuantity, SaleRate) VALUES "
+            "(1, ' B1 ', ?, 29, 12.346)",
+            {QDate(2027, 3, 15)});
+        exec(
+            "INSERT INTO ITEMOPENING (ItemCode, Batchno, ExpiryDate, ItemQuantity, SaleRate) VALUES "
+            "(1, 'B2', ?, 12, 10)",
+            {QDate(2028, 2, 10)});
+        exec(
+            "INSERT INTO ITEMSTOCK (ItemCode, BatchNo, ExpiryDate, CurrentStock, TempStock, SaleRate, Selected) "
+            "VALUES (1, 'B1', ?, 50, 50, 12, 0)",
+            {QDate(2027, 3, 31)});
+        exec(
+            "INSERT INTO ITEMSTOCK (ItemCode, BatchNo, ExpiryDate, CurrentStock, TempStock, SaleRate, Selected) "
+            "VALUES (1, 'B2', ?, 30, 31, 10, 0)",
+            {QDate(2028, 2, 29)});
+    }
+
+    QStringList openingRows() {
+        QStringList rows;
+        for (Recordset rs = query("SELECT Batchno, ExpiryDate, ItemQuantity, SaleRate FROM ITEMOPENING "
+                                  "WHERE ItemCode = 1 ORDER BY Batchno");
+             !rs.eof(); rs.MoveNext())
+            rows << QString("%1|%2|%3|%4")
+                        .arg(rs["Batchno"].text(), rs["ExpiryDate"].toDate().toString(Qt::ISODate),
+                             rs["ItemQuantity"].text(), rs["SaleRate"].text());
+        return rows;
+    }
+    QStringList stockRows(int code = 1) {
+        QStringList rows;
+        for (Recordset rs = query("SELECT BatchNo, CurrentStock, TempStock, Selected FROM ITEMSTOCK "
+                                  "WHERE ItemCode = ? ORDER BY BatchNo",
+                                  {code});
+             !rs.eof(); rs.MoveNext())
+            rows << QString("%1|%2|%3|%4")
+                        .arg(rs["BatchNo"].text(), rs["CurrentStock"].text(), rs["TempStock"].text(),
+                             rs["Selected"].text());
+        return rows;
+    }
+    int flags() { return scalar("SELECT SUM(Selected) FROM ITEMSTOCK WHERE ItemCode = 1").toInt(); }
+};
+
 }  // namespace kavrol::test

@@ -1,5 +1,4 @@
 #include "masters/ProductFixture.h"
-#include "support/ConcurrentAdd.h"
 
 namespace kavrol::test {
 namespace {
@@ -214,40 +213,6 @@ TEST_F(ProductSaveTest, TheScreenChecksComeOneAtATimeInTheirOrder) {
     EXPECT_EQ(item(1)["MinimumStock"].toDouble(), 10.0);
 }
 
-TEST_F(ProductSaveTest, AReferenceAlreadyGivenIsRefusedAndNothingIsWritten) {
-    storeItem(1, "SOAP1");
-    exec("DELETE FROM UOM WHERE UOMCode = 2");  // SOAP1's unit is gone: typing its reference loads nothing
-    auto* f = open();
-    fillNewItem(f, "soap1");
-    choose(f->cmbItemUOM, "BOX");
-    EXPECT_EQ(f->FormMode, "A");
-    messages.expect("Item ID Already Exists");
-    QTest::keyClick(f->txtItemName, Qt::Key_F10);
-    EXPECT_EQ(itemCount(), 1);
-    EXPECT_TRUE(f->txtItemRefName->hasFocus());
-    EXPECT_EQ(f->txtItemRefName->selectedText(), "SOAP1");
-    EXPECT_FALSE(gDialogOk);
-}
-
-TEST_F(ProductSaveTest, AReferenceAddedAtAnotherCounterWhileThisOneSavesIsRefused) {
-    auto* f = open();
-    fillNewItem(f, "soap1");
-    ASSERT_EQ(f->FormMode, "A");
-    messages.expect("Item ID Already Exists");
-    {
-        ConcurrentAdd other(
-            {"INSERT INTO ITEM (ItemCode, ItemName, ItemRefNo, ItemGrCode, CommodityCode, UOMCode) "
-             "VALUES (7, 'THEIRS', 'SOAP1', 1, 3, 2)"});
-        QTest::keyClick(f->txtItemName, Qt::Key_F10);
-        EXPECT_TRUE(other.saveWaited());
-    }
-    EXPECT_EQ(itemCount(), 1);
-    EXPECT_EQ(item(7)["ItemName"].toString(), "THEIRS");
-    EXPECT_TRUE(f->txtItemRefName->hasFocus());
-    EXPECT_EQ(f->txtItemRefName->selectedText(), "SOAP1");
-    EXPECT_FALSE(gDialogOk);
-}
-
 TEST_F(ProductSaveTest, AChangeRewritesTheItemsColumnsAndNothingElse) {
     storeItem(1, "SOAP1", "SaleRate, CurrentStock, TempStock, BlockSale, Taxable, GenericCode, UserCode, AsOnDate",
               "40, 7, 8, 0, 2, 9, 55, '2020-01-01'");
@@ -273,18 +238,6 @@ TEST_F(ProductSaveTest, AChangeRewritesTheItemsColumnsAndNothingElse) {
     EXPECT_EQ(f->FormMode, "A");  // cleared for the next item
     EXPECT_EQ(f->txtItemRefName->text(), "");
     EXPECT_FALSE(gDialogOk) << "a change hands nothing back";
-}
-
-TEST_F(ProductSaveTest, AChangeOfAnItemDeletedMeanwhileIsNotReportedAsSaved) {
-    storeItem(1, "SOAP1");
-    auto* f = open();
-    load(f, "SOAP1");
-    exec("DELETE FROM ITEM WHERE ItemCode = 1");  // at another counter
-    f->btnSave_Click();
-    EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(itemCount(), 0);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE ModuleName = 'Value_Assign'").toInt(), 1);
-    EXPECT_EQ(f->FormMode, "C");
 }
 
 TEST_F(ProductSaveTest, AltF10KeepsTheFieldsForASimilarItemUnderANewReference) {

@@ -1,64 +1,14 @@
-#include "core/RunningCounters.h"
 #include "masters/ProductFixture.h"
 #include "support/OtherCounter.h"
 
 namespace kavrol::test {
 namespace {
 
-// An item kept by batch with 12 sub-units to the unit and two decimals, its opening batches and stock
-// rows; a multi-user installation with stock checking.
-class ProductStockTest : public ProductTest {
-  protected:
-    void SetUp() override {
-        ProductTest::SetUp();
-        CONTROLS.BatchNumberYN = true;
-        CONTROLS.StockCheckingYN = true;
-        CONTROLS.ProcessType = false;
-        storeItem(1, "PARA", "UOMSubCode, SubQuantity, FormatDigits, BatchNoRequired, StockRequired, SaleRate",
-                  "1, 12, 2, 1, 1, 10");
-        exec(
-            "INSERT INTO ITEMOPENING (ItemCode, Batchno, ExpiryDate, ItemQuantity, SaleRate) VALUES "
-            "(1, ' B1 ', ?, 29, 12.346)",
-            {QDate(2027, 3, 15)});
-        exec(
-            "INSERT INTO ITEMOPENING (ItemCode, Batchno, ExpiryDate, ItemQuantity, SaleRate) VALUES "
-            "(1, 'B2', ?, 12, 10)",
-            {QDate(2028, 2, 10)});
-        exec(
-            "INSERT INTO ITEMSTOCK (ItemCode, BatchNo, ExpiryDate, CurrentStock, TempStock, SaleRate, Selected) "
-            "VALUES (1, 'B1', ?, 50, 50, 12, 0)",
-            {QDate(2027, 3, 31)});
-        exec(
-            "INSERT INTO ITEMSTOCK (ItemCode, BatchNo, ExpiryDate, CurrentStock, TempStock, SaleRate, Selected) "
-            "VALUES (1, 'B2', ?, 30, 31, 10, 0)",
-            {QDate(2028, 2, 29)});
-    }
+// The item master's opening batches and opening stock: shown as units and sub-units, handed to the item
+// store as stored.
+class ProductStockTest : public StockedItemTest {};
 
-    QStringList openingRows() {
-        QStringList rows;
-        for (Recordset rs = query("SELECT Batchno, ExpiryDate, ItemQuantity, SaleRate FROM ITEMOPENING "
-                                  "WHERE ItemCode = 1 ORDER BY Batchno");
-             !rs.eof(); rs.MoveNext())
-            rows << QString("%1|%2|%3|%4")
-                        .arg(rs["Batchno"].text(), rs["ExpiryDate"].toDate().toString(Qt::ISODate),
-                             rs["ItemQuantity"].text(), rs["SaleRate"].text());
-        return rows;
-    }
-    QStringList stockRows(int code = 1) {
-        QStringList rows;
-        for (Recordset rs = query("SELECT BatchNo, CurrentStock, TempStock, Selected FROM ITEMSTOCK "
-                                  "WHERE ItemCode = ? ORDER BY BatchNo",
-                                  {code});
-             !rs.eof(); rs.MoveNext())
-            rows << QString("%1|%2|%3|%4")
-                        .arg(rs["BatchNo"].text(), rs["CurrentStock"].text(), rs["TempStock"].text(),
-                             rs["Selected"].text());
-        return rows;
-    }
-    int flags() { return scalar("SELECT SUM(Selected) FROM ITEMSTOCK WHERE ItemCode = 1").toInt(); }
-};
-
-TEST_F(ProductStockTest, OpeningBatchesAreShownAndWrittenBackNormalised) {
+TEST_F(ProductStockTest, OpeningBatchesAreShownInUnitsAndSavedAsStored) {
     auto* f = open();
     load(f, "PARA");
     ASSERT_EQ(f->opening->Count(), 2);
@@ -72,18 +22,12 @@ TEST_F(ProductStockTest, OpeningBatchesAreShownAndWrittenBackNormalised) {
     EXPECT_EQ(f->opening->SubItems(b2, 4), "1.00");
     EXPECT_FALSE(f->lvwOpening->isVisibleTo(f));
 
+    f->opening->setSubItems(b1, 4, "3.01");  // 37 sub-units: eight more
+    f->opening->setSubItems(b2, 2, "B3");    // a batch without a stock row, reduced by six sub-units
+    f->opening->setSubItems(b2, 4, "0.06");
     save(f, "Item Details Updated!!");
-    EXPECT_EQ(openingRows(), (QStringList{"B1|2027-03-31|29|12.35", "B2|2028-02-29|12|10"}));
-    EXPECT_EQ(stockRows(), (QStringList{"B1|50|50|0", "B2|30|31|0"}))
-        << "unchanged batches leave the stock rows alone and the flag at rest";
-}
-
-TEST_F(ProductStockTest, WithoutBatchNumbersTheOpeningRowsAreLeftAsTheyAre) {
-    auto* f = open();
-    load(f, "PARA");
-    f->chkBatchNoRequired->setChecked(false);
-    save(f, "Item Details Updated!!");
-    EXPECT_EQ(openingRows(), (QStringList{" B1 |2027-03-15|29|12.346", "B2|2028-02-10|12|10"}));
+    EXPECT_EQ(openingRows(), (QStringList{"B1|2027-03-31|37|12.35", "B3|2028-02-29|6|10"}));
+    EXPECT_EQ(stockRows(), (QStringList{"B1|58|50|0", "B2|30|31|0", "B3|-6|-6|0"}));
 }
 
 TEST_F(ProductStockTest, BatchesThatCouldNotBeShownAreNotDroppedBySaving) {
@@ -98,140 +42,68 @@ TEST_F(ProductStockTest, BatchesThatCouldNotBeShownAreNotDroppedBySaving) {
     EXPECT_EQ(openingRows().first(), " B1 |2027-03-15|29|12.346") << "the stored rows stay as they were";
 }
 
-TEST_F(ProductStockTest, AFlagHoldsTheItemOnlyWhileItsCounterRuns) {
+TEST_F(ProductStockTest, WhatTheItemStoreRefusesIsSaidInTheScreensWords) {
     const OtherCounter running("PC2");
-    {
-        const OtherCounter stopped("PC3");  // takes a flag, then ends without freeing it (a crash)
-    }
-    struct Case {
-        const char* what;
-        QVariant holder;
-        bool held;
-    };
-    const Case cases[] = {
-        {"another counter that runs", "PC2", true},
-        {"this counter (another of its screens, or a second program of it)", thisCounter(), true},
-        {"a counter that ended in the middle of its save", "PC3", false},
-        {"a counter that never ran here", "PC4", false},
-        {"a flag from before its holder was recorded", QVariant(QMetaType::fromType<QString>()), false},
-    };
+    storeItem(2, " SOAP1 ");
+    storeItem(3, "OIL");
     auto* f = open();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        exec("UPDATE ITEMSTOCK SET Selected = 0, SelectedBy = NULL, SelectedAt = NULL");
-        exec("UPDATE ITEMSTOCK SET Selected = 1, SelectedBy = ?, SelectedAt = ? WHERE BatchNo = 'B2'",
-             {c.holder, QDateTime(QDate(2020, 1, 1), QTime(10, 0))});
-        const Row before = item(1);
-        load(f, "PARA");
-        ASSERT_EQ(f->FormMode, "C");
-        enter(f->txtSaleRate, QString::number(before["SaleRate"].toDouble() + 1));
-        if (c.held) {
-            messages.expect("Please Wait , \r\nAnother User Selected this Product , \r\nTry Again ");
-            f->btnSave_Click();
-            EXPECT_EQ(messages.shown().back().title, "Item Master");
-            EXPECT_TRUE(changedColumns(before, item(1)).isEmpty());
-            EXPECT_EQ(stockRows(), (QStringList{"B1|50|50|0", "B2|30|31|1"})) << "the holder's flag stays";
-            EXPECT_EQ(scalar("SELECT SelectedBy FROM ITEMSTOCK WHERE BatchNo = 'B2'"), c.holder);
-            EXPECT_EQ(f->FormMode, "C");
-            f->btnNew_Click();
-        } else {
-            save(f, "Item Details Updated!!");
-            EXPECT_EQ(item(1)["SaleRate"].toDouble(), before["SaleRate"].toDouble() + 1);
-            EXPECT_EQ(flags(), 0);
-            EXPECT_EQ(
-                scalar("SELECT COUNT(*) FROM ITEMSTOCK WHERE SelectedBy IS NOT NULL OR SelectedAt IS NOT NULL").toInt(),
-                0);
-        }
-    }
+    auto logged = [this](const char* procedure) {
+        return scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'frmProductNormal' AND ModuleName = ?",
+                      {procedure})
+            .toInt();
+    };
 
-    // A single-user installation neither asks nor sets the flag.
+    // Held by another counter.
     exec("UPDATE ITEMSTOCK SET Selected = 1, SelectedBy = 'PC2' WHERE BatchNo = 'B2'");
-    CONTROLS.ProcessType = true;
     load(f, "PARA");
     enter(f->txtSaleRate, "11");
-    save(f, "Item Details Updated!!");
-    EXPECT_EQ(item(1)["SaleRate"].toDouble(), 11.0);
-    EXPECT_EQ(stockRows(), (QStringList{"B1|50|50|0", "B2|30|31|1"}));
-}
+    messages.expect("Please Wait , \r\nAnother User Selected this Product , \r\nTry Again ");
+    f->btnSave_Click();
+    EXPECT_EQ(messages.shown().back().title, "Item Master");
+    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Information);
+    EXPECT_EQ(f->FormMode, "C");
+    EXPECT_EQ(item(1)["SaleRate"].toDouble(), 10.0);
+    exec("UPDATE ITEMSTOCK SET Selected = 0, SelectedBy = NULL");
 
-TEST_F(ProductStockTest, TheFlagIsReleasedWhenTheSaveIsRefusedAfterTakingIt) {
-    gUserType = 2;  // may update by the rights, but is no administrator
-    auto* f = open();
+    // A reference another item has (with blanks around it, so that typing it loads nothing).
+    f->btnNew_Click();
+    fillNewItem(f, "soap1");
+    ASSERT_EQ(f->FormMode, "A");
+    messages.expect("Item ID Already Exists");
+    QTest::keyClick(f->txtItemName, Qt::Key_F10);
+    EXPECT_EQ(messages.shown().back().title, "Item Master");
+    EXPECT_TRUE(f->txtItemRefName->hasFocus());
+    EXPECT_EQ(f->txtItemRefName->selectedText(), "SOAP1");
+    EXPECT_FALSE(gDialogOk);
+    EXPECT_EQ(itemCount(), 3);
+
+    // A change by a user who is no administrator, the save button reading "&Save" on a loaded item.
+    gUserType = 2;
     load(f, "PARA");
-    // The reference box emptied and typed again: the save button reads "&Save" on a loaded item.
     f->txtItemRefName->setFocus();
     f->txtItemRefName->clear();
     QTest::keyClicks(f->txtItemRefName, "para");
     EXPECT_EQ(f->btnSave->text(), "&Save");
-    EXPECT_EQ(f->FormMode, "C");
     messages.expect("Accesss Denied");
     f->btnSave_Click();
     EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
     EXPECT_EQ(flags(), 0);
-}
+    gUserType = 1;
 
-TEST_F(ProductStockTest, AFailedWriteLeavesTheItemItsBatchesAndItsFlagAsTheyWere) {
-    const Row before = item(1);
-    const QStringList openingBefore = openingRows();
-    auto* f = open();
-    load(f, "PARA");
-    enter(f->txtSaleRate, "99");
-    // The stock side records cannot be written: the row and the batches written before go back too.
+    // Failures are logged, not said; the item stays on the screen to be saved again.
     exec("ALTER TABLE ITEMSTOCK RENAME COLUMN CurrentStock TO StockFigure");
-    f->opening->setSubItems(1, 4, "3.00");  // a changed batch quantity, so that the stock rows are written
-    f->btnSave_Click();
-    EXPECT_TRUE(changedColumns(before, item(1)).isEmpty());
-    EXPECT_EQ(openingRows(), openingBefore);
-    EXPECT_EQ(flags(), 0);
-    EXPECT_EQ(f->FormMode, "C") << "nothing saved: the item stays on the screen";
-    EXPECT_EQ(
-        scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'frmProductNormal' AND ModuleName = 'btnSave_Click'")
-            .toInt(),
-        1);
-}
-
-TEST_F(ProductStockTest, AChangedBatchQuantityMovesItsStockRowByTheDifference) {
-    auto* f = open();
     load(f, "PARA");
-    int b1 = f->opening->SubItems(1, 2) == " B1 " ? 1 : 2, b2 = 3 - b1;
-    f->opening->setSubItems(b1, 4, "3.01");  // 37 sub-units: eight more
-    f->opening->setSubItems(b2, 2, "B3");    // a batch without a stock row, reduced by six sub-units
-    f->opening->setSubItems(b2, 4, "0.06");
-    save(f, "Item Details Updated!!");
-    EXPECT_EQ(stockRows(), (QStringList{"B1|58|50|0", "B2|30|31|0", "B3|-6|-6|0"}));
-    EXPECT_EQ(scalar("SELECT ExpiryDate FROM ITEMSTOCK WHERE BatchNo = 'B3'").toDate(), QDate(2028, 2, 29));
-    EXPECT_EQ(openingRows(), (QStringList{"B1|2027-03-31|37|12.35", "B3|2028-02-29|6|10"}));
-}
-
-TEST_F(ProductStockTest, AnItemWithoutBatchesMovesOnlyItsOwnStockRow) {
-    storeItem(2, "OIL", "StockRequired, ItemOpStockNo, FormatDigits, SaleRate", "1, 5, 0, 80");
-    exec(
-        "INSERT INTO ITEMSTOCK (ItemCode, BatchNo, ExpiryDate, CurrentStock, TempStock, SaleRate, Selected) "
-        "VALUES (2, '', ?, 20, 20, 80, 0)",
-        {QDate(1900, 1, 1)});
-    exec(
-        "INSERT INTO ITEMSTOCK (ItemCode, BatchNo, ExpiryDate, CurrentStock, TempStock, SaleRate, Selected) "
-        "VALUES (2, 'X1', ?, 3, 3, 80, 0)",
-        {QDate(2027, 1, 31)});
-    storeItem(3, "GHEE", "StockRequired, ItemOpStockNo, FormatDigits, SaleRate", "1, 2, 0, 300");
-    exec(
-        "INSERT INTO ITEMSTOCK (ItemCode, BatchNo, ExpiryDate, CurrentStock, TempStock, SaleRate, Selected) "
-        "VALUES (3, 'G1', ?, 4, 4, 300, 0)",
-        {QDate(2027, 1, 31)});
-
-    auto* f = open();
+    f->opening->setSubItems(1, 4, "3.00");  // a changed batch quantity, so that the stock rows are written
+    messages.clear();
+    f->btnSave_Click();
+    EXPECT_EQ(logged("btnSave_Click"), 1);
     load(f, "OIL");
-    EXPECT_EQ(f->txtItemOpStockNo->text(), "5");
-    EXPECT_FALSE(f->txtItemOpStockNo->isEnabled());
-    f->txtItemOpStockNo->setText("8");  // the opening stock as another part of the program would set it
-    save(f, "Item Details Updated!!");
-    EXPECT_EQ(item(2)["ItemOpStockNo"].toDouble(), 8.0);
-    EXPECT_EQ(stockRows(2), (QStringList{"|23|20|0", "X1|3|3|0"}));
-
-    load(f, "GHEE");
-    f->txtItemOpStockNo->setText("1");
-    save(f, "Item Details Updated!!");
-    EXPECT_EQ(stockRows(3), (QStringList{"|-1|-1|0", "G1|4|4|0"})) << "the item's own row starts with the change";
+    exec("DELETE FROM ITEM WHERE ItemCode = 3");  // at another counter
+    f->btnSave_Click();
+    EXPECT_EQ(logged("Value_Assign"), 1);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(f->FormMode, "C");
+    EXPECT_EQ(item(1)["SaleRate"].toDouble(), 10.0);
 }
 
 TEST_F(ProductStockTest, OpeningStockKeepsItsStoredFormAcrossASave) {
