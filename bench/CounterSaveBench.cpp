@@ -15,10 +15,9 @@
 #include "BenchData.h"
 #include "core/Public_Dec.h"
 #include "core/TaxBasis.h"
-#include "core/clsADO.h"
 #include "core/numbering/DocNumbers.h"
 #include "core/users/UserRights.h"
-#include "masters/MasterRows.h"
+#include "masters/PartyStore.h"
 #include "masters/frmCustomer.h"
 #include "platform/MsgBox.h"
 
@@ -150,63 +149,20 @@ void reportSaves(benchmark::State& state, int failures, int errorsBefore) {
         state.SkipWithError("a save logged a failure or showed a message");
 }
 
-// The customer screen's save of a new customer (frmCustomer::btnSave_Click), through the routines it
-// calls, in its order, without the screen's boxes: the rights and the state box's check, the ID among the
-// suppliers' accounts, the code with the customer and account rows in one transaction, then the cleared
-// screen showing the company's state again.
+// The customer screen's save of a new customer (frmCustomer::btnSave_Click), in its order, without the
+// screen's boxes: the rights and the state box's check, the customer store's save (the ID among the suppliers'
+// accounts, the code with the customer and account rows in one transaction), then the cleared screen showing
+// the company's state again.
 bool saveCustomer(const QString& ref) {
     if (!Check_UserRights(QStringLiteral("frmCustomer"), kRightSave)) return false;
     if (!GetData(QStringLiteral("StateMASTER"), QStringLiteral("StateCode"), kStateCode, QString())) return false;
-    {
-        clsADO ado;
-        if (ado.GetRecordSet(QStringLiteral("SELECT AcCode FROM ACCMASTER WHERE AcMlCo = ? AND AcRefName = ?"),
-                             {PartyForm::kSupplierControlAcCode, ref}) != 0)
-            return false;
-    }
-    const QString name = QStringLiteral("CUSTOMER ") + ref;
-    const bool stored = guarded("frmCustomer", "Value_Assign", false, [&] {
-        DbTransaction transaction(gConnection);
-        const int code = nextTableCode(gConnection, QStringLiteral("CUSTOMER"), QStringLiteral("CustCode"), 4000001);
-        ColumnValues customer = {{QStringLiteral("CustCode"), code},
-                                 {QStringLiteral("CustName"), name},
-                                 {QStringLiteral("CustRefName"), ref}};
-        for (const char* column : {"OffAdd1",  "OffAdd2",    "OffAdd3", "OffAdd4", "OffPhone", "FaxNo",    "EmailId",
-                                   "WebPage",  "MobileNo",   "GST",     "CST",     "Range",    "KindAttn", "Design",
-                                   "CommRate", "CEDivision", "PAN",     "ECC",     "CEX",      "Lisence"})
-            customer.emplace_back(QStringLiteral("Cust") + QLatin1String(column), QString());
-        customer.insert(customer.end(), {{QStringLiteral("StateCode"), kStateCode},
-                                         {QStringLiteral("AreaCode"), 0},
-                                         {QStringLiteral("OpeningBalance"), 0.0},
-                                         {QStringLiteral("OpeningSign"), QStringLiteral("D")},
-                                         {QStringLiteral("OpeningAsOn"), gWorkingDate},
-                                         {QStringLiteral("CustCreditLimit"), 0.0},
-                                         {QStringLiteral("CustCreditDays"), 0},
-                                         {QStringLiteral("CustomerType"), 0},
-                                         {QStringLiteral("UserCode"), gUserCode}});
-        for (const char* flag :
-             {"SendSMS", "SMSonSO", "SMSonSales", "SMSonDC", "SMSonReceipt", "SMSonReminder", "SendEmail", "EmailonSO",
-              "EmailonSales", "EmailonDC", "EmailonReceipt", "EmailonReminder", "CustSTDDiscount"})
-            customer.emplace_back(QLatin1String(flag), 0);
-        insertRow(gConnection, QStringLiteral("CUSTOMER"), customer);
-        insertRow(gConnection, QStringLiteral("ACCMASTER"),
-                  {{QStringLiteral("AcCode"), code},
-                   {QStringLiteral("AcName"), name},
-                   {QStringLiteral("AcRefName"), ref},
-                   {QStringLiteral("AcSLYN"), 0},
-                   {QStringLiteral("AcMlCo"), PartyForm::kCustomerControlAcCode},
-                   {QStringLiteral("AcOpBl"), 0.0},
-                   {QStringLiteral("AcDrCr"), QStringLiteral("D")},
-                   {QStringLiteral("Address1"), QString()},
-                   {QStringLiteral("Address2"), QString()},
-                   {QStringLiteral("Address3"), QString()},
-                   {QStringLiteral("Address4"), QString()},
-                   {QStringLiteral("NaOpBl"), 0.0},
-                   {QStringLiteral("AsOnDate"), gWorkingDate},
-                   {QStringLiteral("UserCode"), gUserCode}});
-        transaction.commit();
-        return true;
-    });
-    if (!stored) return false;
+    CustomerRecord customer;
+    customer.reference = ref;
+    customer.name = QStringLiteral("CUSTOMER ") + ref;
+    customer.stateCode = kStateCode;
+    customer.openingBalance = 0.0;
+    customer.openingAsOn = gWorkingDate;
+    if (CustomerStore().save(customer, true) != PartySave::Saved) return false;
     return GetData(QStringLiteral("StateMASTER"), QStringLiteral("StateCode"), Get_CoStateCode(), QString());
 }
 

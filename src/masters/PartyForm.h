@@ -2,15 +2,14 @@
 // What the customer and supplier screens share: the party's ID and name with their pick-list and the
 // look-up of a typed ID, the address lines, the area and state boxes with their pick-lists, look-ups and
 // masters, the contact and tax boxes, the opening balance with its side and date, the four buttons, the
-// status bar and the key map; the party row with its ledger account row in ACCMASTER, written, loaded and
-// removed together. Each screen adds its own boxes and columns and lays itself out.
+// status bar and the key map; the party as its boxes show it, handed to the party store that writes, loads
+// and removes the party row with its ledger account row. Each screen adds its own boxes and lays itself out.
 #include <QList>
 #include <functional>
 #include <initializer_list>
 
-#include "core/Database.h"
 #include "core/picklists/MasterIdBoxes.h"
-#include "masters/MasterRows.h"
+#include "masters/PartyStore.h"
 #include "platform/FormBase.h"
 
 class QCheckBox;
@@ -43,10 +42,6 @@ class PartyForm : public KForm {
     QPushButton *btnSave, *btnNew, *btnRemove, *btnExit;
     QWidget* Picture1;  // the panel of boxes the screen never shows
 
-    // The ledger's control accounts of the customer and supplier accounts (AcMlCo).
-    static constexpr int kCustomerControlAcCode = 20009;
-    static constexpr int kSupplierControlAcCode = 20010;
-
     QString FormMode = QStringLiteral("A");
     int CurrentAreaCode = 0;
 
@@ -73,9 +68,6 @@ class PartyForm : public KForm {
         bool searchButtonBackToId;    // after the party search button the focus goes back into the ID box
         const char* partyWord;        // Customer: in the messages
         const char* otherPartyWord;   // Supplier: the other kind of party, whose IDs this one may not take
-        const char* columnPrefix;     // Cust: CustOffAdd1
-        int controlAcCode;            // the ledger's control account of the party accounts (AcMlCo)
-        int otherControlAcCode;       // the same of the other kind of party
     };
     explicit PartyForm(const PartySetup& setup, QWidget* parent = nullptr);
 
@@ -110,41 +102,31 @@ class PartyForm : public KForm {
     // leaving it would; true when it loaded another party (the save then stops, the screen shows it).
     bool partyLookupBeforeSave();
 
-    // ---- The party's rows (PartyRecord.cpp) ----
+    // ---- The party's rows, through the party store (PartyFormSave.cpp) ----
     // The checks a save starts with: the look-up of an ID still in its box, the rights, the ID, name and
     // state boxes (idNameTitle titles the messages for the ID and the name), the state and area codes.
     // False, after saying why, when the save stops; addingMode tells whether the save adds a party.
     bool partyReadyToSave(const QString& idNameTitle, bool& addingMode);
-    // True, after saying so, when the typed ID is the ID of a party of the other kind.
-    bool partyIdTaken();
-    // Says that a party of the master named (Customer, Supplier) holds the typed ID; the ID box gets the
-    // focus with its text selected.
+    // The party as the boxes both screens have show it: its code, texts, state and area, and the side and
+    // date of its opening balance.
+    void fillParty(PartyRecord& party);
+    // Says a refusal of the ID (by the other kind's accounts or by a party of the kind), the ID box then
+    // having the focus with its text selected; false for any other outcome.
+    bool partyIdRefused(PartySave outcome);
+    // Says that a party of the master named (Customer, Supplier) holds the typed ID.
     void partyIdClash(const QString& masterWord);
-    // The party row's text columns: the boxes both screens have, trimmed.
-    ColumnValues partyTextColumns() const;
-    // Writes the party row (columns, with its code when adding) and its ledger account row under the same
-    // code in one transaction; adding draws the code first (drawCode raises when there is none), unless a
-    // party of the kind holds the ID by then (idRefused_, said). A save that fails keeps the code held before.
-    bool writeParty(bool adding, const std::function<int()>& drawCode, const ColumnValues& columns, double opening);
-    // The stored party partyCode() with its state's ID and name (PartyStateID, PartyStateName); a party
-    // whose state is missing from the state master still loads, its state boxes empty, so that the screen
-    // never shows one party's ID over another's details.
-    Recordset openParty();
-    // Loads the party's state and area codes and boxes; the state boxes trimmed or as stored.
-    void showPartyMasters(const Recordset& rs, bool trimStateBoxes);
-    // Loads the text boxes both screens load as stored.
-    void showPartyTexts(const Recordset& rs);
-    // Loads the opening balance into its box (whenNull without one), its side and its date.
-    void showOpening(const Recordset& rs, QLineEdit* openingBox, const QString& whenNull);
-    // True, after saying so, when a row names the party or its account in one of the columns, given as
-    // table and column (or when the count cannot be made).
-    bool partyInUse(int code, std::initializer_list<std::pair<const char*, const char*>> places);
+    // Shows a loaded party's state and area codes and boxes, the state boxes trimmed or as stored.
+    void showPartyMasters(const PartyRecord& party, bool trimStateBoxes);
+    // Shows the texts both screens load as stored.
+    void showPartyTexts(const PartyRecord& party);
+    // Shows the opening balance in its box (whenNull without one), its side and its date.
+    void showOpening(const PartyRecord& party, QLineEdit* openingBox, const QString& whenNull);
     // The rights and the user type a removal needs; false after saying so.
     bool partyMayRemove();
-    // Removes the party and its ledger account together or not at all; false when it failed.
-    bool removeParty();
-    // The last save stored nothing because another party of the kind holds the ID, and said so.
-    bool idRefused_ = false;
+    // Says that rows name the party.
+    void partyInUse();
+    // Removes the party and its ledger account; false when it failed (logged).
+    bool removeParty(const PartyStore& store);
 
     // ---- Building the screen ----
     // One line of the screen's grid: a caption and the widgets with their stretch.

@@ -17,7 +17,6 @@
 
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
-#include "core/clsADO.h"
 #include "core/modGenRoutines.h"
 #include "core/picklists/PickList.h"
 #include "core/users/UserRights.h"
@@ -56,10 +55,7 @@ frmCustomer::frmCustomer(QWidget* parent)
                  .areaPickMovesToName = true,
                  .searchButtonBackToId = false,
                  .partyWord = "Customer",
-                 .otherPartyWord = "Supplier",
-                 .columnPrefix = "Cust",
-                 .controlAcCode = kCustomerControlAcCode,
-                 .otherControlAcCode = kSupplierControlAcCode},
+                 .otherPartyWord = "Supplier"},
                 parent) {
     buildScreen();
     Form_Load();
@@ -262,54 +258,6 @@ bool frmCustomer::loadParty() {
     restored_ = false;
     Restore_Item();
     return restored_;
-}
-
-bool frmCustomer::Check_Exist(int custCode) {
-    // Documents, copies of deleted bills, letters, journal rows (receipts among them) and cheques.
-    return partyInUse(custCode, {{"SALES", "Customer"},
-                                 {"ORDERENTRY", "Customer"},
-                                 {"SALESRETURN", "Customer"},
-                                 {"DC", "Customer"},
-                                 {"DELETEDSALES", "Customer"},
-                                 {"LETTERTRANSACTION", "PartyCode"},
-                                 {"ACCTRANS", "DrCode"},
-                                 {"ACCTRANS", "CrCode"},
-                                 {"CHEQUEENTRYITEMS", "PartyCode"}});
-}
-
-void frmCustomer::btnRemove_Click() {
-    handle("btnRemove_Click", [&] {
-        if (!partyMayRemove()) return;
-        clsADO ado;
-        if (ado.GetRecordSet(QStringLiteral("Select CustCode From Customer Where CustCode = ?"), {CurrentCustCode}) <
-            1) {
-            MsgBox(QStringLiteral("Please Select proper Customer Name to Delete!!"), vbInformation, Caption());
-            txtRefName->setFocus();
-            return;
-        }
-        CurrentCustCode = ado.rs["CustCode"].toInt();
-        if (CurrentCustCode == kCashAcCode) {
-            MsgBox(QStringLiteral("This Is Default Customer And Cannot be Remove"), vbInformation, Caption());
-            txtName->setFocus();
-            return;
-        }
-        if (Check_Exist(CurrentCustCode)) return;
-        if (CurrentCustCode == kDefaultCustCode) {
-            MsgBox(QStringLiteral("Customer Name Cannot be Deleted!!!") + QStringLiteral("\r") +
-                       QStringLiteral("This Name is Default to the Setting!!!!"),
-                   vbCritical, QStringLiteral("Warning...."));
-            return;
-        }
-        if (MsgBox(QStringLiteral("Are you sure to Remove the Customer? "), vbYesNo + vbQuestion, Caption()) != vbYes) {
-            MsgBox(QStringLiteral("Deletion of Customer Ignored!"), vbInformation, Caption());
-            return;
-        }
-        // The customer and its ledger account go together or not at all.
-        const bool removed = removeParty();
-        if (!removed) return;
-        MsgBox(QStringLiteral("Existing Customer Removed!"), vbCritical, Caption());
-        btnNew_Click();
-    });
 }
 
 bool frmCustomer::eventFilter(QObject* watched, QEvent* event) {

@@ -16,10 +16,6 @@ class frmCustomer : public PartyForm {
     // are disabled and the customer added comes back: true with gNewMasterCode, gNewName and gNewRefName.
     static bool AddModal(bool& guardFlag, bool takeBack);
 
-    // The fixed customers: the cash customer (also the cash account) and the default customer.
-    static constexpr int kCashAcCode = 20001;
-    static constexpr int kDefaultCustCode = 4000000;
-
     QLineEdit *txtOpeningBalance, *txtCustCreditLimit, *txtCustCreditDays;
     QCheckBox *chkDealer, *chkCustSTDDiscount;
     QCheckBox *chkSendSMS, *chkSMSonSO, *chkSMSonSales, *chkSMSonDC, *chkSMSonReceipt, *chkSMSonReminder;
@@ -35,14 +31,8 @@ class frmCustomer : public PartyForm {
     void btnNew_Click() override;
     void btnRemove_Click() override;
     void Clear_Fields();
-    // Writes the customer row and its account row in one transaction; adding takes the next code.
-    bool Value_Assign(bool& adding);
-    // The next customer code: the highest stored plus one, never below 4000001; 0 when it cannot be read.
-    int Customer_Add();
+    // Loads the stored customer CurrentCustCode into the boxes; without such a customer nothing changes.
     void Restore_Item();
-    // True, after saying so, when a bill, an order or a sales return names the customer (or when the
-    // count cannot be made).
-    bool Check_Exist(int custCode);
 
   protected:
     int& stateCode() override { return gStateCodeRef(); }
@@ -53,6 +43,9 @@ class frmCustomer : public PartyForm {
   private:
     static int& gStateCodeRef();
     void buildScreen();
+    // The customer as the boxes show it.
+    CustomerRecord customerRecord();
+    CustomerStore store_;
     bool restored_ = false;
 };
 

@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "core/Public_Dec.h"
-#include "core/clsADO.h"
 #include "core/modGenRoutines.h"
 #include "core/picklists/PickList.h"
 #include "core/users/UserRights.h"
@@ -38,10 +37,7 @@ frmSupplier::frmSupplier(QWidget* parent)
                  .areaPickMovesToName = false,
                  .searchButtonBackToId = true,
                  .partyWord = "Supplier",
-                 .otherPartyWord = "Customer",
-                 .columnPrefix = "Supp",
-                 .controlAcCode = kSupplierControlAcCode,
-                 .otherControlAcCode = kCustomerControlAcCode},
+                 .otherPartyWord = "Customer"},
                 parent) {
     buildScreen();
     Form_Load();
@@ -134,44 +130,6 @@ bool frmSupplier::loadParty() {
     restored_ = false;
     RestoreItem();
     return restored_;
-}
-
-bool frmSupplier::Check_Exist(int suppCode) {
-    // Documents (a transfer out names its supplier as the bill's customer), copies of deleted bills, journal
-    // rows (payments among them) and cheques.
-    return partyInUse(suppCode, {{"PURCHASE", "Supplier"},
-                                 {"PURCHASERETURN", "Supplier"},
-                                 {"POMASTER", "Supplier"},
-                                 {"DELETEDPURCHASE", "Supplier"},
-                                 {"SALES", "Customer"},
-                                 {"DELETEDSALES", "Customer"},
-                                 {"ACCTRANS", "DrCode"},
-                                 {"ACCTRANS", "CrCode"},
-                                 {"CHEQUEENTRYITEMS", "PartyCode"}});
-}
-
-void frmSupplier::btnRemove_Click() {
-    handle("btnRemove_Click", [&] {
-        if (!partyMayRemove()) return;
-        clsADO ado;
-        if (ado.GetRecordSet(QStringLiteral("Select SuppCode From SUPPLIER where SuppCode = ?"), {CurrentSuppCode}) <
-            1) {
-            MsgBox(QStringLiteral("Please Give Proper Supplier Name."), vbInformation);
-            txtRefName->setFocus();
-            return;
-        }
-        if (Check_Exist(CurrentSuppCode)) return;
-        if (MsgBox(QStringLiteral("Are you sure to delete this Supplier?"), vbYesNo + vbQuestion) != vbYes) {
-            MsgBox(QStringLiteral("Removing of Supplier Is Ignored!"), vbInformation);
-            return;
-        }
-        CurrentSuppCode = ado.rs["SuppCode"].toInt();
-        // The supplier and its ledger account go together or not at all.
-        const bool removed = removeParty();
-        if (!removed) return;
-        MsgBox(QStringLiteral("Supplier Removed!!"), vbCritical);
-        btnNew_Click();
-    });
 }
 
 }  // namespace kavrol

@@ -28,13 +28,8 @@ class frmSupplier : public PartyForm {
     void btnNew_Click() override;
     void btnRemove_Click() override;
     void Clear_Fields();
-    // Writes the supplier row and its account row in one transaction; adding takes the next code.
-    bool Value_Assign(bool& adding);
     // Loads the supplier CurrentSuppCode; without such a supplier the screen returns to adding.
     void RestoreItem();
-    // True, after saying so, when a purchase bill or a purchase return names the supplier (or when the
-    // count cannot be made).
-    bool Check_Exist(int suppCode);
 
   protected:
     int& stateCode() override { return CurrentStateCode; }
@@ -43,6 +38,9 @@ class frmSupplier : public PartyForm {
 
   private:
     void buildScreen();
+    // The supplier as the boxes show it.
+    SupplierRecord supplierRecord();
+    SupplierStore store_;
     bool restored_ = false;
 };
 

@@ -1,4 +1,4 @@
-// What only the customer screen does: its codes, the fixed customers, the hand-back to a document screen
+// What only the customer screen does: the fixed customers in its words, the hand-back to a document screen
 // that opened it, its own boxes and switches.
 #include <QCheckBox>
 #include <QDateEdit>
@@ -63,20 +63,6 @@ TEST_F(CustomerTest, OpeningShowsTheCompanysStateOrNone) {
     EXPECT_EQ(gStateCode, 0);
 }
 
-TEST_F(CustomerTest, CodesRiseFromTheDefaultCustomer) {
-    auto* f = openCustomer();
-    addCustomer(f, "C1", "FIRST");
-    addCustomer(f, "C2", "SECOND");
-    EXPECT_EQ(customer(4000001)["CustRefName"].toString(), "C1");
-    EXPECT_EQ(customer(4000002)["CustRefName"].toString(), "C2");
-    // With the fixed rows gone, new codes still start above the default customer.
-    exec("DELETE FROM CUSTOMER");
-    exec("DELETE FROM ACCMASTER WHERE AcMlCo = 20009");
-    addCustomer(f, "C3", "THIRD");
-    EXPECT_EQ(customer(4000001)["CustRefName"].toString(), "C3");
-    EXPECT_EQ(account(4000001)["AcRefName"].toString(), "C3");
-}
-
 TEST_F(CustomerTest, EveryBoxAndSwitchIsStoredAndLoadedBack) {
     auto* f = openCustomer();
     f->txtRefName->setText("c7");
@@ -136,16 +122,6 @@ TEST_F(CustomerTest, EveryBoxAndSwitchIsStoredAndLoadedBack) {
     EXPECT_TRUE(f->chkSMSonReminder->isChecked());
     EXPECT_FALSE(f->chkSMSonDC->isChecked());
     EXPECT_TRUE(f->chkEmailonReceipt->isChecked());
-
-    // A switch stored as 2, or empty, loads unticked and is saved back as 0.
-    exec("UPDATE CUSTOMER SET SMSonDC = 2, SendSMS = NULL WHERE CustCode = 4000001");
-    load(f, "C7");
-    EXPECT_FALSE(f->chkSMSonDC->isChecked());
-    EXPECT_FALSE(f->chkSendSMS->isChecked());
-    messages.expect("Customer Details are Updated!!");
-    f->btnSave->click();
-    EXPECT_EQ(customer(4000001)["SMSonDC"].toInt(), 0);
-    EXPECT_EQ(customer(4000001)["SendSMS"].toInt(), 0);
 }
 
 TEST_F(CustomerTest, TheFixedCustomersAreProtectedAsTheyShouldBe) {

@@ -1,5 +1,5 @@
-// What the customer and the supplier screens do alike, checked on both: a party is added, found,
-// changed and removed together with its ledger account, and a failure leaves neither row behind.
+// What the customer and the supplier screens do alike, checked on both: the party as the boxes show it goes
+// to the party store and its outcome is said in the screen's words; a party is found, shown and removed.
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -16,11 +16,6 @@
 namespace kavrol::test {
 namespace {
 
-struct Document {
-    const char* table;
-    const char* insert;  // names the party with one value
-};
-
 struct PartyScreen {
     const char* label;
     std::function<PartyForm*()> make;
@@ -36,13 +31,14 @@ struct PartyScreen {
     int otherControl;  // AcMlCo of the other kind's accounts
     int firstCode;     // the code the first party added gets
     const char* added;
-    const char* updated;
+    const char* addedTitle;
     const char* clash;
     const char* inUse;
     const char* question;
     const char* ignored;
     const char* removed;
-    std::vector<Document> documents;
+    const char* documentTable;
+    const char* document;  // a row of documentTable that names the party, given as one value
 };
 
 std::ostream& operator<<(std::ostream& os, const PartyScreen& s) { return os << s.label; }
@@ -62,21 +58,14 @@ const PartyScreen kCustomer{
     20010,
     4000001,
     "Customer information Added",
-    "Customer Details are Updated!!",
+    "Customer Information",
     " Given Customer Id Already Exists in Supplier Master . Please Choose Another Customer ID!!",
     "Cannot Remove This Customer. Because it contains one or more of your Entries!",
     "Are you sure to Remove the Customer? ",
     "Deletion of Customer Ignored!",
     "Existing Customer Removed!",
-    {{"SALES", "INSERT INTO SALES (SalesNo, Customer) VALUES ('B1', ?)"},
-     {"ORDERENTRY", "INSERT INTO ORDERENTRY (OrderNo, Customer) VALUES ('O1', ?)"},
-     {"SALESRETURN", "INSERT INTO SALESRETURN (SalesReturnNo, Customer) VALUES ('R1', ?)"},
-     {"DC", "INSERT INTO DC (DCNo, Customer) VALUES ('DC1', ?)"},
-     {"DELETEDSALES", "INSERT INTO DELETEDSALES (SalesNo, Customer) VALUES ('B0', ?)"},
-     {"LETTERTRANSACTION", "INSERT INTO LETTERTRANSACTION (LetterNo, PartyCode) VALUES (1, ?)"},
-     {"ACCTRANS", "INSERT INTO ACCTRANS (VoucherNo, DrCode, CrCode, VoucherType) VALUES ('J1', ?, 20001, 'AJ')"},
-     {"ACCTRANS", "INSERT INTO ACCTRANS (VoucherNo, DrCode, CrCode, VoucherType) VALUES ('R1', 20001, ?, 'AR')"},
-     {"CHEQUEENTRYITEMS", "INSERT INTO CHEQUEENTRYITEMS (ChequeNumber, PartyCode) VALUES ('C1', ?)"}},
+    "SALES",
+    "INSERT INTO SALES (SalesNo, Customer) VALUES ('B1', ?)",
 };
 
 const PartyScreen kSupplier{
@@ -94,21 +83,14 @@ const PartyScreen kSupplier{
     20009,
     5000001,
     "Supplier Name Added!!",
-    "Supplier Details are Updated!!",
+    "Kavrol",
     " Given Supplier Id Already Exists in Customer Master . Please Choose Another Supplier ID!!",
     "Cannot Remove This Supplier. Because it contains one or more of your Entries!",
     "Are you sure to delete this Supplier?",
     "Removing of Supplier Is Ignored!",
     "Supplier Removed!!",
-    {{"PURCHASE", "INSERT INTO PURCHASE (PurchaseNo, Supplier) VALUES ('P1', ?)"},
-     {"PURCHASERETURN", "INSERT INTO PURCHASERETURN (PurchaseReturnNo, Supplier) VALUES ('PR1', ?)"},
-     {"POMASTER", "INSERT INTO POMASTER (PONumber, Supplier) VALUES ('PO1', ?)"},
-     {"DELETEDPURCHASE", "INSERT INTO DELETEDPURCHASE (PurchaseNo, Supplier) VALUES ('P0', ?)"},
-     {"SALES", "INSERT INTO SALES (SalesNo, Customer, EntryTypeOut) VALUES ('T1', ?, 1)"},  // a transfer out
-     {"DELETEDSALES", "INSERT INTO DELETEDSALES (SalesNo, Customer) VALUES ('T0', ?)"},
-     {"ACCTRANS", "INSERT INTO ACCTRANS (VoucherNo, DrCode, CrCode, VoucherType) VALUES ('PY1', ?, 20001, 'AP')"},
-     {"ACCTRANS", "INSERT INTO ACCTRANS (VoucherNo, DrCode, CrCode, VoucherType) VALUES ('J1', 20102, ?, 'AJ')"},
-     {"CHEQUEENTRYITEMS", "INSERT INTO CHEQUEENTRYITEMS (ChequeNumber, PartyCode) VALUES ('C1', ?)"}},
+    "PURCHASE",
+    "INSERT INTO PURCHASE (PurchaseNo, Supplier) VALUES ('P1', ?)",
 };
 
 class PartyScreensTest : public MasterTest, public ::testing::WithParamInterface<PartyScreen> {
@@ -153,7 +135,7 @@ class PartyScreensTest : public MasterTest, public ::testing::WithParamInterface
     }
 };
 
-TEST_P(PartyScreensTest, AddWritesThePartyAndItsAccountTogether) {
+TEST_P(PartyScreensTest, ThePartyTypedIsSavedAndTheScreenStartsTheNext) {
     auto* f = openScreen();
     EXPECT_EQ(f->FormMode, "A");
     EXPECT_EQ(f->txtStateID->text(), "KL");  // a new party starts in the company's state
@@ -185,6 +167,7 @@ TEST_P(PartyScreensTest, AddWritesThePartyAndItsAccountTogether) {
     messages.expect(screen().added);
     QTest::keyClick(f->txtPhone, Qt::Key_F10);
     EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Information);
+    EXPECT_EQ(messages.shown().back().title, screen().addedTitle);
 
     const int first = screen().firstCode;
     const Row p = party(first);
@@ -197,19 +180,7 @@ TEST_P(PartyScreensTest, AddWritesThePartyAndItsAccountTogether) {
     EXPECT_EQ(p["OpeningBalance"].toDouble(), 1500);
     EXPECT_EQ(p["OpeningSign"].toString(), "C");
     EXPECT_EQ(p["OpeningAsOn"].toDate(), QDate(2024, 4, 1));
-    EXPECT_EQ(p["UserCode"].toInt(), 100001);
-    const Row a = account(first);
-    ASSERT_FALSE(a.isEmpty());
-    EXPECT_EQ(a["AcName"].toString(), "ACME TRADERS");
-    EXPECT_EQ(a["AcRefName"].toString(), "P01");
-    EXPECT_EQ(a["AcSlYn"].toInt(), 0);
-    EXPECT_EQ(a["AcMlCo"].toInt(), screen().ownControl);
-    EXPECT_EQ(a["AcOpBl"].toDouble(), 1500);
-    EXPECT_EQ(a["AcDrCr"].toString(), "C");
-    EXPECT_EQ(a["NaOpBl"].toDouble(), -1500);
-    EXPECT_EQ(a["Address1"].toString(), "MARKET ROAD");
-    EXPECT_EQ(a["AsOnDate"].toDate(), QDate(2024, 4, 1));
-    EXPECT_TRUE(a["GrCode"].isNull());
+    EXPECT_EQ(account(first)["AcRefName"].toString(), "P01");
 
     EXPECT_TRUE(gDialogOk);
     EXPECT_EQ(gNewMasterCode, first);
@@ -220,66 +191,43 @@ TEST_P(PartyScreensTest, AddWritesThePartyAndItsAccountTogether) {
     EXPECT_EQ(f->txtRefName->text(), "");
     EXPECT_EQ(f->txtStateID->text(), "KL");
     EXPECT_EQ(f->btnSave->text(), "&Save");
-
-    // The next party takes the next code.
-    f->txtRefName->setText("P02");
-    f->txtName->setText("SECOND");
-    messages.expect(screen().added);
-    f->btnSave->click();
-    EXPECT_FALSE(party(first + 1).isEmpty());
-    EXPECT_FALSE(account(first + 1).isEmpty());
 }
 
-TEST_P(PartyScreensTest, AnAccountThatCannotBeWrittenLeavesNoPartyBehind) {
-    // A general account already holds the code the party would get.
-    exec("INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcSLYN, AcMlCo) VALUES (?, 'TAKEN', 'TAKEN', 0, 0)",
-         {screen().firstCode});
-    const QVariant counterBefore = scalar("SELECT Supplier FROM CODING");
+TEST_P(PartyScreensTest, WhatThePartyStoreRefusesIsSaidInTheScreensWords) {
+    const PartyScreen& s = screen();
+    const bool customer = s.label == std::string("customer");
+    const QString word = customer ? "Customer" : "Supplier";
     auto* f = openScreen();
-    f->txtRefName->setText("P01");
+
+    // A save that fails (a general account holds the code the party would get): only the customer screen
+    // says so; the entries stay to be saved again.
+    exec("INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcSLYN, AcMlCo) VALUES (?, 'TAKEN', 'TAKEN', 0, 0)",
+         {s.firstCode});
+    f->txtRefName->setText("P05");
     f->txtName->setText("ACME");
-    if (screen().label == std::string("customer")) messages.expect("Customer information not saved");
+    if (customer) messages.expect("Customer information not saved");
     f->btnSave->click();
-    EXPECT_TRUE(party(screen().firstCode).isEmpty());
-    EXPECT_EQ(account(screen().firstCode)["AcName"].toString(), "TAKEN");
-    EXPECT_EQ(scalar("SELECT Supplier FROM CODING"), counterBefore);  // the supplier code is given back
-    // Nothing typed is lost: the entries stay to be saved again.
-    EXPECT_EQ(f->txtRefName->text(), "P01");
+    if (customer) {
+        EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
+    }
+    EXPECT_TRUE(party(s.firstCode).isEmpty());
+    EXPECT_EQ(f->txtRefName->text(), "P05");
     EXPECT_EQ(f->txtName->text(), "ACME");
     EXPECT_EQ(f->FormMode, "A");
-    EXPECT_GE(scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(), 1);
-}
 
-TEST_P(PartyScreensTest, AnIdHeldByAnAccountOfTheOtherKindIsRefused) {
+    // An ID an account of the other kind has.
     storeOtherKindAccount("P01");
-    storeParty(screen().firstCode + 5, "P02", "KNOWN");
-    auto* f = openScreen();
     f->txtRefName->setText("p01");
-    f->txtName->setText("ACME");
-    messages.expect(screen().clash);
+    messages.expect(s.clash);
     f->btnSave->click();
     EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
-    EXPECT_EQ(messages.shown().back().title, screen().caption);
-    EXPECT_TRUE(party(screen().firstCode).isEmpty());
+    EXPECT_EQ(messages.shown().back().title, s.caption);
     EXPECT_TRUE(f->txtRefName->hasFocus());
 
-    // Changing a party to that ID is refused alike.
-    loadByTypedId(f, "P02");
-    ASSERT_EQ(f->FormMode, "C");
-    f->txtRefName->setText("P01");
-    messages.expect(screen().clash);
-    f->btnSave->click();
-    EXPECT_EQ(party(screen().firstCode + 5)[screen().refColumn].toString(), "P02");
-}
-
-TEST_P(PartyScreensTest, AnIdAddedAtAnotherCounterWhileThisOneSavesIsRefused) {
-    const PartyScreen& s = screen();
-    const QString word = s.label == std::string("customer") ? "Customer" : "Supplier";
-    auto* f = openScreen();
+    // An ID a party of the kind was given at another counter meanwhile.
     loadByTypedId(f, "p07");  // no party has the ID yet: a new party
     ASSERT_EQ(f->FormMode, "A");
     f->txtName->setText("MINE");
-    const QVariant counterBefore = scalar("SELECT Supplier FROM CODING");
     messages.expect(" Given " + word + " Id Already Exists in " + word + " Master . Please Choose Another " + word +
                     " ID!!");
     {
@@ -291,14 +239,9 @@ TEST_P(PartyScreensTest, AnIdAddedAtAnotherCounterWhileThisOneSavesIsRefused) {
                                  .arg(theirs)
                                  .arg(s.ownControl)});
         f->btnSave->click();
-        EXPECT_TRUE(other.saveWaited());
     }
     EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
     EXPECT_EQ(messages.shown().back().title, s.caption);
-    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM %1 WHERE %2 = 'P07'").arg(s.table, s.refColumn)).toInt(), 1);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ACCMASTER WHERE AcRefName = 'P07'").toInt(), 1);
-    EXPECT_EQ(scalar("SELECT Supplier FROM CODING"), counterBefore);
-    // The entries stay, the ID selected to be changed.
     EXPECT_TRUE(f->txtRefName->hasFocus());
     EXPECT_EQ(f->txtRefName->selectedText(), "P07");
     EXPECT_EQ(f->txtName->text(), "MINE");
@@ -383,31 +326,6 @@ TEST_P(PartyScreensTest, APartyIsFoundByItsTypedIdOrThePickList) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_P(PartyScreensTest, AChangeRewritesBothRowsAndAMissingAccountIsMadeAgain) {
-    storeParty(screen().firstCode + 1, "P01", "ACME");
-    storeParty(screen().firstCode + 2, "P02", "BETA");
-    exec("DELETE FROM ACCMASTER WHERE AcCode = ?", {screen().firstCode + 2});
-    auto* f = openScreen();
-    for (int i : {1, 2}) {
-        SCOPED_TRACE(i);
-        loadByTypedId(f, QString("P0%1").arg(i));
-        ASSERT_EQ(f->FormMode, "C");
-        f->txtName->setText("renamed " + QString::number(i));
-        f->txtAdd1->setText("NEW ROAD");
-        messages.expect(screen().updated);
-        QTest::keyClick(f->txtAdd1, Qt::Key_F10);
-        const int changed = screen().firstCode + i;
-        EXPECT_EQ(party(changed)[screen().nameColumn].toString(), QString("RENAMED %1").arg(i));
-        EXPECT_EQ(party(changed)[screen().add1Column].toString(), "NEW ROAD");
-        EXPECT_EQ(account(changed)["AcName"].toString(), QString("RENAMED %1").arg(i));
-        EXPECT_EQ(account(changed)["Address1"].toString(), "NEW ROAD");
-        EXPECT_EQ(account(changed)["AcMlCo"].toInt(), screen().ownControl);
-        EXPECT_EQ(f->FormMode, "A");
-    }
-    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM %1").arg(screen().table)).toInt(),
-              screen().label == std::string("customer") ? 4 : 2);
-}
-
 TEST_P(PartyScreensTest, RightsAndTheAdministratorAreAskedBeforeSaving) {
     storeParty(screen().firstCode + 1, "P01", "ACME");
     const QString caption = screen().caption;
@@ -453,36 +371,6 @@ TEST_P(PartyScreensTest, RightsAndTheAdministratorAreAskedBeforeSaving) {
     f->btnSave->click();
 }
 
-TEST_P(PartyScreensTest, RemovalIsRefusedWhileADocumentNamesTheParty) {
-    const int code = screen().firstCode + 1;
-    storeParty(code, "P01", "ACME");
-    for (const Document& d : screen().documents) {
-        SCOPED_TRACE(d.table);
-        exec(d.insert, {code});
-        auto* f = openScreen();
-        loadByTypedId(f, "P01");
-        messages.expect(screen().inUse);
-        f->btnRemove->click();
-        EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Information);
-        EXPECT_FALSE(party(code).isEmpty());
-        EXPECT_FALSE(account(code).isEmpty());
-        exec(QString("DELETE FROM %1").arg(d.table));
-    }
-}
-
-TEST_P(PartyScreensTest, AUseCheckThatFailsCountsAsInUse) {
-    const int code = screen().firstCode + 1;
-    storeParty(code, "P01", "ACME");
-    exec(QString("DROP TABLE %1").arg(screen().documents.back().table));
-    auto* f = openScreen();
-    loadByTypedId(f, "P01");
-    messages.expect(screen().inUse);
-    f->btnRemove->click();
-    EXPECT_FALSE(party(code).isEmpty());
-    EXPECT_FALSE(account(code).isEmpty());
-    EXPECT_GE(scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(), 1);
-}
-
 TEST_P(PartyScreensTest, F10InTheIdBoxLooksTheIdUpBeforeSaving) {
     storeParty(screen().firstCode + 1, "P01", "ACME");
     auto* f = openScreen();
@@ -498,13 +386,18 @@ TEST_P(PartyScreensTest, F10InTheIdBoxLooksTheIdUpBeforeSaving) {
         scalar(QString("SELECT COUNT(*) FROM %1 WHERE %2 = 'P01'").arg(screen().table, screen().refColumn)).toInt(), 1);
 }
 
-TEST_P(PartyScreensTest, AFreePartyIsRemovedWithItsAccountWhenConfirmed) {
+TEST_P(PartyScreensTest, APartyInUseStaysAndAFreeOneGoesWhenConfirmed) {
     const int code = screen().firstCode + 1;
     storeParty(code, "P01", "ACME");
-    // Another party's journal rows do not keep this one.
-    exec("INSERT INTO ACCTRANS (VoucherNo, DrCode, CrCode, Amount) VALUES ('J1', ?, 20001, 10)", {code + 1});
+    exec(screen().document, {code});
     auto* f = openScreen();
     loadByTypedId(f, "P01");
+    messages.expect(screen().inUse);
+    f->btnRemove->click();
+    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Information);
+    EXPECT_EQ(messages.shown().back().title, screen().caption);
+    EXPECT_FALSE(party(code).isEmpty());
+    exec(QString("DELETE FROM %1").arg(screen().documentTable));
 
     messages.expect(screen().question, vbNo).expect(screen().ignored);
     f->btnRemove->click();

@@ -1,4 +1,4 @@
-// What only the supplier screen does: its counter, the rounding of the opening balance, its boxes and keys.
+// What only the supplier screen does: its boxes, what it loads and keeps, and its keys.
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -49,58 +49,6 @@ TEST_F(SupplierTest, OpeningAndNewPresetTheBoxes) {
     EXPECT_EQ(f->txtAdd1->text(), "");
     EXPECT_TRUE(f->optCredit->isChecked());
     EXPECT_TRUE(f->txtRefName->hasFocus());
-}
-
-TEST_F(SupplierTest, CodesComeFromTheSupplierCounter) {
-    exec("UPDATE CODING SET Supplier = 5000040");
-    auto* f = openSupplier();
-    for (const char* id : {"S1", "S2"}) {
-        f->txtRefName->setText(id);
-        f->txtName->setText("NAME");
-        messages.expect("Supplier Name Added!!");
-        f->btnSave->click();
-        EXPECT_EQ(messages.shown().back().title, "Kavrol");
-    }
-    EXPECT_EQ(supplier(5000041)["SuppRefName"].toString(), "S1");
-    EXPECT_EQ(supplier(5000042)["SuppRefName"].toString(), "S2");
-    EXPECT_EQ(scalar("SELECT Supplier FROM CODING").toInt(), 5000042);
-    EXPECT_EQ(gNewMasterCode, 5000042);
-}
-
-TEST_F(SupplierTest, TheOpeningBalanceIsRoundedOnTheSupplierAndKeptWholeOnTheAccount) {
-    struct Case {
-        const char* typed;
-        bool credit;
-        double balance;
-        const char* sign;
-        double acOpBl;
-        double naOpBl;
-    };
-    const std::vector<Case> cases = {
-        {"1500.456", true, 1500.46, "C", 1500.456, -1500.456},
-        {"250", false, 250, "D", 250, 250},
-        {"", true, 0, "C", 0, 0},
-        {"12.3.4", false, 12.3, "D", 12.3, 12.3},  // a second point ends the number
-    };
-    auto* f = openSupplier();
-    int code = 5000001;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        f->txtRefName->setText(QString("S%1").arg(code));
-        f->txtName->setText("NAME");
-        f->txtOpeningBal->setText(c.typed);
-        (c.credit ? f->optCredit : f->optDebit)->setChecked(true);
-        messages.expect("Supplier Name Added!!");
-        f->btnSave->click();
-        const Row s = supplier(code);
-        EXPECT_DOUBLE_EQ(s["OpeningBalance"].toDouble(), c.balance);
-        EXPECT_EQ(s["OpeningSign"].toString(), c.sign);
-        const Row a = account(code);
-        EXPECT_DOUBLE_EQ(a["AcOpBl"].toDouble(), c.acOpBl);
-        EXPECT_EQ(a["AcDrCr"].toString(), c.sign);
-        EXPECT_DOUBLE_EQ(a["NaOpBl"].toDouble(), c.naOpBl);
-        ++code;
-    }
 }
 
 TEST_F(SupplierTest, ALoadedSupplierShowsItsStoredValuesAndKeepsItsHiddenOnes) {
