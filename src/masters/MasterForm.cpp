@@ -106,6 +106,11 @@ void MasterDef::categoryWording(const QString& noun) {
                MasterOption::ClearKeepsMode | MasterOption::PickFocusesId;
 }
 
+MasterStore MasterDef::store() const {
+    return MasterStore({names.form, names.table, names.code, names.name, names.ref}, takeCode, duplicates,
+                       !has(MasterOption::NoUserCode), usedBy);
+}
+
 MasterForm::MasterForm(MasterDef def, QWidget* parent) : KForm(def.names.form, parent), def_(std::move(def)) {
     const MasterDef::Controls& c = def_.controls;
     const MasterDef::ToolTips& tips = def_.tips;
@@ -325,35 +330,38 @@ QString MasterForm::fieldCellOf(const MasterField& f, const Field& stored) const
     return f.choices.back().second.second;
 }
 
-void MasterForm::writeFields(QStringList& columns, Binds& values, bool updating) const {
+ColumnValues MasterForm::fieldValues(bool updating) const {
+    ColumnValues values;
     for (const MasterField& f : fields_) {
-        columns << f.column;
         const bool trim = f.trimmed || (updating && f.trimmedOnUpdate);
+        QVariant value;
         switch (f.kind) {
             case MasterField::Kind::Text:
-                values << (trim ? f.box->text().trimmed() : f.box->text());
+                value = trim ? f.box->text().trimmed() : f.box->text();
                 break;
             case MasterField::Kind::TrimmedText:
-                values << f.box->text().trimmed();
+                value = f.box->text().trimmed();
                 break;
             case MasterField::Kind::Number:
-                values << Val(f.box->text());
+                value = Val(f.box->text());
                 break;
             case MasterField::Kind::Choice: {
-                int value = f.choices.front().second.first;
+                int chosen = f.choices.front().second.first;
                 for (const auto& [button, stored] : f.choices)
-                    if (button->isChecked()) value = stored.first;
-                values << value;
+                    if (button->isChecked()) chosen = stored.first;
+                value = chosen;
                 break;
             }
             case MasterField::Kind::Memo:
-                values << (trim ? f.memo->toPlainText().trimmed() : f.memo->toPlainText());
+                value = trim ? f.memo->toPlainText().trimmed() : f.memo->toPlainText();
                 break;
             case MasterField::Kind::Flag:
-                values << (f.check->isChecked() ? 1 : 0);
+                value = f.check->isChecked() ? 1 : 0;
                 break;
         }
+        values.emplace_back(f.column, value);
     }
+    return values;
 }
 
 void MasterForm::clearFields(bool clearButton) {
@@ -606,13 +614,9 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
                 if (f.box && !fieldBox) fieldBox = f.box;
             ok = !fieldBox || !stored(fieldBox->text(), step.trimmed).isEmpty();
             break;
-        case C::Missing: {
-            const MasterDef::Names& n = def_.names;
-            ok = !gConnection
-                      .OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(n.code, n.table), {code()})
-                      .eof();
+        case C::Missing:
+            ok = store_.exists(code());
             break;
-        }
         case C::InUse:
             return !Check_Exist(code());
         case C::Below100:
@@ -644,136 +648,43 @@ void MasterForm::btnSave_Click() {
     });
 }
 
-bool MasterForm::duplicateOf(const QString& id, int exceptCode) const {
-    const MasterDef::Names& n = def_.names;
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(TRIM(%3)) = UPPER(?)").arg(n.code, n.table, n.ref);
-    Binds binds{id.trimmed()};
-    if (exceptCode != 0) {
-        sql += QStringLiteral(" AND %1 <> ?").arg(n.code);
-        binds << exceptCode;
-    }
-    return !gConnection.OpenRecordset(sql, binds).eof();
-}
-
-bool MasterForm::duplicateOnAdding(const QString& id, const QString& name) const {
-    const MasterDef::Names& n = def_.names;
-    switch (def_.duplicates) {
-        case MasterDef::Duplicates::Id:
-        case MasterDef::Duplicates::IdOnAdding:
-            return duplicateOf(id, 0);
-        case MasterDef::Duplicates::NameOnAdding:
-            return !gConnection
-                        .OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(n.code, n.table, n.name),
-                                       {name})
-                        .eof();
-        case MasterDef::Duplicates::CodeOnAdding:
-            return !gConnection
-                        .OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(n.code, n.table),
-                                       {currentCode()})
-                        .eof();
-        case MasterDef::Duplicates::None:
-            break;
-    }
-    return false;
-}
-
-// A flag that only one record may hold: saving a record ticked clears it on the others, in the table inside
-// the save's transaction and then in the list.
-void MasterForm::clearOtherFlags() {
-    for (const MasterField& f : fields_) {
-        if (!f.exclusive || !f.check || !f.check->isChecked()) continue;
-        requireIdentifier(f.column);
-        gConnection.Execute(QStringLiteral("UPDATE %1 SET %2 = 0").arg(def_.names.table, f.column));
-    }
+MasterRecord MasterForm::screenRecord(bool trimmed, bool updating) const {
+    MasterRecord record;
+    record.code = currentCode();
+    record.id = stored(txtId->text(), trimmed);
+    record.name = stored(txtName->text(), trimmed);
+    record.own = fieldValues(updating);
+    for (const MasterField& f : fields_)
+        if (f.exclusive && f.check && f.check->isChecked()) record.soleFlags << f.column;
+    return record;
 }
 
 bool MasterForm::insertRecord() {
-    const MasterDef::Names& n = def_.names;
-    const QString id = stored(txtId->text(), def_.trim.insert);
-    const QString name = stored(txtName->text(), def_.trim.insert);
-    int newCode = 0;
-    bool duplicate = false;
-    {
-        // The ID check, the code and the row are taken together, so that two counters never add one ID
-        // or one code twice; the message waits until the data file is free again.
-        DbTransaction transaction(gConnection);
-        duplicate = duplicateOnAdding(id, name);
-        if (!duplicate) {
-            clearOtherFlags();
-            newCode = int(def_.takeCode());
-            if (newCode <= 0) raiseDbError(QStringLiteral("No code could be drawn for the new record."));
-            QStringList columns{n.code, n.name, n.ref};
-            Binds values{newCode, name, id};
-            if (!def_.has(MasterOption::NoUserCode)) {
-                columns << QStringLiteral("UserCode");
-                values << gUserCode;
-            }
-            writeFields(columns, values);
-            requireIdentifier(n.table);
-            QStringList marks;
-            for (const QString& c : columns) {
-                requireIdentifier(c);
-                marks << QStringLiteral("?");
-            }
-            gConnection.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(n.table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                                values);
-            transaction.commit();
-        }
-    }
-    if (duplicate) {
+    MasterRecord record = screenRecord(def_.trim.insert, false);
+    // The message waits until the data file is free again.
+    if (!store_.insert(record)) {
         showMsg(def_.texts.duplicate);
         focusTo(def_.duplicateFocus);
         return false;
     }
-    code() = newCode;
+    code() = record.code;
     if (!def_.has(MasterOption::NoHandBack)) {
-        gNewName = name;
-        gNewMasterCode = newCode;
+        gNewName = record.name;
+        gNewMasterCode = record.code;
         gDialogOk = true;
     }
     for (const MasterField& f : fields_)
         if (f.exclusive && f.check->isChecked())
             for (int i = 1; i <= lvwList->Count(); ++i) lvwList->setSubItems(i, f.listColumn, QStringLiteral("0"));
-    const int item =
-        addListRow(newCode, stored(txtId->text(), def_.trim.list), stored(txtName->text(), def_.trim.list), nullptr);
+    const int item = addListRow(record.code, stored(txtId->text(), def_.trim.list),
+                                stored(txtName->text(), def_.trim.list), nullptr);
     showMsg(def_.texts.added);
     if (def_.has(MasterOption::SelectsAddedRow)) selectListItem(item);
     return true;
 }
 
 bool MasterForm::updateRecord() {
-    const MasterDef::Names& n = def_.names;
-    const QString id = stored(txtId->text(), def_.trim.update);
-    const QString name = stored(txtName->text(), def_.trim.update);
-    bool duplicate = false;
-    {
-        DbTransaction transaction(gConnection);
-        duplicate = def_.duplicates == MasterDef::Duplicates::Id && duplicateOf(id, code());
-        if (!duplicate) {
-            clearOtherFlags();
-            QStringList columns{n.name, n.ref};
-            Binds values{name, id};
-            if (!def_.has(MasterOption::NoUserCode)) {
-                columns << QStringLiteral("UserCode");
-                values << gUserCode;
-            }
-            writeFields(columns, values, true);
-            QStringList sets;
-            for (const QString& c : columns) {
-                requireIdentifier(c);
-                sets << c + QStringLiteral(" = ?");
-            }
-            values << code();
-            const int rows = gConnection.Execute(
-                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(n.table, sets.join(QStringLiteral(", ")), n.code),
-                values);
-            // A record deleted meanwhile (or none on screen) is no success.
-            if (rows < 1) raiseDbError(QStringLiteral("The record to change is no longer stored."), 3021);
-            transaction.commit();
-        }
-    }
-    if (duplicate) {
+    if (!store_.update(screenRecord(def_.trim.update, true))) {
         showMsg(def_.texts.duplicate);
         focusTo(def_.duplicateFocus);
         return false;
@@ -791,31 +702,9 @@ bool MasterForm::updateRecord() {
     return true;
 }
 
-bool masterInUse(const QString& objectName, const MasterUsers& users, int code, bool* checked) {
-    bool done = false;
-    const QByteArray object = objectName.toLatin1();
-    const bool used = guarded(object.constData(), "Check_Exist", true, [&] {
-        bool found = false;
-        for (const auto& [table, column] : users) {
-            requireIdentifier(table);
-            requireIdentifier(column);
-            const Recordset rs = gConnection.OpenRecordset(
-                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {code});
-            if (!rs.eof() && rs.Fields(0).toDouble() > 0) {
-                found = true;
-                break;
-            }
-        }
-        done = true;
-        return found;
-    });
-    if (checked) *checked = done;
-    return used;
-}
-
 bool MasterForm::Check_Exist(int code) {
     bool checked = false;
-    const bool used = masterInUse(def_.names.form, def_.usedBy, code, &checked);
+    const bool used = store_.inUse(code, &checked);
     if (used && checked) showMsg(def_.texts.inUse);
     return used;
 }
@@ -829,9 +718,7 @@ void MasterForm::btnDelete_Click() {
             if (def_.has(MasterOption::DeclinedStartsNew)) btnNew_Click();
             return;
         }
-        const MasterDef::Names& n = def_.names;
-        const int rows =
-            gConnection.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(n.table, n.code), {code()});
+        const int rows = store_.remove(code());
         if (rows < 1 && !def_.texts.deleteIgnored.text.isEmpty()) {
             showMsg(def_.texts.deleteIgnored);
         } else {

@@ -3,7 +3,8 @@
 // and clear buttons; New, Delete, Save and Close; the list of every record; adding ("A") and changing
 // ("C"); the keys; the rights checks; the hand-back to a screen that opens the master to add one record.
 // A master describes itself in a MasterDef (its table, controls, texts and the order of its checks) and
-// adds its own fields (MasterField) to the shape.
+// adds its own fields (MasterField) to the shape. Its records are written through the master store the
+// definition describes (MasterStore.h).
 #include <QFlags>
 #include <QStringList>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/Database.h"
+#include "masters/MasterStore.h"
 #include "platform/FormBase.h"
 #include "platform/MsgBox.h"
 
@@ -27,12 +29,6 @@ class QTextEdit;
 namespace kavrol {
 
 class ListModel;
-
-// The tables and columns whose rows name a master's record.
-using MasterUsers = std::vector<std::pair<QString, QString>>;
-// Whether a row of those tables names the code. A check that fails is logged under the object's name and
-// "Check_Exist" and counts as in use; checked then comes back false.
-bool masterInUse(const QString& objectName, const MasterUsers& users, int code, bool* checked = nullptr);
 
 // A message of a master: text, buttons and icon, and title (the application's, the caption, or its own).
 struct MasterMsg {
@@ -127,18 +123,15 @@ struct MasterDef {
     } texts;
     MasterStep::Focus duplicateFocus = MasterStep::Focus::None;
     // What an add (and a change) tests before writing: by default that no other record holds the ID.
-    enum class Duplicates {
-        Id,            // the ID, trimmed and in any case, on adding and on changing
-        IdOnAdding,    // ... on adding only
-        NameOnAdding,  // the name exactly as it is written, on adding only
-        CodeOnAdding,  // a record with the code on screen (a second add from a screen hidden after an add)
-        None,
-    } duplicates = Duplicates::Id;
+    using Duplicates = MasterStore::Duplicates;
+    Duplicates duplicates = Duplicates::Id;
     // Leaving the first number field with 100 or more shows this and goes back to it (empty: no limit).
     MasterMsg percentLimit = MasterMsg();
     MasterUsers usedBy;
 
     bool has(MasterOption option) const { return options.testFlag(option); }
+    // The store of the master's records: its table, codes, duplicate test and users.
+    MasterStore store() const;
     // The shape and wording the make, state and area masters share, after the record's noun ("ItemMake").
     // With adminFirst the delete asks for an administrator right after the rights check, titled "Warning".
     void entryWording(const QString& noun, const QString& saveDenied, const QString& deleteDenied, bool adminFirst);
@@ -248,15 +241,14 @@ class MasterForm : public KForm {
     void focusTo(MasterStep::Focus focus);
     bool insertRecord();
     bool updateRecord();
-    bool duplicateOf(const QString& id, int exceptCode) const;
-    bool duplicateOnAdding(const QString& id, const QString& name) const;
-    void clearOtherFlags();
+    // The record as the boxes show it, its ID and name trimmed or not.
+    MasterRecord screenRecord(bool trimmed, bool updating) const;
     const MasterField* percentField() const;
     void showFound();
     int addListRow(int code, const QString& id, const QString& name, const Recordset* rs);
     QString fieldCell(const MasterField& f) const;
     QString fieldCellOf(const MasterField& f, const Field& stored) const;
-    void writeFields(QStringList& columns, Binds& values, bool updating = false) const;
+    ColumnValues fieldValues(bool updating) const;
     void clearFields(bool clearButton);
     void loadField(const MasterField& f, const QString& cell, bool clicked);
     QHBoxLayout* ownRow();
@@ -264,6 +256,7 @@ class MasterForm : public KForm {
     QByteArray procedure(const QString& control, const char* event) const;
 
     MasterDef def_;
+    MasterStore store_ = def_.store();  // the store the definition given to the constructor describes
     std::vector<MasterField> fields_;
     int ownCode_ = 0;
     int ownRows_ = 0;
