@@ -1,5 +1,5 @@
 // The item master's writing side: the save road (checks, the item as the screen shows it handed to the
-// item store, the store's outcome in the screen's words), the deletion, and the opening batches' list.
+// item store, the store's outcome in the screen's words) and the deletion.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,7 +13,6 @@
 #include "core/ItemAttributes.h"
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
-#include "core/Settings.h"
 #include "core/picklists/MasterIdBoxes.h"
 #include "core/picklists/PickList.h"
 #include "core/users/UserRights.h"
@@ -208,41 +207,6 @@ void frmProductNormal::finishSave() {
         return;
     }
     btnNew_Click();
-}
-
-// ---- opening batches ----
-
-void frmProductNormal::Restore_Opening() {
-    handle("Restore_Opening", [&] {
-        openingComplete_ = false;
-        Recordset rs = gConnection.OpenRecordset(
-            QStringLiteral("SELECT ItemCode, BatchNo, ExpiryDate, SaleRate, ItemQuantity FROM ITEMOPENING "
-                           "WHERE ItemCode = ?"),
-            {CurrentItemCode});
-        opening->Clear();
-        const QString shownFormat = Make_Digits(short(formatDigits()));
-        for (int n = 1; !rs.eof(); rs.MoveNext(), ++n) {
-            const int i = opening->Add(QString::number(n));
-            const int code = rs["ItemCode"].toInt();
-            opening->setSubItems(i, 1, QString::number(code));
-            const bool subUnits = Is_SubQty(code);
-            opening->setSubItems(i, 2, rs["BatchNo"].text());
-            opening->setSubItems(
-                i, 3,
-                rs["ExpiryDate"].isNull() ? QString() : Format(rs["ExpiryDate"].toDate(), QStringLiteral("MMM/yyyy")));
-            const double stored = rs["ItemQuantity"].isNull() ? 0.0 : rs["ItemQuantity"].toDouble();
-            double shown = stored;
-            if (subUnits) {
-                QString count = QStringLiteral("0.") + Format(stored, QString());
-                shown = CONVERT_TO_UOM(count, subQuantity());
-            }
-            opening->setSubItems(i, 4, Format(shown, shownFormat));
-            opening->setTag(i, Format(stored, gQtyFormat));
-            opening->setSubItems(
-                i, 5, Format(rs["SaleRate"].isNull() ? 0.0 : rs["SaleRate"].toDouble(), QStringLiteral("0.00")));
-        }
-        openingComplete_ = true;
-    });
 }
 
 // ---- deleting ----
