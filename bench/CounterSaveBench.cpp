@@ -25,6 +25,7 @@ namespace kavrol::bench {
 namespace {
 
 constexpr int kOperatorCode = 7;  // a counter's operator with the customer screen's rights
+// A state the data file ships with.
 constexpr int kStateCode = 1;
 
 struct Database {
@@ -63,8 +64,6 @@ const Database* saveDatabase(bool server) {
     }
     Connection c;
     c.Open(db->connectionString, db->user, {});
-    c.Execute(QStringLiteral("INSERT INTO STATEMASTER (StateCode, StateName, StateID) VALUES (?, 'KERALA', 'KL')"),
-              {kStateCode});
     c.Execute(QStringLiteral("UPDATE COMPANY SET StateCode = ?"), {kStateCode});
     c.Execute(QStringLiteral("INSERT INTO FORMRIGHTS (UserCode, FormName, DataSave, DataUpdate, DataDelete, "
                              "DataPrint) VALUES (?, 'frmCustomer', 1, 1, 1, 0)"),
