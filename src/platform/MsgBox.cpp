@@ -1,6 +1,8 @@
 #include "platform/MsgBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -9,6 +11,9 @@
 
 namespace kavrol {
 namespace {
+
+// The room a window caption takes beside its title: the icon and the minimise, maximise and close buttons.
+constexpr int kCaptionRoom = 120;
 
 MessageHandler* gHandler = nullptr;
 QString gAppTitle = QStringLiteral("Kavrol");
@@ -58,6 +63,18 @@ class KeyedInputDialog : public QInputDialog {
     }
 };
 
+// A box as narrow as a short prompt would have its title cut by the window's caption ("Custo...mation"):
+// it is made at least as wide as the title and the caption's buttons need.
+void widenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont caption = box.font();
+    caption.setBold(true);
+    const int width = QFontMetrics(caption).horizontalAdvance(box.windowTitle()) + kCaptionRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int showRealMessage(const MessageCall& call) {
     struct Choice {
         QMessageBox::StandardButton button;
@@ -95,6 +112,7 @@ int showRealMessage(const MessageCall& call) {
     if (def < choices.size()) box.setDefaultButton(choices[def].button);
     // Esc, F4 and the window's close box give the cancelling answer: the last button (No, Cancel).
     box.setEscapeButton(box.button(choices.back().button));
+    widenForTitle(box);
     auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& c : choices)
         if (c.button == pressed) return c.result;

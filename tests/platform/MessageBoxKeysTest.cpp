@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/FormBase.h"
@@ -130,6 +132,26 @@ TEST_F(MessageBoxKeysTest, AnInputBoxTakesEnterEscAndF4ForItself) {
         EXPECT_EQ(f->previewed, QList<int>{});
         f->Unload();
     }
+}
+
+TEST_F(MessageBoxKeysTest, ABoxWithAShortPromptIsWideEnoughForItsTitle) {
+    QPointer<WatchingForm> f = open(false);
+    int boxWidth = 0, titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        QWidget* box = QApplication::activeModalWidget();
+        QFont caption = box->font();
+        caption.setBold(true);
+        titleWidth = QFontMetrics(caption).horizontalAdvance(box->windowTitle());
+        boxWidth = box->width();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    MessageHandler* script = setMessageHandler(nullptr);  // the real box
+    MsgBox("Customer information Added", vbInformation, "Customer Information");
+    setMessageHandler(script);
+    EXPECT_GT(titleWidth, 0);
+    EXPECT_GE(boxWidth, titleWidth + 100);
+    f->Unload();
 }
 
 }  // namespace
