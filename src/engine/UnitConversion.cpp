@@ -6,6 +6,7 @@
 #include "core/Err.h"
 #include "core/ItemAttributes.h"
 #include "core/NumText.h"
+#include "core/Public_Dec.h"
 
 namespace kavrol {
 
@@ -48,6 +49,15 @@ QString padded(qint64 count, int n) {
     return digitCount(count) < digitCount(n) ? text.rightJustified(subUnitWidth(n), QLatin1Char('0')) : text;
 }
 
+// UOMName of the unit that the item's column names; the column is one of ours, never input.
+QString unitName(int itemCode, const char* itemColumn) {
+    Recordset rs = gConnection.OpenRecordset(
+        QStringLiteral("SELECT UOM.UOMName FROM UOM INNER JOIN ITEM ON ITEM.%1 = UOM.UOMCode WHERE ITEM.ItemCode = ?")
+            .arg(QLatin1String(itemColumn)),
+        {itemCode});
+    return rs.eof() ? QString() : rs["UOMName"].toString();
+}
+
 }  // namespace
 
 double CONVERT_TO_SUBUOM(double quantity, int subQuantity, int formatDigits) {
@@ -76,6 +86,18 @@ double CONVERT_TO_UOM(QString& quantityText, int subQuantity) {
         quantityText = text;
         return Val(text);
     });
+}
+
+QString Find_SubUOM(int itemCode) {
+    return guarded("modeSales", "Find_SubUOM", QString(), [&] { return unitName(itemCode, "UOMSubCode"); });
+}
+
+QString Find_BaseUOM(int itemCode) {
+    return guarded("modeSales", "Find_BaseUOM", QString(), [&] { return unitName(itemCode, "BaseUOMCode"); });
+}
+
+QString Find_UOM(int itemCode) {
+    return guarded("modPreFormat", "Find_UOM", QString(), [&] { return unitName(itemCode, "UOMCode"); });
 }
 
 }  // namespace kavrol

@@ -21,4 +21,11 @@ double CONVERT_TO_SUBUOM(double quantity, int subQuantity, int formatDigits);
 // and gives 0.
 double CONVERT_TO_UOM(QString& quantityText, int subQuantity);
 
+// The names of an item's units in UOM: its sub-unit (ITEM.UOMSubCode), its base unit (ITEM.BaseUOMCode)
+// and the unit it is counted in (ITEM.UOMCode). Empty when the item or the unit is missing; a failed read
+// or a unit without a name is logged and gives empty text too.
+QString Find_SubUOM(int itemCode);
+QString Find_BaseUOM(int itemCode);
+QString Find_UOM(int itemCode);
+
 }  // namespace kavrol

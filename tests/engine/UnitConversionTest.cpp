@@ -76,5 +76,38 @@ TEST_F(UnitConversionTest, AStoredCountSurvivesTheRoundTrip) {
     }
 }
 
+TEST_F(UnitConversionTest, AnItemsUnitsAreNamedFromUOM) {
+    exec("INSERT INTO UOM (UOMCode, UOMName) VALUES (1, 'Box'), (2, 'Pcs'), (3, 'Kg'), (4, NULL)");
+    exec(
+        "INSERT INTO ITEM (ItemCode, ItemName, UOMCode, BaseUOMCode, UOMSubCode) VALUES "
+        "(10, 'Soap', 1, 1, 2), (11, 'Rice', 3, 3, NULL), (12, 'Odd', 9, 4, 9)");
+    struct Case {
+        int item;
+        QString unit, base, sub;
+    } cases[] = {
+        {10, "Box", "Box", "Pcs"},
+        {11, "Kg", "Kg", ""},  // no sub-unit
+        {12, "", "", ""},      // a unit that is not in UOM; a unit without a name (below)
+        {404, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Find_UOM(c.item), c.unit) << c.item;
+        EXPECT_EQ(Find_BaseUOM(c.item), c.base) << c.item;
+        EXPECT_EQ(Find_SubUOM(c.item), c.sub) << c.item;
+    }
+    const auto logged = [&](const char* object, const char* procedure) {
+        return scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = ? AND ModuleName = ?", {object, procedure})
+            .toInt();
+    };
+    EXPECT_EQ(logged("modeSales", "Find_BaseUOM"), 1);  // item 12's base unit has no name
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(), 1);
+
+    exec("DROP TABLE UOM");
+    EXPECT_EQ(Find_UOM(10), "");
+    EXPECT_EQ(Find_SubUOM(10), "");
+    EXPECT_EQ(logged("modPreFormat", "Find_UOM"), 1);
+    EXPECT_EQ(logged("modeSales", "Find_SubUOM"), 1);
+}
+
 }  // namespace
 }  // namespace kavrol::test
