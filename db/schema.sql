@@ -1683,6 +1683,11 @@ CREATE INDEX IF NOT EXISTS ix_itemopening_itemcode_batchno ON ITEMOPENING (ItemC
 CREATE INDEX IF NOT EXISTS ix_purchaseitems_itemcode_purchaseno_itemrate ON PURCHASEITEMS (ItemCode, PurchaseNo, ItemRate);
 CREATE INDEX IF NOT EXISTS ix_salesitems_itemcode_purchaseno_purchaseprice ON SALESITEMS (ItemCode, PurchaseNo, PurchasePrice);
 CREATE INDEX IF NOT EXISTS ix_salesreturnitems_itemcode_purchaseno_purchaseprice ON SALESRETURNITEMS (ItemCode, PurchaseNo, PurchasePrice);
+-- The stock of a lot in one godown reads the split rows of the item there.
+CREATE INDEX IF NOT EXISTS ix_purchaseitemsgodown_itemcode_godowncode ON PURCHASEITEMSGODOWN (ItemCode, GodownCode, PurchaseNo);
+CREATE INDEX IF NOT EXISTS ix_salesitemsgodown_itemcode_godowncode ON SALESITEMSGODOWN (ItemCode, GodownCode);
+CREATE INDEX IF NOT EXISTS ix_salesreturnitemsgodown_itemcode_godowncode ON SALESRETURNITEMSGODOWN (ItemCode, GodownCode);
+CREATE INDEX IF NOT EXISTS ix_purchasereturnitemsgodown_itemcode_godowncode ON PURCHASERETURNITEMSGODOWN (ItemCode, GodownCode, ItemRate);
 CREATE INDEX IF NOT EXISTS ix_salesitems_orderno_itemcode ON SALESITEMS (OrderNo, ItemCode);
 CREATE INDEX IF NOT EXISTS ix_salesitems_dcno_itemcode ON SALESITEMS (DCNo, ItemCode);
 CREATE INDEX IF NOT EXISTS ix_dcitems_itemcode ON DCITEMS (ItemCode);

@@ -8,6 +8,7 @@
 #include "app/frmSplashKD.h"
 #include "core/Public_Dec.h"
 #include "core/RunningCounters.h"
+#include "engine/StockQueries.h"
 #include "platform/Program.h"
 
 namespace kavrol {
@@ -26,6 +27,7 @@ QIcon programIcon() {
 
 frmSplashKD* startKavrol(const StartOptions& options) {
     Screens::registerBuiltScreens();
+    installStockQueries();
     QApplication::setWindowIcon(programIcon());
     atProgramEnd([] { gConnection.Close(); });
     auto* splash = new frmSplashKD(options.createDataFile);
