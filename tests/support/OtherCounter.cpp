@@ -1,7 +1,10 @@
 #include "support/OtherCounter.h"
 
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <stdexcept>
 
@@ -26,12 +29,25 @@ OtherCounter::OtherCounter(const QString& counter) {
     db.setPassword(gDbPassword);
     db.setConnectOptions(QStringLiteral("application_name=") + counter + QStringLiteral("/0"));
     if (!db.open()) throw std::runtime_error(db.lastError().text().toStdString());
+    QSqlQuery pid(QStringLiteral("SELECT pg_backend_pid()"), db);
+    if (pid.next()) backend_ = pid.value(0).toInt();
 }
 
 OtherCounter::~OtherCounter() {
     if (session_.isEmpty()) return;
     QSqlDatabase::database(session_, false).close();
     QSqlDatabase::removeDatabase(session_);
+    // The server ends the session's process a moment after the client goes: the program has ended once it has.
+    try {
+        QDeadlineTimer deadline(5000);
+        while (
+            !deadline.hasExpired() &&
+            gConnection.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?"), {backend_})
+                    .Fields(0)
+                    .toInt() > 0)
+            QThread::msleep(10);
+    } catch (...) {
+    }
 }
 
 }  // namespace kavrol::test

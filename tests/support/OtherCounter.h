@@ -21,6 +21,7 @@ class OtherCounter {
   private:
     std::unique_ptr<CounterLock> lock_;
     QString session_;
+    int backend_ = 0;  // the server process of its session
 };
 
 }  // namespace kavrol::test
