@@ -1,11 +1,14 @@
 #include "engine/SalesDocument.h"
 
 #include <QHash>
+#include <QMap>
 #include <cmath>
 
 #include "core/ItemAttributes.h"
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
+#include "core/Settings.h"
+#include "engine/SlotColumns.h"
 #include "engine/UnitConversion.h"
 
 namespace kavrol {
@@ -362,6 +365,26 @@ QStringList SalesDocument::invariantFaults() {
                           .arg(group)
                           .arg(lineQuantity.value(it.key()))
                           .arg(it.value());
+    }
+
+    // Line taxes against their slots. With item-wise tax off the charges recompute the slots of the bill's
+    // kind, so only item-wise tax books line taxes into slots.
+    if (!CONTROLS.TaxType || !controls().hasFootBoxes()) return faults;
+    const Recordset rule = gConnection.OpenRecordset(taxslot::selectFromControls(taxslot::slotRuleColumns(true, true)));
+    if (rule.RecordCount() < 1) return faults;
+    QMap<int, double> slotTax;
+    for (int r = grdItem_.FixedRows(); r < grdItem_.Rows(); ++r) {
+        const double percent = Val(grdItem_.TextMatrix(r, TaxPercent));
+        if (!(percent > 0)) continue;
+        const int slot = taxslot::findSlot(rule, percent, isVAT(), controls().isSalesSide());
+        if (slot > 0) slotTax[slot] += Val(grdItem_.TextMatrix(r, TaxValue));
+    }
+    for (auto it = slotTax.cbegin(); it != slotTax.cend(); ++it) {
+        const QString held = Format(Val(controls().slotBox(it.key()).Text), kAmount);
+        if (held != Format(it.value(), kAmount))
+            faults << QStringLiteral("slot %1 holds %2, its lines' taxes %3")
+                          .arg(it.key())
+                          .arg(held, Format(it.value(), kAmount));
     }
     return faults;
 }

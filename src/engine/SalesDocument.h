@@ -208,7 +208,8 @@ class SalesDocument : public DocumentModel {
 
     // The invariants of the open bill, each broken one described; empty when all hold. Each free item has
     // exactly one free line, whose quantity is the sum of its free rows; the lot rows of a line add up to
-    // its quantity, and every lot row has its line.
+    // its quantity, and every lot row has its line; with item-wise tax (CONTROLS.TaxType) each slot that the
+    // slot rule gives line taxes holds the sum of its lines' taxes. The slot rule is read afresh.
     QStringList invariantFaults();
 
   private:

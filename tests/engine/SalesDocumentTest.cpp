@@ -3,10 +3,11 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include "TaxEngineFixture.h"
 #include "core/Err.h"
 #include "core/NumText.h"
+#include "core/Settings.h"
 #include "engine/SalesDocument.h"
-#include "support/Fixture.h"
 #include "support/SalesBuilder.h"
 
 namespace kavrol::test {
@@ -31,10 +32,10 @@ long reach(SalesDocument& doc, const QString& name) {
     return 0;
 }
 
-class SalesDocumentTest : public KavrolTest {
+class SalesDocumentTest : public TaxEngineTest {
   protected:
     void SetUp() override {
-        KavrolTest::SetUp();
+        TaxEngineTest::SetUp();
         item(1, "Soap", 0, 0);
         item(2, "Biscuit box", 12, 2);  // 12 packets to the box, shown as boxes.packets
         item(3, "Rice", 0, 3);
@@ -42,10 +43,6 @@ class SalesDocumentTest : public KavrolTest {
     void item(int code, const QString& name, int subQuantity, int digits) {
         exec("INSERT INTO ITEM (ItemCode, ItemName, SubQuantity, FormatDigits) VALUES (?, ?, ?, ?)",
              {code, name, subQuantity, digits});
-    }
-    int logged(const char* object, const char* procedure) {
-        return scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = ? AND ModuleName = ?", {object, procedure})
-            .toInt();
     }
 };
 
@@ -290,6 +287,50 @@ TEST_F(SalesDocumentTest, TheInvariantCheckHoldsOnABuiltBillAndCatchesEachBreak)
         br.apply(broken);
         EXPECT_FALSE(broken.invariantFaults().isEmpty());
     }
+}
+
+// With item-wise tax each line's tax sits in the slot the slot rule gives it; without it the charges own
+// the slots and the check leaves them alone.
+TEST_F(SalesDocumentTest, TheInvariantCheckHoldsTheSlotsToTheirLinesTaxesUnderItemWiseTax) {
+    SlotSetup five;
+    five.percent = 5.0;
+    setSlot(1, five);
+    SlotSetup twelve = five;
+    twelve.percent = 12.5;
+    setSlot(2, twelve);
+    const auto bill = [](SalesDocument& doc) {
+        SalesBuilder b(doc);
+        SalesLine l;
+        l.itemCode = 1;
+        l.rate = 200;
+        l.taxPercent = 5;
+        l.taxValue = 10;
+        b.line(l);
+        l.rate = 50;
+        l.taxValue = 2.5;
+        b.line(l);
+        l.rate = 200;
+        l.taxPercent = 12.5;
+        l.taxValue = 25;
+        b.line(l);
+    };
+    CONTROLS.TaxType = true;
+    SalesDocument doc(Kind::Bill);
+    bill(doc);
+    EXPECT_EQ(doc.controls().slotBox(1).Text, "12.50");
+    EXPECT_EQ(doc.controls().slotBox(2).Text, "25.00");
+    EXPECT_EQ(doc.invariantFaults(), QStringList());
+    doc.controls().slotBox(2).Text = "24.99";
+    EXPECT_EQ(doc.invariantFaults(), QStringList{"slot 2 holds 24.99, its lines' taxes 25.00"});
+
+    CONTROLS.TaxType = false;
+    EXPECT_EQ(doc.invariantFaults(), QStringList());
+    // The transfer out has no slots to hold.
+    CONTROLS.TaxType = true;
+    SalesDocument transfer(Kind::TransferOut);
+    bill(transfer);
+    EXPECT_EQ(transfer.invariantFaults(), QStringList());
+    EXPECT_EQ(loggedTotal(), 0);
 }
 
 TEST_F(SalesDocumentTest, TheModeAndHeaderTellTheViewsOnlyWhenTheyChange) {

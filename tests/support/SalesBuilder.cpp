@@ -1,6 +1,7 @@
 #include "support/SalesBuilder.h"
 
 #include "core/NumText.h"
+#include "engine/TaxSlots.h"
 #include "engine/UnitConversion.h"
 
 namespace kavrol::test {
@@ -44,6 +45,7 @@ int SalesBuilder::line(const SalesLine& l) {
         grid.setTextMatrix(row, PurchasePrice, Format(l.purchasePrice, kAmount));
         grid.setTextMatrix(row, MultiGroupCode, QString::number(l.group));
         grid.setTextMatrix(row, Checked, QStringLiteral("0"));
+        if (doc_.controls().hasFootBoxes()) AddTax(l.taxPercent, l.itemCode, doc_.controls(), doc_.isVAT(), l.taxValue);
         return row;
     });
 }

@@ -27,7 +27,8 @@ class SalesBuilder {
   public:
     explicit SalesBuilder(SalesDocument& doc) : doc_(doc) {}
 
-    // Appends a sold line (its value is quantity times rate) and returns its grid row.
+    // Appends a sold line (its value is quantity times rate), counts its tax into its slot as the bills do,
+    // and returns its grid row.
     int line(const SalesLine& line);
     // Appends a lot row of lvwDupItem (or of another lot list) and returns its item number.
     int lot(int itemCode, int group, const QString& purchaseNo, double purchasePrice, double quantity,
