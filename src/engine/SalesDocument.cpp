@@ -251,6 +251,7 @@ int SalesDocument::addFreeRow(ListModel& list, const FreeRow& row) {
 }
 
 void SalesDocument::setPriceMode(PriceMode mode) {
+    if (priceMode_ == mode) return;
     priceMode_ = mode;
     txtItemRate().BackColor = rateBoxColor();
     emit changed();

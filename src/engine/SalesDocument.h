@@ -151,7 +151,8 @@ class SalesDocument : public DocumentModel {
     // The bill date.
     QDate dtpSalesDate() const { return date(); }
 
-    // A line-entry or foot box by name; 438 when the kind lacks it.
+    // A line-entry or foot box by name; 438 when the kind lacks it. The two date pickers, which every kind
+    // carries, are reached through their own accessors; hasControl answers for them too.
     TextBox& control(const QString& name);
     bool hasControl(const QString& name) const;
     // The names of the line-entry boxes (dtpExpiryDate and txtTaxValue included).
