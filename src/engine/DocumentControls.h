@@ -9,7 +9,9 @@
 // transfers carry no slot boxes) says so when it builds its controls; a routine that reaches a missing box
 // fails as a screen without that control would.
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <map>
 
 namespace kavrol {
 
@@ -24,19 +26,26 @@ inline constexpr int kTaxOnlySlotCount = 7;
 inline constexpr qint64 kDeductionColor = 0xC5B8E7;
 inline constexpr qint64 kDefaultBoxColor = -1;
 
-// A text box of the foot as the engine sees it.
+// A text box, label or button of a form as the engine sees it. A label's text is its Caption; the Tag
+// carries the marks one routine leaves for another (a slot's operator, a slot's kind, the picked rate).
 struct TextBox {
     QString Text;
     qint64 BackColor = kDefaultBoxColor;
+    QString Tag;
+    QString Caption;
+    bool Visible = true;
+    bool Enabled = true;
+    bool Locked = false;
 };
 
 class DocumentControls {
   public:
     // Which foot boxes the form carries.
     enum class Foot {
-        Full,          // slot, percentage, P&F, item total and line tax value boxes
-        TaxValueOnly,  // only txtTaxValue (transfer in)
-        None,          // none (transfer out)
+        Full,            // every foot box and the line tax value box (the quick bill)
+        AllButExchange,  // every one but txtExChangeAmount (the sales bill)
+        TaxValueOnly,    // only txtTaxValue (transfer in)
+        None,            // none (transfer out)
     };
 
     explicit DocumentControls(QString formName = QString(), Foot foot = Foot::Full);
@@ -62,13 +71,43 @@ class DocumentControls {
     QString& slotOperator(int slot);
     bool isDeduction(int slot) { return percentBox(slot).BackColor == kDeductionColor; }
 
-    TextBox& txtPFChargesPercent();
-    TextBox& txtPFCharges();
-    TextBox& txtItemTotalValue();
+    // The slot's caption label (lblSalesTaxLabel01..07, lblSalesOtherChargesLabel01..03).
+    TextBox& slotLabel(int slot);
+
+    TextBox& txtSalesDiscountPercent() { return footBox("txtSalesDiscountPercent"); }
+    TextBox& txtSalesDiscount() { return footBox("txtSalesDiscount"); }
+    TextBox& lblSalesDiscount() { return footBox("lblSalesDiscount"); }
+    TextBox& txtPFChargesPercent() { return footBox("txtPFChargesPercent"); }
+    TextBox& txtPFCharges() { return footBox("txtPFCharges"); }
+    TextBox& lblPFCharges() { return footBox("lblPFCharges"); }
+    TextBox& txtItemTotalValue() { return footBox("txtItemTotalValue"); }
+    TextBox& txtNetAmount() { return footBox("txtNetAmount"); }
+    TextBox& txtAdvanceReceivedAmount() { return footBox("txtAdvanceReceivedAmount"); }
+    TextBox& txtReceivedAmount() { return footBox("txtReceivedAmount"); }
+    TextBox& txtBalanceAmt() { return footBox("txtBalanceAmt"); }
+    TextBox& txtExChangeAmount() { return footBox("txtExChangeAmount"); }
+    TextBox& lblRoudedOffDiifferenceAmount() { return footBox("lblRoudedOffDiifferenceAmount"); }
+    TextBox& lblBillAmount() { return footBox("lblBillAmount"); }
+    TextBox& txtOfferSalesAmount() { return footBox("txtOfferSalesAmount"); }
+    TextBox& txtOfferDisPercentage() { return footBox("txtOfferDisPercentage"); }
+    TextBox& txtOfferDiscountAmount() { return footBox("txtOfferDiscountAmount"); }
+    TextBox& txtEarnedPoints() { return footBox("txtEarnedPoints"); }
+    TextBox& txtOrderNo() { return footBox("txtOrderNo"); }
+    TextBox& cmdOrderNoSearch() { return footBox("cmdOrderNoSearch"); }
+    TextBox& lblOrderNo() { return footBox("lblOrderNo"); }
     // The tax amount of the line being entered.
     TextBox& txtTaxValue();
+    // The status bar's panels 1 to 4 (every form carries the status bar).
+    TextBox& sbrTotalPanel(int panel);
 
-    bool hasFootBoxes() const { return foot_ == Foot::Full; }
+    // A foot box by its name, slot boxes and labels included; 438 for a box the form lacks or that is no
+    // foot box at all.
+    TextBox& footBox(const QString& name);
+    bool hasFootBox(const QString& name) const;
+    // Every foot box's name, the slot boxes and labels included, in a fixed order.
+    static const QStringList& footBoxNames();
+
+    bool hasFootBoxes() const { return foot_ == Foot::Full || foot_ == Foot::AllButExchange; }
     bool hasTaxValueBox() const { return foot_ != Foot::None; }
 
     // Sales side: the sales bill, the quick bill, the sales return and the sales order, whatever the case
@@ -77,16 +116,20 @@ class DocumentControls {
 
     static QString slotBoxName(int slot);
     static QString percentBoxName(int slot);
+    static QString slotLabelName(int slot);
 
   private:
-    void requireFoot(const QString& box) const;
     static void requireSlot(int slot);
 
     Foot foot_;
-    std::array<TextBox, kTaxSlotCount> slotBoxes_;
-    std::array<TextBox, kTaxSlotCount> percentBoxes_;
+    // Keyed by name; a std::map keeps the references it hands out valid.
+    std::map<QString, TextBox> footBoxes_;
     std::array<QString, kTaxSlotCount> operators_;
-    TextBox pfChargesPercent_, pfCharges_, itemTotalValue_, taxValue_;
+    std::array<TextBox, 4> panels_;
+    TextBox taxValue_;
 };
+
+// What a form answers when a routine reaches for a control it does not carry (438).
+[[noreturn]] void noSuchControl(const QString& name);
 
 }  // namespace kavrol

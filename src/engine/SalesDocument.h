@@ -1,0 +1,231 @@
+#pragma once
+// The model of the sales bill (frmSales), the quick bill (frmSalesBatch) and the transfer out
+// (frmItemTransferOut): the controls that the shared sales routines read and write, the line grid and the
+// hidden lists, and the bill's and the line's state. The kind decides which controls exist; reaching one
+// the kind lacks raises 438 as the form would. The model owns every grid and list; screens put views on
+// them.
+#include <QStringList>
+
+#include "engine/DocumentModel.h"
+#include "platform/GridModel.h"
+#include "platform/ListModel.h"
+
+namespace kavrol {
+
+// The columns of grdItem. The transfer out has columns 0 to 23.
+namespace SalesGridLayout {
+enum Column {
+    SlNo = 0,
+    ItemCode = 1,
+    ItemRefNo = 2,
+    ItemName = 3,
+    UOM = 4,
+    DisPercent = 5,
+    DisValue = 6,
+    TaxPercent = 7,
+    TaxValue = 8,
+    BatchNo = 9,
+    ExpDate = 10,
+    Quantity = 11,
+    Rate = 12,
+    Value = 13,
+    ItemNotes = 14,
+    SalesManCode = 15,
+    OrderNo = 16,
+    DCNo = 17,
+    RateBeforeTax = 18,
+    RestoredQty = 19,
+    PurchaseNo = 20,
+    PurchasePrice = 21,
+    MultiGroupCode = 22,
+    Checked = 23,
+    MRPPrice = 24,
+    DealerPrice = 25,
+};
+inline constexpr int kColumns = 26;
+inline constexpr int kTransferOutColumns = 24;
+// Header texts of columns 0 to 25.
+const QStringList& headers();
+}  // namespace SalesGridLayout
+
+// The item code that a bill-amount offer's free rows carry in place of the item bought.
+inline constexpr int kBillAmountKey = 50000;
+
+// The rate box's back colours of the dealer and MRP price modes.
+inline constexpr qint64 kDealerRateColor = 14993858;
+inline constexpr qint64 kMRPRateColor = 16492264;
+
+// A date picker of the line entry.
+struct DatePicker {
+    QDate Value;
+    bool Visible = true;
+    bool Enabled = true;
+};
+
+// One lot that a line of the open bill takes (lvwDupItem), or that a removed line took
+// (lvwRemovedDupItem). Quantities are in the shown form, two-level for an item with sub-units.
+struct LotRow {
+    int ItemCode = 0;
+    QString PurchaseNo;  // "OP" or a purchase number
+    double PurchasePrice = 0;
+    double ItemQuantity = 0;  // what the line takes from the lot now
+    int GroupCode = 0;        // the line's MultiGroupCode
+    QString ItemAddMode = QStringLiteral("1");
+    double RestoredQty = 0;  // what the saved bill held of the lot
+    double SalesPrice = 0;
+    int GodownCode = 0;  // the sales bill only
+    bool operator==(const LotRow&) const = default;
+};
+
+// One lot from which a free item of an offer is given (lvwFreeItemInfo), or was given to a removed line
+// (lvwRemovedFreeItemInfo).
+struct FreeRow {
+    int BaseItemCode = 0;    // the item bought, or kBillAmountKey
+    int ItemCode = 0;        // the free item
+    double EarningRate = 0;  // the earning line's rate, which ties the row to its line
+    double Quantity = 0;     // shown form, two-level for an item with sub-units
+    double SavedQuantity = 0;
+    QString PurchaseNo;
+    double PurchasePrice = 0;
+    bool operator==(const FreeRow&) const = default;
+};
+
+// The unit of the current item, as Is_SubQty reads it.
+struct ItemUnit {
+    bool SubQtyYN = false;
+    short SubQuantity = 1;
+    short FormatDigits = 0;
+    QString QtyFormat = QStringLiteral("0");
+    bool operator==(const ItemUnit&) const = default;
+};
+
+// The form-level state of the line being entered.
+struct LineState {
+    bool ItemEditMode = false;
+    int EditRow = 0;
+    int LineGroupCode = 0;
+    bool BatchItem = false;
+    bool ExpiryItem = false;
+    bool StockItem = false;
+    bool RateIncludesTax = false;
+    double InclusiveRate = 0;
+    double RateOnFocus = 0;
+    bool RatePicked = false;
+    bool AllRatesStock = false;
+    bool MasterPriceItem = false;
+    bool ChildFormOpen = false;
+    bool ClearingItem = false;
+};
+
+class SalesDocument : public DocumentModel {
+    Q_OBJECT
+  public:
+    enum class Kind { Bill, QuickBill, TransferOut };
+    enum class PriceMode { Retail = 1, Dealer = 2, MRP = 3 };
+
+    explicit SalesDocument(Kind kind, QObject* parent = nullptr);
+
+    Kind kind() const { return kind_; }
+    static QString formName(Kind kind);
+
+    // The line-entry controls (the transfer out carries quantity, rate, batch, expiry and stock only).
+    TextBox& txtItemQuantity() { return lineBox("txtItemQuantity"); }
+    TextBox& txtItemRate() { return lineBox("txtItemRate"); }
+    TextBox& txtDiscountPercent() { return lineBox("txtDiscountPercent"); }
+    TextBox& txtDiscountValue() { return lineBox("txtDiscountValue"); }
+    TextBox& txtItemValue() { return lineBox("txtItemValue"); }
+    TextBox& txtTaxPrecentage() { return lineBox("txtTaxPrecentage"); }
+    TextBox& txtTaxValue() { return controls().txtTaxValue(); }
+    TextBox& txtBatchNo() { return lineBox("txtBatchNo"); }
+    TextBox& lblBatchNo() { return lineBox("lblBatchNo"); }
+    DatePicker& dtpExpiryDate() { return expiryDate_; }
+    TextBox& lblExpiryDateLabel() { return lineBox("lblExpiryDateLabel"); }
+    TextBox& lblDiscountPercent() { return lineBox("lblDiscountPercent"); }
+    TextBox& lblDiscountValue() { return lineBox("lblDiscountValue"); }
+    TextBox& txtItemNotes() { return lineBox("txtItemNotes"); }
+    TextBox& lblCurrentStk() { return lineBox("lblCurrentStk"); }
+    TextBox& txtMRPPrice() { return lineBox("txtMRPPrice"); }
+    TextBox& txtDealerPrice() { return lineBox("txtDealerPrice"); }
+    TextBox& txtPurchaseNo() { return lineBox("txtPurchaseNo"); }
+    TextBox& txtPurchasePrice() { return lineBox("txtPurchasePrice"); }
+    // The bill date.
+    QDate dtpSalesDate() const { return date(); }
+
+    // A line-entry or foot box by name; 438 when the kind lacks it. The two date pickers, which every kind
+    // carries, are reached through their own accessors; hasControl answers for them too.
+    TextBox& control(const QString& name);
+    bool hasControl(const QString& name) const;
+    // The names of the line-entry boxes (dtpExpiryDate and txtTaxValue included).
+    static const QStringList& lineEntryNames();
+
+    GridModel& grdItem() { return grdItem_; }
+    GridModel& grdRemovedItems() { return grdRemovedItems_; }
+    GridModel& grdBatch() { return grdBatch_; }
+    ListModel& lvwRate() { return lvwRate_; }
+    ListModel& lvwDupItem() { return lvwDupItem_; }
+    ListModel& lvwRemovedDupItem() { return lvwRemovedDupItem_; }
+    ListModel& lvwFreeItemInfo() { return lvwFreeItemInfo_; }
+    ListModel& lvwRemovedFreeItemInfo() { return lvwRemovedFreeItemInfo_; }
+
+    // Lot rows of lvwDupItem or lvwRemovedDupItem (items from 1). Quantities are written in the current
+    // item's quantity format, prices "0.00"; the godown cell exists on the sales bill only. A new row's
+    // text is the list's count plus one.
+    LotRow lotRow(const ListModel& list, int item) const;
+    void setLotRow(ListModel& list, int item, const LotRow& row);
+    int addLotRow(ListModel& list, const LotRow& row);
+    // Free rows of lvwFreeItemInfo or lvwRemovedFreeItemInfo, written the same way.
+    FreeRow freeRow(const ListModel& list, int item) const;
+    void setFreeRow(ListModel& list, int item, const FreeRow& row);
+    int addFreeRow(ListModel& list, const FreeRow& row);
+
+    // The bill's state under one naming.
+    int SalesSeries() const { return series(); }
+    void setSalesSeries(int series) { setSeries(series); }
+    bool VatBill() const { return isVAT(); }
+    void setVatBill(bool vat) { setVAT(vat); }
+    int CustomerCode() const { return partyCode(); }
+    void setCustomerCode(int code) { setPartyCode(code); }
+    PriceMode priceMode() const { return priceMode_; }
+    // Also paints the rate box in the mode's colour.
+    void setPriceMode(PriceMode mode);
+    // "- Retail Price", "- Dealer Price" or "- MRP", after the company's short name in the caption.
+    QString priceCaptionSuffix() const;
+    qint64 rateBoxColor() const;
+    LineState& line() { return line_; }
+    const LineState& line() const { return line_; }
+
+    // The received amount follows the amount due while this is on: a new bill turns it on, typing into the
+    // received box or loading a saved bill turns it off.
+    bool ReceivedFollowsNet() const { return receivedFollowsNet_; }
+    void setReceivedFollowsNet(bool on) { update(receivedFollowsNet_, on); }
+
+    // The current item's unit. Setting it also sets gSubQtyYN, gSubQuantity, gFormatDigits and gQtyFormat,
+    // with which stock figures are rounded. By code it reads the item as Is_SubQty does (a missing item
+    // counts in whole units); a failed read throws and changes nothing.
+    const ItemUnit& itemUnit() const { return unit_; }
+    void setItemUnit(const ItemUnit& unit);
+    void setItemUnit(int itemCode);
+    static ItemUnit unitOf(int itemCode);
+
+    // The invariants of the open bill, each broken one described; empty when all hold. Each free item has
+    // exactly one free line, whose quantity is the sum of its free rows; the lot rows of a line add up to
+    // its quantity, and every lot row has its line; with item-wise tax (CONTROLS.TaxType) each slot that the
+    // slot rule gives line taxes holds the sum of its lines' taxes. The slot rule is read afresh.
+    QStringList invariantFaults();
+
+  private:
+    TextBox& lineBox(const QString& name);
+    void layOutGrids();
+
+    Kind kind_;
+    std::map<QString, TextBox> lineBoxes_;
+    DatePicker expiryDate_;
+    GridModel grdItem_, grdRemovedItems_, grdBatch_;
+    ListModel lvwRate_, lvwDupItem_, lvwRemovedDupItem_, lvwFreeItemInfo_, lvwRemovedFreeItemInfo_;
+    PriceMode priceMode_ = PriceMode::Retail;
+    LineState line_;
+    bool receivedFollowsNet_ = true;
+    ItemUnit unit_;
+};
+
+}  // namespace kavrol
