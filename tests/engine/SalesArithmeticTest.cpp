@@ -342,6 +342,43 @@ TEST_F(SalesArithmeticTest, ATypedReceivedAmountStandsWhileItDoesNotFollowTheNet
     }
 }
 
+TEST_F(SalesArithmeticTest, HiddenAndDisabledFootBoxesAreClearedByTheFoot) {
+    SalesDocument doc(Kind::Bill);
+    lines(doc, {200});
+    DocumentControls& frm = doc.controls();
+    frm.txtSalesDiscountPercent().Text = "10";
+    frm.txtSalesDiscountPercent().Visible = false;
+    frm.txtSalesDiscount().Text = "15";
+    frm.txtSalesDiscount().Visible = false;
+    frm.txtPFChargesPercent().Text = "2";
+    frm.txtPFCharges().Text = "4";
+    frm.txtPFCharges().Enabled = false;
+    mark(doc, 8, "+");
+    frm.percentBox(8).Text = "3";
+    frm.slotBox(8).Text = "6";
+    frm.percentBox(8).Enabled = false;
+    Cal_NetAmount(doc, true, 1);
+    EXPECT_EQ(frm.txtSalesDiscountPercent().Text, "0");
+    EXPECT_EQ(frm.txtSalesDiscount().Text, "0");
+    EXPECT_EQ(frm.txtPFChargesPercent().Text, "0");
+    EXPECT_EQ(frm.txtPFCharges().Text, "0");
+    EXPECT_EQ(frm.percentBox(8).Text, "0");
+    EXPECT_EQ(frm.slotBox(8).Text, "0");
+    EXPECT_EQ(frm.txtNetAmount().Text, "200.00");
+}
+
+TEST_F(SalesArithmeticTest, TheTransferOutHasNoFootAndNoLineValue) {
+    SalesDocument doc(Kind::TransferOut);
+    lines(doc, {100});
+    doc.txtItemQuantity().Text = "2";
+    doc.txtItemRate().Text = "10";
+    Cal_ItemValue(doc);
+    Cal_NetAmount(doc, true, 1);
+    EXPECT_EQ(doc.txtItemQuantity().Text, "2");
+    EXPECT_EQ(logged("modSales", "Cal_ItemValue"), 1);
+    EXPECT_EQ(logged("modSales", "Cal_ItemTotalValue"), 1);
+}
+
 struct SlotCase {
     const char* what;
     bool taxType;
