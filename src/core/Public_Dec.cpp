@@ -35,6 +35,7 @@ void Reset_RunTimeGlobals() {
     gSearchBinds.clear();
     gSearchConditionBinds.clear();
     gLocationCode = 0;
+    gNetAmountBeforeRound = 0;
     gSearchActive = false;
     gSearchActive2 = false;
     gLookupCode = 0;

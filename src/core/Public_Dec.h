@@ -75,6 +75,9 @@ inline QString gQtyFormat;
 // Discount of the customer's last sale of the item (set by Last_SaleRate).
 inline double gLastDiscountPercent = 0;
 
+// The sales bill's net amount before the round-off, for the sign of the round-off on the text bill.
+inline double gNetAmountBeforeRound = 0;
+
 // Report and loop helpers.
 inline short gReportWidth = 0;
 inline int gLoopIndex = 0;

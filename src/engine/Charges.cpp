@@ -60,7 +60,14 @@ void deduct(DocumentControls& frm, int slot) {
     total.Text = plainNumber(taxslot::checked(Val(total.Text) - Val(frm.slotBox(slot).Text)));
 }
 
-void chargeSlot(DocumentControls& frm, const Recordset& rs, int slot, bool salesSide, bool isVAT) {
+// What the charges step does with one slot: whether it recomputes its amount and whether it then takes
+// the slot off the item total (when the slot is marked as a deduction).
+struct SlotStep {
+    bool compute = false;
+    bool deduct = false;
+};
+
+SlotStep slotStep(DocumentControls& frm, const Recordset& rs, int slot, bool salesSide, bool isVAT) {
     using taxslot::equals;
     const taxslot::SlotColumns c = taxslot::columns(slot);
     const Field vat = rs[c.vat], cst = rs[c.cst], enable = rs[c.enable];
@@ -69,9 +76,7 @@ void chargeSlot(DocumentControls& frm, const Recordset& rs, int slot, bool sales
 
     if (CONTROLS.TaxType) {
         // The VAT and CST slots hold the line taxes; only the slots of neither kind are charged here.
-        if (percentAboveZero && equals(enable, 1) && equals(vat, 0) && equals(cst, 0) && equals(side, 1))
-            computeCharge(frm, rs, slot);
-        return;
+        return {percentAboveZero && equals(enable, 1) && equals(vat, 0) && equals(cst, 0) && equals(side, 1), false};
     }
 
     enum class Held { None, Vat, Cst, NoKind };
@@ -82,14 +87,19 @@ void chargeSlot(DocumentControls& frm, const Recordset& rs, int slot, bool sales
         held = Held::Cst;
     else if (equals(vat, 0) && equals(cst, 0) && (!sideInNoKindTest(slot) || equals(side, 1)))
         held = Held::NoKind;
-    if (held == Held::None) return;
+    if (held == Held::None) return {};
 
     bool inner = percentAboveZero && equals(enable, 1);
     if (held == Held::NoKind && !sideInNoKindTest(slot)) inner = inner && equals(side, 1);
-    if (inner) computeCharge(frm, rs, slot);
     // Tax slot 01 of a sales-side VAT document keeps the item total when it is not charged.
-    if (slot == 1 && salesSide && held == Held::Vat && !inner) return;
-    deduct(frm, slot);
+    if (slot == 1 && salesSide && held == Held::Vat && !inner) return {inner, false};
+    return {inner, frm.isDeduction(slot)};
+}
+
+void chargeSlot(DocumentControls& frm, const Recordset& rs, int slot, bool salesSide, bool isVAT) {
+    const SlotStep step = slotStep(frm, rs, slot, salesSide, isVAT);
+    if (step.compute) computeCharge(frm, rs, slot);
+    if (step.deduct) deduct(frm, slot);
 }
 
 QString chargesQuery() {
@@ -122,6 +132,18 @@ void Cal_Charges(DocumentControls& frm, bool isVAT) {
         }
         Terminate_RecSet(rs);
     });
+}
+
+QList<int> slotsDeductedByCharges(DocumentControls& frm, bool isVAT) {
+    QList<int> deducted;
+    Recordset rs = gConnection.OpenRecordset(chargesQuery());
+    if (rs.RecordCount() >= 1) {
+        const bool salesSide = frm.isSalesSide();
+        for (int slot = 1; slot <= kTaxSlotCount; ++slot)
+            if (slotStep(frm, rs, slot, salesSide, isVAT).deduct) deducted << slot;
+    }
+    Terminate_RecSet(rs);
+    return deducted;
 }
 
 double Get_FormulaRate(DocumentControls& frm, const QString& formula) {

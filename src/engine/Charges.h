@@ -1,6 +1,7 @@
 #pragma once
 // The charges at the foot of a document: packing and forwarding, the seven tax slots and the three
 // other-charge slots, each a percentage of its slot's rate formula.
+#include <QList>
 #include <QString>
 
 #include "engine/DocumentControls.h"
@@ -14,6 +15,11 @@ namespace kavrol {
 // recomputes the item total from the lines before every call. Failures are logged under "Public_Dec" and
 // "Cal_Charges"; the boxes written before keep their text.
 void Cal_Charges(DocumentControls& frm, bool isVAT);
+
+// The slots (1 to 10) that Cal_Charges, called now with the same VAT flag, takes off the item total: none
+// with CONTROLS.TaxType on. Callers that deduct "-" slots themselves leave these to Cal_Charges, so that a
+// slot is taken off once per recomputation. Reads CONTROLS afresh; a failed read throws.
+QList<int> slotsDeductedByCharges(DocumentControls& frm, bool isVAT);
 
 // The value of a slot's rate formula against the form's boxes as they stand: "[0]" the item total, "[1]"
 // packing and forwarding, "[2]".."[8]" tax slots 01..07, "[9]".."[11]" other-charge slots 01..03; any

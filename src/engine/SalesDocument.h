@@ -5,6 +5,8 @@
 // the kind lacks raises 438 as the form would. The model owns every grid and list; screens put views on
 // them.
 #include <QStringList>
+#include <map>
+#include <optional>
 
 #include "engine/DocumentModel.h"
 #include "platform/GridModel.h"
@@ -198,6 +200,17 @@ class SalesDocument : public DocumentModel {
     // received box or loading a saved bill turns it off.
     bool ReceivedFollowsNet() const { return receivedFollowsNet_; }
     void setReceivedFollowsNet(bool on) { update(receivedFollowsNet_, on); }
+    // The part of the bill paid by card; the balance takes it off with the advance and the amount received.
+    double CardAmount() const { return cardAmount_; }
+    void setCardAmount(double amount) { update(cardAmount_, amount); }
+
+    // Whether an item allows the offer-card discount (ITEM.ItemDiscountAvailable), kept when its line is
+    // added or loaded so that a recomputation of the foot reads no table; empty for an item not kept yet.
+    std::optional<bool> itemDiscountAvailable(int itemCode) const {
+        const auto it = discountItems_.find(itemCode);
+        return it == discountItems_.end() ? std::nullopt : std::optional<bool>(it->second);
+    }
+    void setItemDiscountAvailable(int itemCode, bool allowed) { discountItems_[itemCode] = allowed; }
 
     // The current item's unit. Setting it also sets gSubQtyYN, gSubQuantity, gFormatDigits and gQtyFormat,
     // with which stock figures are rounded. By code it reads the item as Is_SubQty does (a missing item
@@ -225,6 +238,8 @@ class SalesDocument : public DocumentModel {
     PriceMode priceMode_ = PriceMode::Retail;
     LineState line_;
     bool receivedFollowsNet_ = true;
+    double cardAmount_ = 0;
+    std::map<int, bool> discountItems_;
     ItemUnit unit_;
 };
 
