@@ -2,22 +2,25 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace kavrol {
 
-double Val(const QString& text) {
+namespace {
+
+// Val of a number longer than the quick reader's buffer.
+double longVal(const QString& text) {
     int i = 0;
     const int n = text.size();
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
     QString digits;
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) digits += text[i++];
-    bool seenDigit = false, seenPoint = false;
+    bool seenPoint = false;
     for (; i < n; ++i) {
         const QChar c = text[i];
         if (c.isDigit() && c.unicode() < 128) {
             digits += c;
-            seenDigit = true;
         } else if (c == QLatin1Char('.') && !seenPoint) {
             digits += c;
             seenPoint = true;
@@ -25,8 +28,38 @@ double Val(const QString& text) {
             break;
         }
     }
-    if (!seenDigit) return 0.0;
     return digits.toDouble();
+}
+
+}  // namespace
+
+double Val(const QString& text) {
+    // Grid and list cells are read by the thousand while a bill is open: no allocation for a short number.
+    char buffer[64];
+    int length = 0;
+    int i = 0;
+    const int n = text.size();
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) negative = text[i++] == QLatin1Char('-');
+    bool seenDigit = false, seenPoint = false;
+    for (; i < n && length < int(sizeof buffer); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            buffer[length++] = char(c);
+            seenDigit = true;
+        } else if (c == u'.' && !seenPoint) {
+            buffer[length++] = '.';
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit) return 0.0;
+    if (length == int(sizeof buffer)) return longVal(text);
+    double value = 0;
+    std::from_chars(buffer, buffer + length, value);
+    return negative ? -value : value;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "engine/SlotColumns.h"
 #include "engine/UnitConversion.h"
+#include "platform/RuntimeError.h"
 
 namespace kavrol {
 
@@ -39,6 +40,15 @@ enum LotCell {
 enum FreeCell { FreeItemCode = 1, FreeEarningRate, FreeQuantity, FreeSavedQuantity, FreePurchaseNo, FreePurchasePrice };
 
 bool sameAmount(double a, double b) { return std::fabs(a - b) < 1e-6; }
+
+// A quantity cell: its leading number, or strictly the whole text as a number.
+double quantityCell(const QString& text, bool strict) {
+    if (!strict) return Val(text);
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok) throw RuntimeError(kErrTypeMismatch, QStringLiteral("kavrol"), QStringLiteral("Type mismatch"));
+    return value;
+}
 
 DocumentControls::Foot footOf(SalesDocument::Kind kind) {
     switch (kind) {
@@ -190,15 +200,15 @@ bool SalesDocument::hasControl(const QString& name) const {
     return lineBoxes_.count(name) > 0 || controls().hasFootBox(name);
 }
 
-LotRow SalesDocument::lotRow(const ListModel& list, int item) const {
+LotRow SalesDocument::lotRow(const ListModel& list, int item, bool strictQuantities) const {
     LotRow row;
     row.ItemCode = int(Val(list.SubItems(item, LotItemCode)));
     row.PurchaseNo = list.SubItems(item, LotPurchaseNo);
     row.PurchasePrice = Val(list.SubItems(item, LotPurchasePrice));
-    row.ItemQuantity = Val(list.SubItems(item, LotItemQuantity));
+    row.ItemQuantity = quantityCell(list.SubItems(item, LotItemQuantity), strictQuantities);
     row.GroupCode = int(Val(list.SubItems(item, LotGroupCode)));
     row.ItemAddMode = list.SubItems(item, LotItemAddMode);
-    row.RestoredQty = Val(list.SubItems(item, LotRestoredQty));
+    row.RestoredQty = quantityCell(list.SubItems(item, LotRestoredQty), strictQuantities);
     row.SalesPrice = Val(list.SubItems(item, LotSalesPrice));
     if (kind_ == Kind::Bill) row.GodownCode = int(Val(list.SubItems(item, LotGodownCode)));
     return row;
@@ -222,13 +232,13 @@ int SalesDocument::addLotRow(ListModel& list, const LotRow& row) {
     return item;
 }
 
-FreeRow SalesDocument::freeRow(const ListModel& list, int item) const {
+FreeRow SalesDocument::freeRow(const ListModel& list, int item, bool strictQuantities) const {
     FreeRow row;
     row.BaseItemCode = int(Val(list.Text(item)));
     row.ItemCode = int(Val(list.SubItems(item, FreeItemCode)));
     row.EarningRate = Val(list.SubItems(item, FreeEarningRate));
-    row.Quantity = Val(list.SubItems(item, FreeQuantity));
-    row.SavedQuantity = Val(list.SubItems(item, FreeSavedQuantity));
+    row.Quantity = quantityCell(list.SubItems(item, FreeQuantity), strictQuantities);
+    row.SavedQuantity = quantityCell(list.SubItems(item, FreeSavedQuantity), strictQuantities);
     row.PurchaseNo = list.SubItems(item, FreePurchaseNo);
     row.PurchasePrice = Val(list.SubItems(item, FreePurchasePrice));
     return row;

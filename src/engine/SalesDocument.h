@@ -171,12 +171,13 @@ class SalesDocument : public DocumentModel {
 
     // Lot rows of lvwDupItem or lvwRemovedDupItem (items from 1). Quantities are written in the current
     // item's quantity format, prices "0.00"; the godown cell exists on the sales bill only. A new row's
-    // text is the list's count plus one.
-    LotRow lotRow(const ListModel& list, int item) const;
+    // text is the list's count plus one. Read strictly, a quantity cell that is not a number raises 13, as the
+    // stock sums of an item with sub-units require.
+    LotRow lotRow(const ListModel& list, int item, bool strictQuantities = false) const;
     void setLotRow(ListModel& list, int item, const LotRow& row);
     int addLotRow(ListModel& list, const LotRow& row);
     // Free rows of lvwFreeItemInfo or lvwRemovedFreeItemInfo, written the same way.
-    FreeRow freeRow(const ListModel& list, int item) const;
+    FreeRow freeRow(const ListModel& list, int item, bool strictQuantities = false) const;
     void setFreeRow(ListModel& list, int item, const FreeRow& row);
     int addFreeRow(ListModel& list, const FreeRow& row);
 

@@ -10,9 +10,13 @@ TEST(NumText, ValReadsTheNumberAtTheStart) {
     struct Case {
         const char* text;
         double value;
-    } cases[] = {{"", 0},        {"abc", 0}, {"12", 12}, {"  12.5kg", 12.5}, {"-3.25", -3.25}, {"+4", 4},  {".5", 0.5},
-                 {"1.2.3", 1.2}, {"-", 0},   {"007", 7}, {"1e5", 1},         {"\t9", 9},       {"0.00", 0}};
+    } cases[] = {{"", 0},     {"abc", 0},     {"12", 12}, {"  12.5kg", 12.5}, {"-3.25", -3.25}, {"+4", 4},
+                 {".5", 0.5}, {"1.2.3", 1.2}, {"-", 0},   {"007", 7},         {"1e5", 1},       {"\t9", 9},
+                 {"0.00", 0}, {"-.5", -0.5},  {"5.", 5},  {"41.50", 41.5}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+    // A number longer than any cell holds still reads whole.
+    EXPECT_DOUBLE_EQ(Val(QString(70, QLatin1Char('0')) + "12.5x"), 12.5);
+    EXPECT_DOUBLE_EQ(Val("-" + QString(80, QLatin1Char('9'))), -1e80);
 }
 
 TEST(NumText, FormatRoundsHalfAwayFromZero) {
