@@ -221,5 +221,21 @@ TEST_F(FreeItemsTest, MultiplesBeyondSixteenBitsAreCounted) {
     EXPECT_EQ(freeLines(), "3:48000");
 }
 
+TEST_F(FreeItemsTest, AFreeItemWithoutStockIsToldAndGetsNothing) {
+    setControls("StockCheckingYN", 1);
+    CONTROLS.StockCheckingYN = true;
+    exec("INSERT INTO SALES (SalesNo, SalesType) VALUES ('S1', 1)");
+    exec(
+        "INSERT INTO SALESITEMS (SalesNo, SalesType, ItemCode, ItemQuantity, ItemRate, PurchaseNo, PurchasePrice) "
+        "VALUES ('S1', 1, ?, 2, 5, 'OP', 3), ('S1', 1, ?, 10, 5, 'P1', 3)",
+        {kCup, kCup});
+    offer(1, 1.00, kCup, 1);
+    const int row = b.line({kBiscuit, 1, 10});
+    messages.expect("Stock does not exist for 1 th Item ");
+    Add_FreeItems(doc, kBiscuit, row, 12, 10, 0);
+    EXPECT_EQ(freeLines(), "");
+    EXPECT_EQ(freeRows(), "");
+}
+
 }  // namespace
 }  // namespace kavrol::test
