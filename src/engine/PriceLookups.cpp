@@ -1,6 +1,12 @@
 #include "engine/PriceLookups.h"
 
+#include <algorithm>
+
+#include "core/Err.h"
+#include "core/NumText.h"
 #include "core/Public_Dec.h"
+#include "core/Settings.h"
+#include "engine/SalesDocument.h"
 
 namespace kavrol {
 
@@ -66,6 +72,33 @@ bool Is_MasterPriceRequired(int itemCode) {
         Recordset rs =
             gConnection.OpenRecordset(QStringLiteral("SELECT MasterPriceYN FROM ITEM WHERE ItemCode = ?"), {itemCode});
         return !rs.eof() && !rs.Fields(0).isNull() && rs.Fields(0).toDouble() == 1.0;
+    });
+}
+
+int Get_MultiGrCode(SalesDocument& doc) {
+    return guarded("modSales", "Get_MultiGrCode", 1, [&] {
+        double highest = 0;
+        if (CONTROLS.PriceLookUpYN) {
+            GridModel& grid = doc.grdItem();
+            for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+                highest = std::max(highest, Round(Val(grid.TextMatrix(r, SalesGridLayout::MultiGroupCode))));
+        } else {
+            ListModel& lots = doc.lvwDupItem();
+            for (int item = 1; item <= lots.Count(); ++item)
+                highest = std::max(highest, double(doc.lotRow(lots, item).GroupCode));
+        }
+        return int(highest) + 1;
+    });
+}
+
+double Get_SalePriceFromLvwDup(int groupCode, SalesDocument& doc) {
+    return guarded("modSales", "Get_SalePriceFromLvwDup", 0.0, [&] {
+        ListModel& lots = doc.lvwDupItem();
+        for (int item = 1; item <= lots.Count(); ++item) {
+            const LotRow row = doc.lotRow(lots, item);
+            if (row.GroupCode == groupCode) return row.SalesPrice;
+        }
+        return 0.0;
     });
 }
 

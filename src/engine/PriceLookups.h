@@ -1,5 +1,6 @@
 #pragma once
-// The rate and price questions the bill screens ask the data file about one item, lot or batch.
+// The rate and price questions the bill screens ask the data file about one item, lot or batch, and the
+// open bill about its line groups.
 #include <QString>
 
 namespace kavrol {
@@ -21,5 +22,15 @@ double Get_SalePriceFromBatch(int itemCode, const QString& batchNo);
 
 // True when the item is sold at its master price (ITEM.MasterPriceYN is 1).
 bool Is_MasterPriceRequired(int itemCode);
+
+class SalesDocument;
+
+// The next line group number: the highest on the open bill plus one, so 1 on an empty bill. With
+// CONTROLS.PriceLookUpYN on the grid's MultiGroupCode column counts, with it off the lot rows' groups.
+// Numbers freed by removed lines come back only when no higher one is left. A failure is logged and gives 1.
+int Get_MultiGrCode(SalesDocument& doc);
+
+// The sale price that the open bill's first lot row of that group records; 0 when no lot row has the group.
+double Get_SalePriceFromLvwDup(int groupCode, SalesDocument& doc);
 
 }  // namespace kavrol
