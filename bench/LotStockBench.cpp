@@ -17,25 +17,31 @@ double sumOf(const StockStatement& statement, const char* column) {
     return sum;
 }
 
-// The opening lot, every sale price with stock, and every lot at each of those prices.
+// Arg: the queries timed: 0 all (the opening lot, every sale price with stock, and every lot at each of
+// those prices), 1 the opening lot, 2 the prices, 3 the lots at the prices.
 void BM_LotItem_Queries(benchmark::State& state) {
+    const int part = int(state.range(0));
+    const StockStatement prices = Make_PriceQry(kLotItemCode, 0);
+    QList<double> salePrices;
+    for (Recordset pr = gConnection.OpenRecordset(prices.sql, prices.binds); !pr.eof(); pr.MoveNext())
+        salePrices << pr["Saleprice"].toDouble();
     const int errors = errorLogRows();
     int lots = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(sumOf(Make_OpQry(kLotItemCode, 0), "SalesedQty"));
-        const StockStatement prices = Make_PriceQry(kLotItemCode, 0);
-        Recordset pr = gConnection.OpenRecordset(prices.sql, prices.binds);
-        lots = 0;
-        for (; !pr.eof(); pr.MoveNext()) {
-            const StockStatement lot = Make_PurchaseStockQry(kLotItemCode, pr["Saleprice"].toDouble());
-            Recordset rs = gConnection.OpenRecordset(lot.sql, lot.binds);
-            for (; !rs.eof(); rs.MoveNext()) ++lots;
+        if (part == 0 || part == 1) benchmark::DoNotOptimize(sumOf(Make_OpQry(kLotItemCode, 0), "SalesedQty"));
+        if (part == 0 || part == 2) benchmark::DoNotOptimize(sumOf(Make_PriceQry(kLotItemCode, 0), "SalesQty"));
+        if (part == 0 || part == 3) {
+            lots = 0;
+            for (const double price : salePrices) {
+                const StockStatement lot = Make_PurchaseStockQry(kLotItemCode, price);
+                for (Recordset rs = gConnection.OpenRecordset(lot.sql, lot.binds); !rs.eof(); rs.MoveNext()) ++lots;
+            }
         }
     }
     state.counters["lots"] = lots;
     if (errorLogRows() != errors) state.SkipWithError("a stock query logged a failure");
 }
-BENCHMARK(BM_LotItem_Queries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LotItem_Queries)->ArgNames({"part"})->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // Arg: the sale price's index; 0 is the item's own rate, so the opening lot counts too.
 void BM_Get_RateStock(benchmark::State& state) {
