@@ -21,6 +21,8 @@ int ShopSize::scaled(int fullSize) const { return std::max(1, int(std::lround(fu
 
 QString hotItemBatch(int index) { return QStringLiteral("HB%1").arg(index + 1, 2, 10, QLatin1Char('0')); }
 
+double lotItemSalePrice(int index) { return 100 + 5 * index; }
+
 QDate firstTradingDay() { return QDate(2020, 4, 1); }
 QDate lastTradingDay() { return QDate(2025, 3, 31); }
 
@@ -96,6 +98,7 @@ class Generator {
         purchases();
         returns();
         orders();
+        lotItem();
         if (!db_.commit()) fail(QStringLiteral("COMMIT"), db_.lastError());
         say(QStringLiteral("building %1 indexes").arg(indexes.size()));
         for (const auto& [name, sql] : indexes) exec(sql);
@@ -370,6 +373,119 @@ class Generator {
             if (o % 2 == 0) journal(nextVoucher("R"), day, kCashAcCode, customer, 500, "AR", no, 1);
         }
     }
+
+    void lotItem() {
+        say(QStringLiteral("lot item"));
+        const int code = kLotItemCode;
+        Inserter item(
+            db_, "ITEM",
+            {"ItemCode", "ItemName", "ItemRefNo", "ItemGrCode", "SaleRate", "PurchaseRate", "MRPSaleRate",
+             "SubQuantity", "FormatDigits", "ItemOpStockNo", "StockRequired", "BatchNoRequired", "ExpDateRequired",
+             "RateTaxIncluded", "EffectOnSales", "EffectOnPurchase", "CurrentStock", "UserCode"});
+        for (int k = 0; k < 4; ++k)
+            item.add({code + k, QStringLiteral("LOT ITEM %1").arg(k + 1), QStringLiteral("LOT%1").arg(k + 1), 1,
+                      lotItemSalePrice(0), 80, 150, 1, 0, k == 0 ? 2000 : 1000, 1, 0, 0, 0, 1, 1, 0, 100001});
+
+        // 200 lots of 500, a lot's sale price one of 10; every tenth bill in the second series.
+        Inserter purchase(db_, "PURCHASE",
+                          {"PurchaseNo", "PurchaseDate", "Supplier", "PurchaseType", "TotalPrice", "NetAmount",
+                           "PaidAmount", "SortPurchaseNo", "EntryTypeIn", "UserCode"});
+        Inserter purchaseLine(db_, "PURCHASEITEMS",
+                              {"PurchaseNo", "PurchaseDate", "ItemCode", "BatchNo", "ItemQuantity", "ItemRate",
+                               "ItemRateBeforeTax", "SaleRate", "MRPPrice", "DealerPrice", "ItemValue", "SerialNo",
+                               "EntryTypeIn", "UserCode", "PurchaseType"});
+        const auto lotNo = [](int lot) { return QStringLiteral("LP%1").arg(lot + 1); };
+        const auto lotRate = [](int lot) { return 60 + lot % 20; };
+        const auto lotDay = [&](int lot) { return dates_[lot * (dates_.size() - 1) / kLotItemLots]; };
+        for (int lot = 0; lot < kLotItemLots; ++lot) {
+            const int series = lot % 10 == 9 ? 2 : 1;
+            const double rate = lotRate(lot), value = 500 * rate;
+            purchase.add(
+                {lotNo(lot), lotDay(lot), supplierOf(lot), series, value, value, value, 1000000 + lot, 0, 100001});
+            purchaseLine.add({lotNo(lot), lotDay(lot), code, QString(), 500, rate, rate,
+                              lotItemSalePrice(lot % kLotItemPrices), 150, 110, value, 1, 0, 100001, series});
+            ++counts_.lotItemMovements;
+        }
+
+        // 20,000 sale lines in 4,000 bills of 5, each naming a lot (or the opening lot) already bought.
+        Inserter header(db_, "SALES",
+                        {"SalesNo", "SalesDate", "Customer", "SalesType", "TotalPrice", "NetAmount", "ReceivedAmount",
+                         "SortSalesNo", "EntryTypeOut", "Counter", "UserCode"});
+        Inserter line(
+            db_, "SALESITEMS",
+            {"SalesNo", "SalesDate", "ItemCode", "BatchNo", "ItemQuantity", "ItemRate", "DiscountPercent", "ItemValue",
+             "SerialNo", "PurchaseNo", "PurchasePrice", "ItemRateBeforeTax", "EntryTypeOut", "UserCode", "SalesType"});
+        const auto lotOf = [&](long long n, int upTo) { return spread(n, upTo + 1) - 1; };  // -1: the opening lot
+        constexpr int kBills = 4000;
+        for (int b = 0; b < kBills; ++b) {
+            const QString no = QStringLiteral("LS%1").arg(b + 1);
+            const int newest = std::min(kLotItemLots - 1, b * kLotItemLots / kBills);
+            const QString& day = lotDay(newest);
+            const int series = b % 10 == 0 ? 2 : 1;
+            double net = 0;
+            for (int l = 0; l < 5; ++l) {
+                const int lot = lotOf(b * 5LL + l, newest);
+                const double price = lot < 0 ? lotItemSalePrice(0) : lotItemSalePrice(lot % kLotItemPrices);
+                net += price;
+                line.add({no, day, code, QString(), 1, price, 0, price, l + 1,
+                          lot < 0 ? QStringLiteral("OP") : lotNo(lot), lot < 0 ? 80.0 : double(lotRate(lot)), price, 0,
+                          100001, series});
+                ++counts_.lotItemMovements;
+            }
+            header.add({no, day, kCashAcCode, series, net, net, net, 2000000 + b, 0, 1, 100001});
+        }
+
+        // 900 sales returns and 100 purchase returns, one line each.
+        Inserter salesReturn(db_, "SALESRETURN",
+                             {"SalesReturnNo", "SalesReturnDate", "SalesNo", "Customer", "TotalPrice", "NetAmount",
+                              "Taxable", "SortSalesReturnNo", "UserCode"});
+        Inserter salesReturnLine(db_, "SALESRETURNITEMS",
+                                 {"SalesReturnNo", "SalesReturnDate", "ItemCode", "BatchNo", "ItemQuantity", "ItemRate",
+                                  "ItemValue", "SerialNo", "PurchaseNo", "PurchasePrice", "UserCode", "Taxable"});
+        for (int r = 0; r < 900; ++r) {
+            const int lot = lotOf(r * 7LL + 3, kLotItemLots - 1);
+            const double price = lot < 0 ? lotItemSalePrice(0) : lotItemSalePrice(lot % kLotItemPrices);
+            const QString no = QStringLiteral("LSR%1").arg(r + 1);
+            const QString& day = lastTradingDayText();
+            const int series = r % 10 == 0 ? 2 : 1;
+            salesReturnLine.add({no, day, code, QString(), 1, price, price, 1,
+                                 lot < 0 ? QStringLiteral("OP") : lotNo(lot), lot < 0 ? 80.0 : double(lotRate(lot)),
+                                 100001, series});
+            salesReturn.add(
+                {no, day, QStringLiteral("LS%1").arg(r + 1), kCashAcCode, price, price, series, 2000000 + r, 100001});
+            ++counts_.lotItemMovements;
+        }
+        Inserter purchaseReturn(db_, "PURCHASERETURN",
+                                {"PurchaseReturnNo", "PurchaseReturnDate", "PurchaseNo", "Supplier", "TotalPrice",
+                                 "NetAmount", "FormNo", "SortPurchaseReturnNo", "UserCode"});
+        Inserter purchaseReturnLine(db_, "PURCHASERETURNITEMS",
+                                    {"PurchaseReturnNo", "PurchaseReturnDate", "ItemCode", "BatchNo", "ItemQuantity",
+                                     "ItemRate", "ItemValue", "SerialNo", "UserCode", "FormNo"});
+        for (int q = 0; q < 100; ++q) {
+            const int lot = q * 2;
+            const int series = lot % 10 == 9 ? 2 : 1;
+            const QString no = QStringLiteral("LPR%1").arg(q + 1);
+            const double rate = lotRate(lot);
+            purchaseReturnLine.add({no, lastTradingDayText(), code, QString(), 2, rate, 2 * rate, 1, 100001, series});
+            purchaseReturn.add({no, lastTradingDayText(), lotNo(lot), supplierOf(lot), 2 * rate, 2 * rate, series,
+                                1000000 + q, 100001});
+            ++counts_.lotItemMovements;
+        }
+
+        // Offers running over the whole period and after it: 10, 20 and 50 bought earn 1, 3 and 10 free.
+        const QString from = dates_.front(), to = lastTradingDay().addYears(5).toString(Qt::ISODate);
+        Inserter offer(db_, "ITEMFREEOFFER",
+                       {"FreeRefNo", "FreeRefDate", "EffectiveDateFrom", "EffectiveDateTo", "SalesItemCode",
+                        "SalesItemQuantity", "FreeItemCode", "FreeItemQuantity", "Blocked", "UserCode"});
+        const double need[3] = {10, 20, 50}, give[3] = {1, 3, 10};
+        for (int k = 0; k < 3; ++k) offer.add({k + 1, from, from, to, code, need[k], code + k, give[k], 0, 100001});
+        Inserter billOffer(db_, "ITEMFREESALES",
+                           {"FreeRefNo", "FreeRefDate", "EffectiveDateFrom", "EffectiveDateTo", "SalesAmount",
+                            "FreeItemCode", "FreeItemQuantity", "Blocked", "UserCode"});
+        for (int k = 0; k < 3; ++k)
+            billOffer.add({k + 1, from, from, to, kBillAmountOffers[k], code + 1 + k, double(k + 1), 0, 100001});
+    }
+    const QString& lastTradingDayText() const { return dates_.back(); }
 
     QSqlDatabase db_;
     ShopSize size_;

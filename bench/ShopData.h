@@ -36,6 +36,15 @@ QString hotItemBatch(int index);                  // "HB01" .. "HB40"
 inline constexpr int kHotCustomerCode = 4000001;  // about 2,000 bills at full size
 inline constexpr int kFirstCustomerCode = 4000001;
 inline constexpr int kFirstSupplierCode = 3000001;
+// A non-batch item kept in lots, the same at every scale: an opening lot, 200 purchase lots at 10 sale prices
+// in both series, about 20,000 sale lines and 1,000 returns naming its lots, 3 quantity offers (free items
+// the lot item itself and the next two codes) and 3 bill-amount offers (the three codes after it).
+inline constexpr int kLotItemCode = 1900001;
+inline constexpr int kLotItemLots = 200;
+inline constexpr int kLotItemPrices = 10;
+double lotItemSalePrice(int index);  // index 0 .. 9, ascending
+// The bill-amount offers' amounts, ascending.
+inline constexpr double kBillAmountOffers[3] = {500, 1000, 2000};
 
 // The trading period: five years; the day after it is the working date the benchmarks use.
 QDate firstTradingDay();
@@ -47,7 +56,7 @@ QString itemRefNo(int itemCode);
 
 struct ShopCounts {
     long long items = 0, customers = 0, bills = 0, billLines = 0, purchases = 0, purchaseLines = 0, salesReturns = 0,
-              purchaseReturns = 0, journalRows = 0, hotItemMovements = 0, hotCustomerBills = 0;
+              purchaseReturns = 0, journalRows = 0, hotItemMovements = 0, hotCustomerBills = 0, lotItemMovements = 0;
 };
 
 // Makes a new data file at path (refused when it exists) and fills it. Progress lines go to the callback.

@@ -1681,8 +1681,9 @@ CREATE INDEX IF NOT EXISTS ix_salesreturn_salesreturnno_taxable ON SALESRETURN (
 CREATE INDEX IF NOT EXISTS ix_purchasereturn_purchasereturnno_formno ON PURCHASERETURN (PurchaseReturnNo, FormNo);
 CREATE INDEX IF NOT EXISTS ix_itemopening_itemcode_batchno ON ITEMOPENING (ItemCode, Batchno);
 CREATE INDEX IF NOT EXISTS ix_purchaseitems_itemcode_purchaseno_itemrate ON PURCHASEITEMS (ItemCode, PurchaseNo, ItemRate);
-CREATE INDEX IF NOT EXISTS ix_salesitems_itemcode_purchaseno_purchaseprice ON SALESITEMS (ItemCode, PurchaseNo, PurchasePrice);
-CREATE INDEX IF NOT EXISTS ix_salesreturnitems_itemcode_purchaseno_purchaseprice ON SALESRETURNITEMS (ItemCode, PurchaseNo, PurchasePrice);
+CREATE INDEX IF NOT EXISTS ix_salesitems_itemcode_purchaseno_purchaseprice_qty ON SALESITEMS (ItemCode, PurchaseNo, PurchasePrice, ItemQuantity);
+CREATE INDEX IF NOT EXISTS ix_salesreturnitems_itemcode_purchaseno_purchaseprice_qty ON SALESRETURNITEMS (ItemCode, PurchaseNo, PurchasePrice, ItemQuantity);
+CREATE INDEX IF NOT EXISTS ix_purchasereturnitems_purchasereturnno_itemcode_qty ON PURCHASERETURNITEMS (PurchaseReturnNo, ItemCode, ItemRate, ItemQuantity);
 -- The stock of a lot in one godown reads the split rows of the item there.
 CREATE INDEX IF NOT EXISTS ix_purchaseitemsgodown_itemcode_godowncode ON PURCHASEITEMSGODOWN (ItemCode, GodownCode, PurchaseNo);
 CREATE INDEX IF NOT EXISTS ix_salesitemsgodown_itemcode_godowncode ON SALESITEMSGODOWN (ItemCode, GodownCode);

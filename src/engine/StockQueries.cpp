@@ -39,9 +39,10 @@ StockStatement lotRows(int itemCode, double saleRate, bool rateFilter) {
             "COALESCE(P.SaleRate, 0) AS SaleRate, P.MRPPrice, P.DealerPrice, "
             "%1 AS PurchaseRetQtty, %2 AS SalesQty, %3 AS SalesRetQty "
             "FROM PURCHASEITEMS P WHERE P.ItemCode = ? AND NOT %4")
-            .arg(QStringLiteral("(SELECT COALESCE(SUM(T.ItemQuantity), 0) FROM PURCHASERETURNITEMS T "
-                                "INNER JOIN PURCHASERETURN H ON H.PurchaseReturnNo = T.PurchaseReturnNo "
-                                "WHERE H.PurchaseNo = P.PurchaseNo AND T.ItemCode = P.ItemCode AND P.ItemRate = %1)")
+            // The bill's returns first: read from the item's side, SQLite walks every return of the item per lot.
+            .arg(QStringLiteral("(SELECT COALESCE(SUM(T.ItemQuantity), 0) FROM PURCHASERETURN H "
+                                "CROSS JOIN PURCHASERETURNITEMS T WHERE T.PurchaseReturnNo = H.PurchaseReturnNo "
+                                "AND H.PurchaseNo = P.PurchaseNo AND T.ItemCode = P.ItemCode AND P.ItemRate = %1)")
                      .arg(kReturnedLotRate),
                  QStringLiteral(
                      "(SELECT COALESCE(SUM(S.ItemQuantity), 0) FROM SALESITEMS S WHERE S.ItemCode = P.ItemCode "
@@ -145,10 +146,12 @@ StockStatement Make_PurchaseStockQry(int itemCode, double saleRate) {
     return guarded("modSales", "Make_PurchaseStockQry", StockStatement{}, [&] {
         const StockStatement lots = lotRows(itemCode, saleRate, true);
         StockStatement s;
-        s.sql = QStringLiteral(
-                    "SELECT * FROM (%1) STMT WHERE (STMT.PurchaseQty - STMT.PurchaseRetQtty) - "
-                    "(STMT.SalesQty - STMT.SalesRetQty) > ? ORDER BY %2")
-                    .arg(lots.sql, kLotOrder);
+        // Materialized, so that each lot's sums are worked out once, not again for the filter.
+        s.sql =
+            QStringLiteral(
+                "WITH STMT AS MATERIALIZED (%1) SELECT * FROM STMT WHERE (STMT.PurchaseQty - STMT.PurchaseRetQtty) - "
+                "(STMT.SalesQty - STMT.SalesRetQty) > ? ORDER BY %2")
+                .arg(lots.sql, kLotOrder);
         s.binds = lots.binds;
         s.binds << kNoStock;
         return s;
