@@ -9,6 +9,7 @@
 #include "core/clsADO.h"
 #include "core/numbering/clsCoding.h"
 #include "masters/MasterRows.h"
+#include "masters/MasterStore.h"
 
 namespace kavrol {
 
@@ -251,29 +252,13 @@ bool ItemStore::exists(int code) const {
 }
 
 bool ItemStore::inUse(int code, bool* checked) const {
-    static const char* const places[][2] = {
+    // A check that cannot be made refuses the deletion.
+    static const MasterUsers places = {
         {"SALESITEMS", "ItemCode"},       {"ORDERENTRYITEMS", "ItemCode"},     {"SALESRETURNITEMS", "ItemCode"},
         {"PURCHASEITEMS", "ItemCode"},    {"PURCHASERETURNITEMS", "ItemCode"}, {"DCITEMS", "ItemCode"},
         {"POITEMS", "ItemCode"},          {"ITEMFREEOFFER", "SalesItemCode"},  {"ITEMFREEOFFER", "FreeItemCode"},
         {"ITEMFREESALES", "FreeItemCode"}};
-    bool done = false;
-    // A check that cannot be made refuses the deletion.
-    const bool used = guarded(formName_.constData(), "Check_Exist", true, [&] {
-        bool found = false;
-        for (const auto& place : places) {
-            const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                                                               .arg(QLatin1String(place[0]), QLatin1String(place[1])),
-                                                           {code});
-            if (!rs.eof() && !rs.Fields(0).isNull() && rs.Fields(0).toDouble() > 0) {
-                found = true;
-                break;
-            }
-        }
-        done = true;
-        return found;
-    });
-    if (checked) *checked = done;
-    return used;
+    return masterInUse(QString::fromLatin1(formName_), places, code, checked);
 }
 
 void ItemStore::remove(int code) const {
