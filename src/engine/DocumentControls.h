@@ -36,6 +36,8 @@ struct TextBox {
     bool Visible = true;
     bool Enabled = true;
     bool Locked = false;
+    // Taken out of the tab order while false.
+    bool TabStop = true;
 };
 
 class DocumentControls {

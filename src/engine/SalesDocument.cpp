@@ -136,9 +136,16 @@ SalesDocument::SalesDocument(Kind kind, QObject* parent)
         if (name != QLatin1String("txtItemNotes") && name != QLatin1String("txtBatchNo") && name.startsWith("txt"))
             box.Text = kAmount;
     txtItemQuantity().Text = QStringLiteral("1");
+    for (const char* name : {"txtItemRefNo", "txtItemName", "lblUOM", "btnItemAdd", "btnItemRemove"})
+        lineBoxes_[QString::fromLatin1(name)];
+    if (kind_ != Kind::TransferOut)
+        for (const char* name : {"txtSalesManID", "txtSalesManName"}) lineBoxes_[QString::fromLatin1(name)];
+    for (const char* name : {"grdBatch", "lvwRate"}) lineBoxes_[QString::fromLatin1(name)].Visible = false;
     lblBatchNo().Caption = QStringLiteral("Batch No");
     lblExpiryDateLabel().Caption = QStringLiteral("Expiry Date");
     lblCurrentStk().Caption = QStringLiteral("0");
+    btnItemAdd().Caption = QStringLiteral("&Add");
+    btnItemRemove().Caption = QStringLiteral("R&emove");
     if (kind_ != Kind::TransferOut) {
         lblDiscountPercent().Caption = QStringLiteral("Disc %");
         lblDiscountValue().Caption = QStringLiteral("Disc Value");

@@ -117,6 +117,16 @@ struct LineState {
     bool MasterPriceItem = false;
     bool ChildFormOpen = false;
     bool ClearingItem = false;
+    // The arrow keys of the item box drive the batch drop-down.
+    bool BatchDropDownActive = false;
+};
+
+// The bill's copies of the entry switches, taken when the form is loaded.
+struct BillSwitches {
+    bool AutoRate = false;          // CONTROLS.AutoRateYN
+    bool AutoQuantityOne = false;   // CONTROLS.AutoQuantityYN
+    bool SalesmanEntry = false;     // CONTROLS.SalesManYN
+    bool SalesmanBillwise = false;  // CONTROLS.SalesManBillwiseYN
 };
 
 class SalesDocument : public DocumentModel {
@@ -150,6 +160,17 @@ class SalesDocument : public DocumentModel {
     TextBox& txtDealerPrice() { return lineBox("txtDealerPrice"); }
     TextBox& txtPurchaseNo() { return lineBox("txtPurchaseNo"); }
     TextBox& txtPurchasePrice() { return lineBox("txtPurchasePrice"); }
+    // The item boxes, the unit label and the line buttons of the strip (every kind), the line's salesman
+    // (the two bills). The drop-downs grdBatch and lvwRate show while their box is Visible (hidden at first).
+    TextBox& txtItemRefNo() { return lineBox("txtItemRefNo"); }
+    TextBox& txtItemName() { return lineBox("txtItemName"); }
+    TextBox& lblUOM() { return lineBox("lblUOM"); }
+    TextBox& btnItemAdd() { return lineBox("btnItemAdd"); }
+    TextBox& btnItemRemove() { return lineBox("btnItemRemove"); }
+    TextBox& txtSalesManID() { return lineBox("txtSalesManID"); }
+    TextBox& txtSalesManName() { return lineBox("txtSalesManName"); }
+    TextBox& grdBatchBox() { return lineBox("grdBatch"); }
+    TextBox& lvwRateBox() { return lineBox("lvwRate"); }
     // The bill date.
     QDate dtpSalesDate() const { return date(); }
 
@@ -196,6 +217,8 @@ class SalesDocument : public DocumentModel {
     qint64 rateBoxColor() const;
     LineState& line() { return line_; }
     const LineState& line() const { return line_; }
+    BillSwitches& switches() { return switches_; }
+    const BillSwitches& switches() const { return switches_; }
 
     // The received amount follows the amount due while this is on: a new bill turns it on, typing into the
     // received box or loading a saved bill turns it off.
@@ -238,6 +261,7 @@ class SalesDocument : public DocumentModel {
     ListModel lvwRate_, lvwDupItem_, lvwRemovedDupItem_, lvwFreeItemInfo_, lvwRemovedFreeItemInfo_;
     PriceMode priceMode_ = PriceMode::Retail;
     LineState line_;
+    BillSwitches switches_;
     bool receivedFollowsNet_ = true;
     double cardAmount_ = 0;
     std::map<int, bool> discountItems_;

@@ -1,0 +1,113 @@
+#pragma once
+// The line entry of the sales screens: finding the item, loading it into the strip, the rate and batch
+// lists, the quantity and rate boxes, the line checks, and adding, editing, taking back and removing bill
+// lines with their free lines. It works on the SalesDocument; what it needs of the screen (focus, text
+// selection, the type-ahead list, placing a drop-down) it asks through SalesLineScreen. The quick bill and
+// the transfer out reuse it; their differences are switches of the document's kind.
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+#include "engine/SalesDocument.h"
+
+namespace kavrol {
+
+class GridView;
+
+// What the line entry asks of the screen that shows the strip. Controls are named as the model names
+// them ("txtItemRefNo", "txtItemQuantity", "lvwRate", "btnItemAdd", ...).
+class SalesLineScreen {
+  public:
+    virtual ~SalesLineScreen() = default;
+
+    // The form's caption: the title of its message boxes.
+    virtual QString caption() const = 0;
+    virtual void setFocusTo(const QString& control) = 0;
+    virtual QString focusedControl() const = 0;
+    virtual void selectText(const QString& control) = 0;
+    // Shows what the model holds now, before a message box or a modal form hides the screen's turn.
+    virtual void showModel() = 0;
+
+    // The type-ahead list of the item boxes (Grd_Search fills it); placeIdSearch drops it under a box.
+    virtual GridView& grdIdSearch() = 0;
+    virtual void placeIdSearch(const QString& underControl) = 0;
+    // Where the batch list drops down when it shows: under the batch box, or beside the type-ahead list.
+    enum class BatchPlace { UnderBatchBox, BesideIdSearch };
+    virtual void placeBatchList(BatchPlace place) = 0;
+};
+
+class SalesLineEntry {
+  public:
+    SalesLineEntry(SalesDocument& document, SalesLineScreen& screen);
+    virtual ~SalesLineEntry();
+
+    SalesDocument& document() { return doc_; }
+
+    // The strip, its numeric boxes and notes.
+    void Clear_ItemDetails();
+    void txtDiscountPercent_LostFocus();
+    void txtDiscountValue_LostFocus();
+    void txtTaxPrecentage_LostFocus();
+    void txtTaxValue_LostFocus();
+    void btnItemNotes_Click();
+    void cmdItemclear_Click();
+    // The seven boxes that take digits and the point only (Check_Numeric).
+    static const QStringList& numericBoxes();
+
+    // Finding the item by ID, by name, by the type-ahead list, by F2 or through the item master.
+    void txtItemRefNo_Change();
+    void txtItemRefNo_KeyDown(int& keyCode, int shift);
+    void txtItemRefNo_LostFocus();
+    void cmdItemSearch_Click();
+    void cmdNewItemAdd_Click();
+    void txtItemName_Change();
+    void txtItemName_KeyDown(int& keyCode, int shift);
+    void txtItemName_LostFocus();
+
+    // Loading the item into the strip.
+    void Restore_ItemInfo();
+
+    // The rate list.
+    void lvwRate_KeyDown(int& keyCode, int shift);
+    void lvwRate_DblClick();
+    QVariant Get_SlPrice(int groupCode);
+    void LvwRate_Process();
+
+    // The quantity and rate boxes.
+    void txtItemQuantity_KeyDown(int& keyCode, int shift);
+    void txtItemQuantity_LostFocus();
+    void txtItemRate_GotFocus();
+    void txtItemRate_KeyDown(int& keyCode, int shift);
+    void txtItemRate_LostFocus();
+
+    // The line button and what follows it.
+    void btnItemAdd_Click();
+    bool Grid_Data_Check();
+    void Add_Item(bool clearAfterwards, int groupCode);
+    void Edit_Item(bool clearAfterwards);
+    void Edit_FreeItems(int itemCode, double oldQuantity, double newQuantity, int row, double rate);
+    void RemFreeItems(int itemCode, double quantity, double rate);
+    void btnItemRemove_Click();
+    void grdItem_DblClick();
+    void grdItem_Click();
+
+    // The lot and batch allocation of lines (built apart; the dispatch of btnItemAdd_Click calls them).
+    virtual void Add_Item_Without_BatchNo(int itemCode, const QString& billMode, bool lineEditing, bool batchItem,
+                                          bool expiryItem, double quantity);
+    virtual void Add_MasterPriceItems(int itemCode);
+    virtual void Edit_MasterPriceItems();
+    virtual void Add_RateItems_Without_Rate(int itemCode, double rate);
+    virtual void Edit_Rate_Items();
+    virtual void txtBatchNo_KeyDown(int& keyCode, int shift);
+
+  protected:
+    // Runs a handler or routine; a failure ends it and is logged under the form's name and its own name.
+    void run(const char* procedure, const std::function<void()>& body);
+    template <class T>
+    T run(const char* procedure, T fallback, const std::function<T()>& body);
+
+    SalesDocument& doc_;
+    SalesLineScreen& screen_;
+};
+
+}  // namespace kavrol
