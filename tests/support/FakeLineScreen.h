@@ -1,9 +1,9 @@
 #pragma once
 // A stand-in for the screen of the sales line entry: it records where the focus was sent and which text was
 // selected, and carries a real type-ahead list for the item boxes.
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
-#include <memory>
 
 #include "core/GridSearch.h"
 #include "platform/GridView.h"
@@ -13,7 +13,11 @@ namespace kavrol::test {
 
 class FakeLineScreen : public SalesLineScreen {
   public:
-    FakeLineScreen() : parent_(std::make_unique<QWidget>()), grid_(createIdSearchGrid(parent_.get())) {}
+    FakeLineScreen() : parent_(new QWidget), grid_(createIdSearchGrid(parent_)) {}
+    // The test's tear-down may have deleted every top-level widget already.
+    ~FakeLineScreen() override { delete parent_.data(); }
+    FakeLineScreen(const FakeLineScreen&) = delete;
+    FakeLineScreen& operator=(const FakeLineScreen&) = delete;
 
     QString caption() const override { return captionText; }
     void setFocusTo(const QString& control) override {
@@ -35,7 +39,7 @@ class FakeLineScreen : public SalesLineScreen {
     BatchPlace batchPlace = BatchPlace::UnderBatchBox;
 
   private:
-    std::unique_ptr<QWidget> parent_;
+    QPointer<QWidget> parent_;
     GridView* grid_;
 };
 
