@@ -107,6 +107,7 @@ class SalesLineAddTest : public KavrolTest {
         doc.setMode(Mode::New);
         exec("DELETE FROM SALESITEMS");
         exec("DELETE FROM SALES");
+        exec("DELETE FROM ITEMOPENING");
         exec("UPDATE ITEM SET MasterPriceYN = 0");
     }
     void item(int code, const QString& name, int sub, int digits, double opening, double rate, int stock = 1) {
@@ -122,12 +123,12 @@ class SalesLineAddTest : public KavrolTest {
             {ref, QDate(2026, 1, 1), QDate(2026, 12, 31), sold, buy, freeItem, give});
     }
     // A saved sale of the item, so that its derived stock is lower by the quantity.
-    void sold(int itemCode, double quantity) {
+    void sold(int itemCode, double quantity, const QString& batchNo = QString()) {
         exec("INSERT INTO SALES (SalesNo, SalesType) VALUES (?, 1)", {"S" + QString::number(++salesNo)});
         exec(
             "INSERT INTO SALESITEMS (SalesNo, SalesType, ItemCode, ItemQuantity, ItemRate, PurchaseNo, "
-            "PurchasePrice) VALUES (?, 1, ?, ?, 10, 'OP', 1)",
-            {"S" + QString::number(salesNo), itemCode, quantity});
+            "PurchasePrice, BatchNo) VALUES (?, 1, ?, ?, 10, 'OP', 1, ?)",
+            {"S" + QString::number(salesNo), itemCode, quantity, batchNo});
     }
 
     // The strip as loading the item leaves it, a new line.
@@ -176,6 +177,14 @@ class SalesLineAddTest : public KavrolTest {
         QStringList out;
         for (int r = 1; r < doc.grdItem().Rows(); ++r)
             out << cell(r, ItemCode) + ":" + cell(r, Quantity) + "@" + cell(r, Rate);
+        return out.join(" ");
+    }
+    // The free lines as "item:quantity", after checking the invariants.
+    QString freeLines() {
+        EXPECT_EQ(doc.invariantFaults(), QStringList());
+        QStringList out;
+        for (int r = 1; r < doc.grdItem().Rows(); ++r)
+            if (!(Val(cell(r, Rate)) > 0)) out << cell(r, ItemCode) + ":" + cell(r, Quantity);
         return out.join(" ");
     }
     QString slot1() { return doc.controls().slotBox(1).Text; }
@@ -683,6 +692,19 @@ TEST_F(SalesLineAddTest, LineTakenBackShowsTheStockItMayUse) {
              t.b.lot(kSoap, 2, "OP", 1, 4, 3, 10);
          },
          1, "16"},
+        // Batches on a saved bill: batch B2's lowered line gives back to B2 only. B1: opening 10, sold 2.
+        {"saved bill, batches", true, Mode::Editing,
+         [](auto& t) {
+             CONTROLS.BatchNumberYN = true;
+             t.sql(
+                 "INSERT INTO ITEMOPENING (ItemCode, BatchNo, ItemQuantity, SaleRate) VALUES (6, 'B1', 10, 40), "
+                 "(6, 'B2', 10, 40)");
+             t.sold(kSyrup, 2, "B1");
+             t.sold(kSyrup, 3, "B2");
+             t.put(sale(kSyrup, 2, 40, 0, 0, 0, "B1", 2));
+             t.put(sale(kSyrup, 1, 40, 0, 0, 0, "B2", 3));
+         },
+         1, "10"},
         // 62 packets less the other line's 2.05 (29): 33, shown 2.09.
         {"sub-units", false, Mode::New,
          [](auto& t) {
@@ -695,6 +717,7 @@ TEST_F(SalesLineAddTest, LineTakenBackShowsTheStockItMayUse) {
         SCOPED_TRACE(c.name);
         resetBill();
         CONTROLS.StockCheckingYN = true;
+        CONTROLS.BatchNumberYN = false;
         CONTROLS.PriceLookUpYN = c.lookUp;
         doc.setMode(c.mode);
         c.bill(*this);
@@ -706,6 +729,246 @@ TEST_F(SalesLineAddTest, LineTakenBackShowsTheStockItMayUse) {
         EXPECT_FALSE(doc.txtItemRefNo().Enabled);
         EXPECT_EQ(screen.focus, "txtItemQuantity");
     }
+}
+
+TEST_F(SalesLineAddTest, TakingBackCopiesTheLineAndLocksWhatMayNotChange) {
+    doc.switches().SalesmanEntry = true;
+    exec("INSERT INTO SALESMAN (SalesManCode, SalesManName, SalesManRefName) VALUES (7, 'RAVI', 'RV')");
+    // Nothing on the bill: nothing is loaded, the quantity box still gets the focus.
+    entry.grdItem_DblClick();
+    EXPECT_FALSE(doc.line().ItemEditMode);
+    EXPECT_EQ(screen.focus, "txtItemQuantity");
+    EXPECT_EQ(screen.selected, QStringList{"txtItemQuantity"});
+
+    const int row = put(sale(kSoap, 3, 10.5, 4, 12.5, 3.94));
+    doc.grdItem().setTextMatrix(row, DisPercent, "2.50");
+    doc.grdItem().setTextMatrix(row, RateBeforeTax, "11.8");
+    doc.grdItem().setTextMatrix(row, MRPPrice, "12.50");
+    doc.grdItem().setTextMatrix(row, SalesManCode, "7");
+    doc.lvwRate().Add("10");
+    doc.lvwRateBox().Visible = true;
+    struct Case {
+        QString salesman;
+        QString id, name;
+    };
+    for (const Case& c : std::vector<Case>{{"7", "RV", "RAVI"}, {"0", "", ""}, {"8", "", ""}}) {
+        SCOPED_TRACE(c.salesman.toStdString());
+        doc.grdItem().setTextMatrix(row, SalesManCode, c.salesman);
+        doc.txtSalesManID().Text = doc.txtSalesManName().Text = "OLD";
+        takeBack(row);
+        EXPECT_EQ(doc.txtSalesManID().Text, c.id);
+        EXPECT_EQ(doc.txtSalesManName().Text, c.name);
+        EXPECT_EQ(gSalesManCode, c.salesman.toInt());
+    }
+    EXPECT_TRUE(doc.line().ItemEditMode);
+    EXPECT_EQ(doc.line().EditRow, row);
+    EXPECT_EQ(doc.line().LineGroupCode, 4);
+    EXPECT_EQ(gItemCode, kSoap);
+    EXPECT_FALSE(doc.lvwRateBox().Visible);
+    EXPECT_EQ(doc.lvwRate().Count(), 0);
+    EXPECT_EQ(doc.txtItemRefNo().Text, "R1");
+    EXPECT_FALSE(doc.txtItemRefNo().Enabled);
+    EXPECT_FALSE(doc.txtItemName().Enabled);
+    EXPECT_EQ(doc.txtDiscountPercent().Text, "2.5");
+    EXPECT_EQ(doc.txtTaxPrecentage().Text, "12.5");
+    EXPECT_EQ(doc.txtTaxValue().Text, "3.94");
+    EXPECT_EQ(doc.txtItemQuantity().Text, "3");
+    EXPECT_EQ(doc.txtItemRate().Text, "10.50");
+    EXPECT_EQ(doc.txtItemRate().Tag, "0");  // no lot rows
+    EXPECT_EQ(doc.line().InclusiveRate, 11.8);
+    EXPECT_EQ(doc.txtMRPPrice().Text, "12.5");
+    EXPECT_EQ(doc.btnItemAdd().Caption, "&Edit");
+    // Stock checking off: the stock label keeps what it showed.
+    EXPECT_EQ(doc.lblCurrentStk().Caption, "0");
+    // A single click changes nothing.
+    entry.grdItem_Click();
+    EXPECT_EQ(doc.line().EditRow, row);
+}
+
+TEST_F(SalesLineAddTest, RemoveAsksFirstAndDoesNothingWithoutALineTakenBack) {
+    CONTROLS.TaxType = true;
+    enter(kSoap, "2", 10, 12);
+    add();
+    enter(kSoap, "1", 11, 12);
+    add();
+    doc.grdItem().setTextMatrix(1, SlNo, "x");
+    doc.line().ItemEditMode = false;
+    entry.btnItemRemove_Click();  // nothing taken back: only the serials are renewed
+    EXPECT_EQ(grid(), "1:2@10.00 1:1@11.00");
+    EXPECT_EQ(cell(1, SlNo), "1.");
+
+    takeBack(1);
+    doc.grdItem().setTextMatrix(1, SlNo, "x");
+    messages.expect(" Are U Wish to Remove the Selected Information", vbNo);
+    entry.btnItemRemove_Click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].icon(), MsgIcon::Information);
+    EXPECT_EQ(messages.shown()[0].style & 7, vbYesNo);
+    EXPECT_EQ(messages.shown()[0].title, "Kavrol- Retail Price");
+    EXPECT_EQ(grid(), "1:2@10.00 1:1@11.00");
+    EXPECT_EQ(cell(1, SlNo), "x");
+    EXPECT_EQ(slot1(), "3.72");
+
+    remove(1);
+    EXPECT_EQ(grid(), "1:1@11.00");
+    EXPECT_EQ(cell(1, SlNo), "1.");
+    EXPECT_EQ(slot1(), "1.32");
+    EXPECT_EQ(screen.focus, doc.txtItemRefNo().Enabled ? "txtItemRefNo" : "txtItemQuantity");
+    remove(1);
+    EXPECT_EQ(doc.grdItem().Rows(), 1);
+    EXPECT_EQ(doc.controls().txtItemTotalValue().Text, "0.00");
+}
+
+TEST_F(SalesLineAddTest, RemovedLineOfASavedBillIsKeptForTheStockItGivesBack) {
+    struct Case {
+        const char* name;
+        bool lookUp, batchNumbers;
+        Mode mode;
+        int item;
+        double restored;
+        int removedGridRows;  // rows copied into grdRemovedItems
+        QString lotsLeft, lotsRemoved;
+    };
+    const std::vector<Case> cases{
+        {"look-up off, saved line", false, false, Mode::Editing, kSoap, 3, 1, "1/1:3 2/1:1 1/2:4", ""},
+        {"look-up off, line added while editing", false, false, Mode::Editing, kSoap, 0, 1, "1/1:3 2/1:1 1/2:4", ""},
+        {"look-up off, new bill", false, false, Mode::New, kSoap, 0, 0, "1/1:3 2/1:1 1/2:4", ""},
+        // The line's own lot rows only: its item and its group.
+        {"lots, saved bill", true, false, Mode::Editing, kSoap, 3, 0, "2/1:1 1/2:4", "1/1:3"},
+        {"lots, new bill", true, false, Mode::New, kSoap, 0, 0, "2/1:1 1/2:4", ""},
+        {"batch line saved", true, true, Mode::Editing, kSyrup, 3, 1, "", ""},
+        {"batch line added while editing", true, true, Mode::Editing, kSyrup, 0, 0, "", ""},
+    };
+    const auto lots = [&](ListModel& list) {
+        QStringList out;
+        for (int i = 1; i <= list.Count(); ++i) {
+            const LotRow row = doc.lotRow(list, i);
+            out << QStringLiteral("%1/%2:%3").arg(row.ItemCode).arg(row.GroupCode).arg(row.ItemQuantity);
+        }
+        return out.join(" ");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetBill();
+        CONTROLS.PriceLookUpYN = c.lookUp;
+        CONTROLS.BatchNumberYN = c.batchNumbers;
+        doc.setMode(c.mode);
+        if (c.item == kSyrup) {
+            put(sale(kSyrup, 3, 40, 0, 0, 0, "B1", c.restored));
+        } else {
+            put(sale(kSoap, 3, 10, 1, 0, 0, "", c.restored));
+            put(sale(kTea, 1, 100, 1));
+            put(sale(kSoap, 4, 10, 2));
+            if (c.lookUp) {
+                b.lot(kSoap, 1, "OP", 1, 3, c.restored, 10);
+                b.lot(kTea, 1, "OP", 1, 1, 0, 112);
+                b.lot(kSoap, 2, "OP", 1, 4, 0, 10);
+            }
+        }
+        remove(1);
+        EXPECT_EQ(doc.invariantFaults(), QStringList());
+        EXPECT_EQ(doc.grdRemovedItems().Rows() - 1, c.removedGridRows);
+        if (c.removedGridRows > 0) {
+            EXPECT_EQ(doc.grdRemovedItems().TextMatrix(1, ItemCode), QString::number(c.item));
+            EXPECT_EQ(Val(doc.grdRemovedItems().TextMatrix(1, RestoredQty)), c.restored);
+        }
+        if (c.item == kSoap) {
+            EXPECT_EQ(lots(doc.lvwDupItem()), c.lookUp ? c.lotsLeft : QString());
+        }
+        EXPECT_EQ(lots(doc.lvwRemovedDupItem()), c.lotsRemoved);
+    }
+}
+
+TEST_F(SalesLineAddTest, RemovingALineBelowAFreeLineThatGoesWithItRemovesThatLine) {
+    offer(1, kSoap, 3, kCup, 1);
+    enter(kSoap, "3", 10);
+    add();
+    enter(kSoap, "3", 11);
+    add();
+    enter(kTea, "1", 100);
+    add();
+    EXPECT_EQ(grid(), "1:3@10.00 4:2@ 1:3@11.00 2:1@100.00");
+    remove(rowOf(kSoap));
+    EXPECT_EQ(grid(), "4:1@ 1:3@11.00 2:1@100.00");
+    remove(rowOf(kSoap));  // the cup line above it goes too
+    EXPECT_EQ(grid(), "2:1@100.00");
+    EXPECT_EQ(freeLines(), "");
+}
+
+TEST_F(SalesLineAddTest, EditingALinesRateMovesItsFreeGoodsToTheNewRate) {
+    offer(1, kSoap, 3, kCup, 1);
+    enter(kSoap, "6", 10);
+    add();
+    EXPECT_EQ(freeLines(), "4:2");
+    takeBack(1);
+    doc.txtItemRate().Text = "11";
+    add();
+    EXPECT_EQ(freeLines(), "4:2");
+    ASSERT_EQ(doc.lvwFreeItemInfo().Count(), 1);
+    EXPECT_EQ(doc.freeRow(doc.lvwFreeItemInfo(), 1).EarningRate, 11);
+    remove(1);
+    EXPECT_EQ(grid(), "");
+    EXPECT_EQ(doc.lvwFreeItemInfo().Count(), 0);
+}
+
+TEST_F(SalesLineAddTest, EditedLinesFreeGoodsAreTakenBackAndEarnedAfresh) {
+    offer(1, kSoap, 3, kCup, 1);  // a cup for every three
+    offer(2, kSoap, 0, kPen, 1);  // asks for nothing: never earned
+    offer(3, kBiscuit, 1.00, kPen, 0.06);
+    struct Case {
+        int item;
+        double old, now;  // counts: packets for the biscuit
+        double cupsBefore;
+        QString after;
+    };
+    const std::vector<Case> cases{
+        {kSoap, 0, 10, 0, "4:3"},     {kSoap, 10, 2, 3, ""},          {kSoap, 10, 12, 3, "4:4"},
+        {kSoap, 2, 2, 0, ""},         {kSoap, 0, 0, 0, ""},           {kSoap, 2, 1, 0, ""},
+        {kSoap, 2, 5, 0, "4:1"},      {kBiscuit, 0, 29, 0, "5:1.00"},  // 2.05 boxes earn the offer twice: twelve pens
+        {kBiscuit, 29, 11, 0.12, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1: %2 to %3").arg(c.item).arg(c.old).arg(c.now).toStdString());
+        resetBill();
+        doc.lvwFreeItemInfo().Clear();
+        const int row = put(sale(c.item, c.item == kSoap ? c.now : 1, 10));
+        if (c.cupsBefore > 0) b.free(c.item, c.item == kSoap ? kCup : kPen, 10, c.cupsBefore);
+        doc.setItemUnit(kTea);
+        const ItemUnit caller = doc.itemUnit();
+        entry.Edit_FreeItems(c.item, c.old, c.now, row, 10);
+        EXPECT_EQ(freeLines(), c.after);
+        EXPECT_EQ(doc.itemUnit(), caller);
+        EXPECT_EQ(gSubQtyYN, caller.SubQtyYN);
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(), 0);
+
+    // Two offers of one free item: each earns its own, once.
+    offer(4, kSoap, 5, kCup, 1);
+    resetBill();
+    doc.lvwFreeItemInfo().Clear();
+    const int row = put(sale(kSoap, 10, 10));
+    entry.Edit_FreeItems(kSoap, 0, 10, row, 10);
+    EXPECT_EQ(freeLines(), "4:5");
+    entry.Edit_FreeItems(kSoap, 10, 6, row, 10);
+    EXPECT_EQ(freeLines(), "4:3");
+}
+
+TEST_F(SalesLineAddTest, RemovedLineGivesBackWhatItEarned) {
+    offer(1, kSoap, 3, kCup, 1);
+    offer(2, kBiscuit, 1.00, kPen, 0.06);
+    put(sale(kSoap, 7, 10));
+    b.free(kSoap, kCup, 10, 2);
+    put(sale(kSoap, 3, 12));
+    b.free(kSoap, kCup, 12, 1);
+    put(sale(kBiscuit, 2.05, 24));
+    b.free(kBiscuit, kPen, 24, 1.00);
+    doc.setItemUnit(kTea);
+    const ItemUnit caller = doc.itemUnit();
+    entry.RemFreeItems(kSoap, 7, 10);  // seven under one for every three: two back
+    EXPECT_EQ(freeLines(), "4:1 5:1.00");
+    entry.RemFreeItems(kBiscuit, 29, 24);
+    EXPECT_EQ(freeLines(), "4:1");
+    EXPECT_EQ(doc.itemUnit(), caller);
 }
 
 }  // namespace
