@@ -106,6 +106,53 @@ QList<Offer> runningOffers(int itemCode, const QDate& billDate) {
 // Whole times a quantity earns an offer, as Add_FreeItems counts them.
 double timesEarned(double quantity, double offerQuantity) { return std::floor(quantity / offerQuantity + 1e-9); }
 
+// The strip's line into grid row r: Add_Item writes a new row, Edit_Item rewrites the row taken back.
+void writeLine(SalesDocument& doc, int r, bool adding, int groupCode) {
+    GridModel& grid = doc.grdItem();
+    const LineState& line = doc.line();
+    const ItemUnit& unit = doc.itemUnit();
+    const bool batchPath = CONTROLS.BatchNumberYN && line.BatchItem;
+
+    QString quantityText = trimmed(doc.txtItemQuantity());
+    const double quantity = unit.SubQtyYN ? CONVERT_TO_UOM(quantityText, unit.SubQuantity) : Val(quantityText);
+    QString batch = trimmed(doc.txtBatchNo());
+    QString expiry;
+    if (CONTROLS.ExpDateYN && line.ExpiryItem) expiry = Format(doc.dtpExpiryDate().Value, QStringLiteral("MMM-yyyy"));
+    if (!adding && !batchPath) {
+        batch.clear();
+        expiry.clear();
+        doc.txtBatchNo().Enabled = false;
+    }
+
+    grid.setTextMatrix(r, SlNo, QString::number(r));
+    grid.setTextMatrix(r, ItemCode, QString::number(gItemCode));
+    grid.setTextMatrix(r, ItemRefNo, trimmed(doc.txtItemRefNo()));
+    grid.setTextMatrix(r, ItemName, trimmed(doc.txtItemName()));
+    grid.setTextMatrix(r, UOM, doc.lblUOM().Caption.trimmed());
+    grid.setTextMatrix(r, DisPercent, plain(Val(doc.txtDiscountPercent().Text)));
+    grid.setTextMatrix(r, DisValue, plain(Val(doc.txtDiscountValue().Text)));
+    grid.setTextMatrix(r, TaxPercent, plain(Val(doc.txtTaxPrecentage().Text)));
+    grid.setTextMatrix(r, TaxValue, plain(Val(doc.txtTaxValue().Text)));
+    grid.setTextMatrix(r, BatchNo, batch);
+    grid.setTextMatrix(r, ExpDate, expiry);
+    grid.setTextMatrix(r, Quantity, Format(quantity, unit.QtyFormat));
+    grid.setTextMatrix(r, Rate, amount(Val(doc.txtItemRate().Text)));
+    grid.setTextMatrix(r, Value, amount(Val(doc.txtItemValue().Text)));
+    grid.setTextMatrix(r, ItemNotes, trimmed(doc.txtItemNotes()));
+    grid.setTextMatrix(r, SalesManCode, QString::number(gSalesManCode));
+    if (doc.controls().hasFootBox(QStringLiteral("txtOrderNo")))
+        grid.setTextMatrix(r, OrderNo, doc.controls().txtOrderNo().Text.trimmed());
+    // The strip has no challan box: a line keeps the challan it was brought in with.
+    if (adding) grid.setTextMatrix(r, DCNo, QString());
+    grid.setTextMatrix(r, RateBeforeTax, plain(line.InclusiveRate));
+    if (adding) grid.setTextMatrix(r, RestoredQty, QStringLiteral("0"));
+    grid.setTextMatrix(r, PurchaseNo, trimmed(doc.txtPurchaseNo()));
+    grid.setTextMatrix(r, PurchasePrice, plain(Val(doc.txtPurchasePrice().Text)));
+    if (adding) grid.setTextMatrix(r, MultiGroupCode, QString::number(groupCode));
+    grid.setTextMatrix(r, MRPPrice, amount(Val(doc.txtMRPPrice().Text)));
+    grid.setTextMatrix(r, DealerPrice, amount(Val(doc.txtDealerPrice().Text)));
+}
+
 }  // namespace
 
 void SalesLineEntry::btnItemAdd_Click() {
@@ -280,53 +327,6 @@ bool SalesLineEntry::Grid_Data_Check() {
         if (!(stockChecked && merged > stock + 1e-9)) txtItemQuantity_LostFocus();
         return true;
     });
-}
-
-// The strip's line into grid row r: Add_Item writes a new row, Edit_Item rewrites the row taken back.
-static void writeLine(SalesDocument& doc, int r, bool adding, int groupCode) {
-    GridModel& grid = doc.grdItem();
-    const LineState& line = doc.line();
-    const ItemUnit& unit = doc.itemUnit();
-    const bool batchPath = CONTROLS.BatchNumberYN && line.BatchItem;
-
-    QString quantityText = trimmed(doc.txtItemQuantity());
-    const double quantity = unit.SubQtyYN ? CONVERT_TO_UOM(quantityText, unit.SubQuantity) : Val(quantityText);
-    QString batch = trimmed(doc.txtBatchNo());
-    QString expiry;
-    if (CONTROLS.ExpDateYN && line.ExpiryItem) expiry = Format(doc.dtpExpiryDate().Value, QStringLiteral("MMM-yyyy"));
-    if (!adding && !batchPath) {
-        batch.clear();
-        expiry.clear();
-        doc.txtBatchNo().Enabled = false;
-    }
-
-    grid.setTextMatrix(r, SlNo, QString::number(r));
-    grid.setTextMatrix(r, ItemCode, QString::number(gItemCode));
-    grid.setTextMatrix(r, ItemRefNo, trimmed(doc.txtItemRefNo()));
-    grid.setTextMatrix(r, ItemName, trimmed(doc.txtItemName()));
-    grid.setTextMatrix(r, UOM, doc.lblUOM().Caption.trimmed());
-    grid.setTextMatrix(r, DisPercent, plain(Val(doc.txtDiscountPercent().Text)));
-    grid.setTextMatrix(r, DisValue, plain(Val(doc.txtDiscountValue().Text)));
-    grid.setTextMatrix(r, TaxPercent, plain(Val(doc.txtTaxPrecentage().Text)));
-    grid.setTextMatrix(r, TaxValue, plain(Val(doc.txtTaxValue().Text)));
-    grid.setTextMatrix(r, BatchNo, batch);
-    grid.setTextMatrix(r, ExpDate, expiry);
-    grid.setTextMatrix(r, Quantity, Format(quantity, unit.QtyFormat));
-    grid.setTextMatrix(r, Rate, amount(Val(doc.txtItemRate().Text)));
-    grid.setTextMatrix(r, Value, amount(Val(doc.txtItemValue().Text)));
-    grid.setTextMatrix(r, ItemNotes, trimmed(doc.txtItemNotes()));
-    grid.setTextMatrix(r, SalesManCode, QString::number(gSalesManCode));
-    if (doc.controls().hasFootBox(QStringLiteral("txtOrderNo")))
-        grid.setTextMatrix(r, OrderNo, doc.controls().txtOrderNo().Text.trimmed());
-    // The strip has no challan box: a line keeps the challan it was brought in with.
-    if (adding) grid.setTextMatrix(r, DCNo, QString());
-    grid.setTextMatrix(r, RateBeforeTax, plain(line.InclusiveRate));
-    if (adding) grid.setTextMatrix(r, RestoredQty, QStringLiteral("0"));
-    grid.setTextMatrix(r, PurchaseNo, trimmed(doc.txtPurchaseNo()));
-    grid.setTextMatrix(r, PurchasePrice, plain(Val(doc.txtPurchasePrice().Text)));
-    if (adding) grid.setTextMatrix(r, MultiGroupCode, QString::number(groupCode));
-    grid.setTextMatrix(r, MRPPrice, amount(Val(doc.txtMRPPrice().Text)));
-    grid.setTextMatrix(r, DealerPrice, amount(Val(doc.txtDealerPrice().Text)));
 }
 
 void SalesLineEntry::Add_Item(bool clearAfterwards, int groupCode) {

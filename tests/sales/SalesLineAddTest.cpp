@@ -971,5 +971,30 @@ TEST_F(SalesLineAddTest, RemovedLineGivesBackWhatItEarned) {
     EXPECT_EQ(doc.itemUnit(), caller);
 }
 
+TEST_F(SalesLineAddTest, TakenBackLinesDiscountAndRateBoxesFollowTheRights) {
+    CONTROLS.TaxType = true;
+    exec("INSERT INTO SALESENTRYRIGHTS (UserCode, Ratechange, ItemDiscount) VALUES (5, 0, 1), (6, 1, 0)");
+    put(sale(kSoap, 1, 10));
+    put(sale(kTea, 1, 100));
+    struct Case {
+        short userType;
+        int userCode, item;
+        bool discount, rate;
+    };
+    for (const Case& c : std::vector<Case>{{1, 1, kSoap, true, true},
+                                           {1, 1, kTea, false, true},  // the rate includes the item-wise tax
+                                           {2, 5, kSoap, true, false},
+                                           {2, 6, kSoap, false, true},
+                                           {2, 9, kSoap, false, false}}) {
+        SCOPED_TRACE(QStringLiteral("user %1, item %2").arg(c.userCode).arg(c.item).toStdString());
+        gUserType = c.userType;
+        gUserCode = c.userCode;
+        takeBack(rowOf(c.item));
+        EXPECT_EQ(doc.txtDiscountPercent().Enabled, c.discount);
+        EXPECT_EQ(doc.txtDiscountValue().Enabled, c.discount);
+        EXPECT_EQ(doc.txtItemRate().Enabled, c.rate);
+    }
+}
+
 }  // namespace
 }  // namespace kavrol::test
