@@ -409,6 +409,26 @@ TEST_F(SalesItemLookupTest, TheCustomersLastRateAndDiscountComeFirstAndTheItemsO
     EXPECT_FALSE(doc->txtDiscountPercent().TabStop);
 }
 
+TEST_F(SalesItemLookupTest, UnderPriceLookUpTheFirstRateRowIsTakenWithoutShowingTheList) {
+    CONTROLS.PriceLookUpYN = true;
+    CONTROLS.StockCheckingYN = true;
+    doc->setPriceMode(PriceMode::Dealer);
+    // The one sale price of soap: the opening lot and the purchase at 50, MRP 60, dealer 45.
+    ListModel& rates = doc->lvwRate();
+    const int row = rates.Add("50.00");
+    for (const auto& [sub, text] : {std::pair{1, "15.00"}, {2, "60.00"}, {3, "45.00"}})
+        rates.setSubItems(row, sub, text);
+    loadItem("S01");
+    EXPECT_EQ(doc->lvwRate().SelectedItem(), 1);
+    EXPECT_EQ(doc->txtItemRate().Text, "45.00");
+    EXPECT_EQ(doc->txtItemRate().Tag, "50.00");
+    EXPECT_EQ(doc->txtMRPPrice().Text, "60.00");
+    EXPECT_EQ(doc->lblCurrentStk().Caption, "15.00");
+    EXPECT_FALSE(doc->line().RatePicked);
+    EXPECT_FALSE(doc->lvwRateBox().Visible);
+    EXPECT_TRUE(screen->focusMoves.isEmpty());
+}
+
 TEST_F(SalesItemLookupTest, AnItemWithoutAUnitRowLoadsAndAMissingItemOnlyRefreshesTheOutstanding) {
     loadItem("L01");
     EXPECT_EQ(gItemCode, kLoose);

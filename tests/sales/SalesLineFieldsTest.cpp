@@ -401,6 +401,18 @@ TEST_F(SalesLineFieldsTest, EnterInTheQuantityBoxValuesTheLine) {
     EXPECT_EQ(doc->txtItemValue().Text, "150.00");
 }
 
+TEST_F(SalesLineFieldsTest, WithAutomaticRatesEnterInTheQuantityBoxAddsTheLineAndGoesBackBeforeTheItemBox) {
+    doc->switches().AutoRate = true;
+    loadItem("S01");
+    doc->txtItemQuantity().Text = "0";
+    int key = kEnter;
+    entry->txtItemQuantity_KeyDown(key, 0);
+    EXPECT_TRUE(screen->focusMoves.isEmpty());
+    doc->txtItemQuantity().Text = "3";
+    entry->txtItemQuantity_KeyDown(key, 0);
+    EXPECT_EQ(screen->focus, "txtDocumentThrough");
+}
+
 TEST_F(SalesLineFieldsTest, ARateTypedOverATaxInclusiveItemIsTakenAsTheRateWithTax) {
     CONTROLS.TaxType = true;
     loadItem("X01");  // 112 at 12 %
