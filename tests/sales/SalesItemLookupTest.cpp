@@ -429,6 +429,27 @@ TEST_F(SalesItemLookupTest, UnderPriceLookUpTheFirstRateRowIsTakenWithoutShowing
     EXPECT_TRUE(screen->focusMoves.isEmpty());
 }
 
+TEST_F(SalesItemLookupTest, TheRegionalNameTakesThePlaceOfTheNameOnlyWhenShownAndPresent) {
+    exec("UPDATE ITEM SET ItemRegName = 'Sabun' WHERE ItemCode = ?", {kSoap});
+    struct Case {
+        bool shown;
+        QString id;
+        bool regionalVisible;
+    } cases[] = {{true, "S01", true}, {true, "S02", false}, {false, "S01", false}};
+    for (const Case& c : cases) {
+        newBill();
+        doc->switches().RegionalNameShown = c.shown;
+        loadItem(c.id);
+        EXPECT_EQ(doc->control("lblRegionlaName").Caption, c.id == "S01" ? "Sabun" : "");
+        EXPECT_EQ(doc->control("lblRegionlaName").Visible, c.regionalVisible);
+        EXPECT_EQ(doc->txtItemName().Visible, !c.regionalVisible);
+    }
+    // An item kept in no location leaves the location label as it was.
+    loadItem("S01");
+    loadItem("S02");
+    EXPECT_EQ(doc->control("lblLocationName").Caption, "Shelf A");
+}
+
 TEST_F(SalesItemLookupTest, AnItemWithoutAUnitRowLoadsAndAMissingItemOnlyRefreshesTheOutstanding) {
     loadItem("L01");
     EXPECT_EQ(gItemCode, kLoose);
