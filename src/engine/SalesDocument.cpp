@@ -139,7 +139,9 @@ SalesDocument::SalesDocument(Kind kind, QObject* parent)
     for (const char* name : {"txtItemRefNo", "txtItemName", "lblUOM", "btnItemAdd", "btnItemRemove"})
         lineBoxes_[QString::fromLatin1(name)];
     if (kind_ != Kind::TransferOut)
-        for (const char* name : {"txtSalesManID", "txtSalesManName"}) lineBoxes_[QString::fromLatin1(name)];
+        for (const char* name : {"txtSalesManID", "txtSalesManName", "lblLocationName", "lblRegionlaName",
+                                 "lblCustOutStanding", "lblPrice"})
+            lineBoxes_[QString::fromLatin1(name)];
     for (const char* name : {"grdBatch", "lvwRate"}) lineBoxes_[QString::fromLatin1(name)].Visible = false;
     lblBatchNo().Caption = QStringLiteral("Batch No");
     lblExpiryDateLabel().Caption = QStringLiteral("Expiry Date");

@@ -127,6 +127,10 @@ struct BillSwitches {
     bool AutoQuantityOne = false;   // CONTROLS.AutoQuantityYN
     bool SalesmanEntry = false;     // CONTROLS.SalesManYN
     bool SalesmanBillwise = false;  // CONTROLS.SalesManBillwiseYN
+    // Loaded items take the customer's last sale rate and discount (CONTROLS.LastCustomerSaleRate, then
+    // the customer's CustSTDDiscount).
+    bool LastRateMode = false;
+    bool RegionalNameShown = false;  // CONTROLS.RegionalLanguagePrintYN
 };
 
 class SalesDocument : public DocumentModel {
@@ -161,7 +165,9 @@ class SalesDocument : public DocumentModel {
     TextBox& txtPurchaseNo() { return lineBox("txtPurchaseNo"); }
     TextBox& txtPurchasePrice() { return lineBox("txtPurchasePrice"); }
     // The item boxes, the unit label and the line buttons of the strip (every kind), the line's salesman
-    // (the two bills). The drop-downs grdBatch and lvwRate show while their box is Visible (hidden at first).
+    // (the two bills), and the item's location, regional name, the customer's outstanding and the picked
+    // price (the two bills, reached by name). The drop-downs grdBatch and lvwRate show while their box is
+    // Visible (hidden at first).
     TextBox& txtItemRefNo() { return lineBox("txtItemRefNo"); }
     TextBox& txtItemName() { return lineBox("txtItemName"); }
     TextBox& lblUOM() { return lineBox("lblUOM"); }

@@ -108,6 +108,15 @@ class SalesLineEntry {
 
     SalesDocument& doc_;
     SalesLineScreen& screen_;
+
+    // Shows a refusal titled with the form's caption and puts the focus back on the box, its text selected.
+    void refuse(const QString& message, int style, const QString& box);
+    // Writes a box that has a change handler; the handler runs when the text changes, as typing would run it.
+    void writeWatched(TextBox& box, const QString& text, void (SalesLineEntry::*changeHandler)());
+    // Takes the current row of the batch drop-down into the line.
+    void takeBatchRow();
+    // Shows the item master for a new item, with ChildFormOpen raised.
+    void showItemMaster();
 };
 
 }  // namespace kavrol
