@@ -175,10 +175,12 @@ void Add_FreeItems(SalesDocument& doc, int soldItemCode, int gridRow, double sol
         }
         sql += QStringLiteral(" ORDER BY FreeRefNo, FreeItemCode");
         Recordset rs = gConnection.OpenRecordset(sql, binds);
+        // Every offer read is of the item sold: its unit is looked up once.
+        const ItemUnit soldUnit = rs.eof() ? ItemUnit{} : SalesDocument::unitOf(soldItemCode);
         for (; !rs.eof(); rs.MoveNext()) {
             const int bought = rs["SalesItemCode"].toInt();
             const int freeItem = rs["FreeItemCode"].toInt();
-            const double need = countOf(SalesDocument::unitOf(bought), number(rs, "SalesItemQuantity"));
+            const double need = countOf(soldUnit, number(rs, "SalesItemQuantity"));
             if (!(need > 0)) {
                 logFault(
                     "Add_FreeItems",
@@ -222,7 +224,7 @@ void Add_FreeItems_WithStock(SalesDocument& doc, int boughtItemCode, int freeIte
             freeQuantity -= q;
         };
 
-        const StockStatement opening = Make_OpQry(freeItemCode, 0, false, 0);
+        const StockStatement opening = Make_OpQry(freeItemCode, 0, false, 0, &doc);
         if (opening.isEmpty())
             throw RuntimeError(5, QStringLiteral("modSales"), QStringLiteral("No opening-lot query"));
         Recordset op = gConnection.OpenRecordset(opening.sql, opening.binds);
@@ -231,18 +233,18 @@ void Add_FreeItems_WithStock(SalesDocument& doc, int boughtItemCode, int freeIte
             const double available = stock - Get_FormStock(doc, freeItemCode, kOpeningLot, 0, 0, 0);
             if (available > 1e-6)
                 serve(kOpeningLot, openingPrice(freeItemCode, false), available);
-            else
+            else if (stock > 1e-6)  // an opening lot listed only because the edited bill holds it tells nothing
                 MsgBox(QStringLiteral(" Stock does not Exist for ") + row + QStringLiteral(" th Rows Item "),
                        vbOKOnly | vbInformation);
         }
 
         if (freeQuantity > 1e-6) {
-            const StockStatement prices = Make_PriceQry(freeItemCode, 0);
+            const StockStatement prices = Make_PriceQry(freeItemCode, 0, &doc);
             if (prices.isEmpty()) throw RuntimeError(5, QStringLiteral("modSales"), QStringLiteral("No price query"));
             Recordset pr = gConnection.OpenRecordset(prices.sql, prices.binds);
             for (; !pr.eof() && freeQuantity > 1e-6; pr.MoveNext()) {
                 const double salePrice = number(pr, "Saleprice");
-                const StockStatement lots = Make_PurchaseStockQry(freeItemCode, salePrice);
+                const StockStatement lots = Make_PurchaseStockQry(freeItemCode, salePrice, &doc);
                 if (lots.isEmpty()) throw RuntimeError(5, QStringLiteral("modSales"), QStringLiteral("No lot query"));
                 Recordset lot = gConnection.OpenRecordset(lots.sql, lots.binds);
                 for (; !lot.eof() && freeQuantity > 1e-6; lot.MoveNext()) {
