@@ -57,7 +57,9 @@ StockStatement lotTable(int itemCode, double saleRate, bool rateFilter) {
                  kLaterLineOfLot);
     s.binds << itemCode;
     if (rateFilter) {
-        s.sql += QStringLiteral(" AND COALESCE(P.SaleRate, 0) = ?");
+        // As COALESCE(P.SaleRate, 0) = ?, in a form the (ItemCode, SaleRate) index serves.
+        s.sql += saleRate == 0 ? QStringLiteral(" AND (P.SaleRate IS NULL OR P.SaleRate = ?)")
+                               : QStringLiteral(" AND P.SaleRate = ?");
         s.binds << saleRate;
     }
     s.sql += QStringLiteral(")");
