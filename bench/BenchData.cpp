@@ -5,6 +5,7 @@
 
 #include "ShopData.h"
 #include "core/Public_Dec.h"
+#include "core/SchemaUpgrade.h"
 #include "core/Settings.h"
 
 namespace kavrol::bench {
@@ -24,6 +25,8 @@ void openBenchData(const QString& path, double scale) {
     gEditionCode = 2;
     gWorkingDate = lastTradingDay().addDays(1);
     gConnection.Open(gConnectionString, {}, {});
+    // A kept data file gains the indexes the schema gained since it was made, as the program's does.
+    UpgradeDataFile(gConnection);
 }
 
 int errorLogRows() {

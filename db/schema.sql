@@ -1681,6 +1681,7 @@ CREATE INDEX IF NOT EXISTS ix_salesreturn_salesreturnno_taxable ON SALESRETURN (
 CREATE INDEX IF NOT EXISTS ix_purchasereturn_purchasereturnno_formno ON PURCHASERETURN (PurchaseReturnNo, FormNo);
 CREATE INDEX IF NOT EXISTS ix_itemopening_itemcode_batchno ON ITEMOPENING (ItemCode, Batchno);
 CREATE INDEX IF NOT EXISTS ix_purchaseitems_itemcode_purchaseno_itemrate ON PURCHASEITEMS (ItemCode, PurchaseNo, ItemRate);
+CREATE INDEX IF NOT EXISTS ix_purchaseitems_itemcode_salerate ON PURCHASEITEMS (ItemCode, SaleRate);
 CREATE INDEX IF NOT EXISTS ix_salesitems_itemcode_purchaseno_purchaseprice_qty ON SALESITEMS (ItemCode, PurchaseNo, PurchasePrice, ItemQuantity);
 CREATE INDEX IF NOT EXISTS ix_salesreturnitems_itemcode_purchaseno_purchaseprice_qty ON SALESRETURNITEMS (ItemCode, PurchaseNo, PurchasePrice, ItemQuantity);
 CREATE INDEX IF NOT EXISTS ix_purchasereturnitems_purchasereturnno_itemcode_qty ON PURCHASERETURNITEMS (PurchaseReturnNo, ItemCode, ItemRate, ItemQuantity);

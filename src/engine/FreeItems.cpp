@@ -157,53 +157,13 @@ double number(const Recordset& rs, const char* name) {
     return field.isNull() ? 0 : field.toDouble();
 }
 
-}  // namespace
-
-void Add_FreeItems(SalesDocument& doc, int soldItemCode, int gridRow, double soldQuantity, double rate,
-                   int freeItemCode) {
-    UnitKeeper keeper(doc);
-    guarded("modSales", "Add_FreeItems", [&] {
-        const QDate billDate = doc.dtpSalesDate();
-        QString sql = QStringLiteral(
-            "SELECT SalesItemCode, SalesItemQuantity, FreeItemCode, FreeItemQuantity FROM ITEMFREEOFFER "
-            "WHERE SalesItemCode = ? AND EffectiveDateFrom <= ? AND EffectiveDateTo >= ? "
-            "AND COALESCE(Blocked, 0) <> 1");
-        Binds binds{soldItemCode, billDate, billDate};
-        if (freeItemCode > 0) {
-            sql += QStringLiteral(" AND FreeItemCode = ?");
-            binds.append(freeItemCode);
-        }
-        sql += QStringLiteral(" ORDER BY FreeRefNo, FreeItemCode");
-        Recordset rs = gConnection.OpenRecordset(sql, binds);
-        for (; !rs.eof(); rs.MoveNext()) {
-            const int bought = rs["SalesItemCode"].toInt();
-            const int freeItem = rs["FreeItemCode"].toInt();
-            const double need = countOf(SalesDocument::unitOf(bought), number(rs, "SalesItemQuantity"));
-            if (!(need > 0)) {
-                logFault(
-                    "Add_FreeItems",
-                    QStringLiteral("Offer of item %1 for free item %2 asks for no quantity").arg(bought).arg(freeItem));
-                continue;
-            }
-            if (need > soldQuantity + 1e-9) continue;
-            const double unit = countOf(SalesDocument::unitOf(freeItem), number(rs, "FreeItemQuantity"));
-            const qint64 multiples = qint64(std::floor(soldQuantity / need + 1e-9));
-            if (multiples <= 0 || !(unit > 0)) continue;
-            double free = double(multiples) * unit;
-            if (CONTROLS.StockCheckingYN && IsStockRequired(freeItem))
-                Add_FreeItems_WithStock(doc, bought, freeItem, gridRow, free, rate);
-            else
-                Add_FreeItems_WithOutStock(doc, bought, freeItem, gridRow, free, rate);
-        }
-    });
-}
-
-void Add_FreeItems_WithStock(SalesDocument& doc, int boughtItemCode, int freeItemCode, int gridRow,
-                             double& freeQuantity, double rate) {
+// Add_FreeItems_WithStock, with the free item's unit when the caller has looked it up already.
+void freeWithStock(SalesDocument& doc, int boughtItemCode, int freeItemCode, int gridRow, double& freeQuantity,
+                   double rate, const ItemUnit* freeUnit) {
     UnitKeeper keeper(doc);
     guarded("modSales", "Add_FreeItems_WithStock", [&] {
         if (!(freeQuantity > 0)) return;
-        doc.setItemUnit(freeItemCode);
+        doc.setItemUnit(freeUnit ? *freeUnit : SalesDocument::unitOf(freeItemCode));
         const QString row = QString::number(gridRow);
         if (!(Get_Stock(freeItemCode, 1) > 0)) {
             MsgBox(QStringLiteral("Stock does not exist for ") + row + QStringLiteral(" th Item "),
@@ -222,7 +182,7 @@ void Add_FreeItems_WithStock(SalesDocument& doc, int boughtItemCode, int freeIte
             freeQuantity -= q;
         };
 
-        const StockStatement opening = Make_OpQry(freeItemCode, 0, false, 0);
+        const StockStatement opening = Make_OpQry(freeItemCode, 0, false, 0, &doc);
         if (opening.isEmpty())
             throw RuntimeError(5, QStringLiteral("modSales"), QStringLiteral("No opening-lot query"));
         Recordset op = gConnection.OpenRecordset(opening.sql, opening.binds);
@@ -231,18 +191,18 @@ void Add_FreeItems_WithStock(SalesDocument& doc, int boughtItemCode, int freeIte
             const double available = stock - Get_FormStock(doc, freeItemCode, kOpeningLot, 0, 0, 0);
             if (available > 1e-6)
                 serve(kOpeningLot, openingPrice(freeItemCode, false), available);
-            else
+            else if (stock > 1e-6)  // an opening lot listed only because the edited bill holds it tells nothing
                 MsgBox(QStringLiteral(" Stock does not Exist for ") + row + QStringLiteral(" th Rows Item "),
                        vbOKOnly | vbInformation);
         }
 
         if (freeQuantity > 1e-6) {
-            const StockStatement prices = Make_PriceQry(freeItemCode, 0);
+            const StockStatement prices = Make_PriceQry(freeItemCode, 0, &doc);
             if (prices.isEmpty()) throw RuntimeError(5, QStringLiteral("modSales"), QStringLiteral("No price query"));
             Recordset pr = gConnection.OpenRecordset(prices.sql, prices.binds);
             for (; !pr.eof() && freeQuantity > 1e-6; pr.MoveNext()) {
                 const double salePrice = number(pr, "Saleprice");
-                const StockStatement lots = Make_PurchaseStockQry(freeItemCode, salePrice);
+                const StockStatement lots = Make_PurchaseStockQry(freeItemCode, salePrice, &doc);
                 if (lots.isEmpty()) throw RuntimeError(5, QStringLiteral("modSales"), QStringLiteral("No lot query"));
                 Recordset lot = gConnection.OpenRecordset(lots.sql, lots.binds);
                 for (; !lot.eof() && freeQuantity > 1e-6; lot.MoveNext()) {
@@ -263,13 +223,14 @@ void Add_FreeItems_WithStock(SalesDocument& doc, int boughtItemCode, int freeIte
     });
 }
 
-void Add_FreeItems_WithOutStock(SalesDocument& doc, int boughtItemCode, int freeItemCode, int /*gridRow*/,
-                                double freeQuantity, double rate) {
+// Add_FreeItems_WithOutStock, likewise.
+void freeWithoutStock(SalesDocument& doc, int boughtItemCode, int freeItemCode, double freeQuantity, double rate,
+                      const ItemUnit* freeUnit) {
     UnitKeeper keeper(doc);
     guarded("modSales", "Add_FreeItems_WithOutStock", [&] {
         if (!(freeQuantity > 0)) return;
         const double price = openingPrice(freeItemCode, true);
-        doc.setItemUnit(freeItemCode);
+        doc.setItemUnit(freeUnit ? *freeUnit : SalesDocument::unitOf(freeItemCode));
         FreeRow key;
         key.BaseItemCode = boughtItemCode;
         key.ItemCode = freeItemCode;
@@ -278,6 +239,60 @@ void Add_FreeItems_WithOutStock(SalesDocument& doc, int boughtItemCode, int free
         key.PurchasePrice = price;
         bookFree(doc, key, freeQuantity, kWithoutStock);
     });
+}
+
+}  // namespace
+
+void Add_FreeItems(SalesDocument& doc, int soldItemCode, int gridRow, double soldQuantity, double rate,
+                   int freeItemCode) {
+    UnitKeeper keeper(doc);
+    guarded("modSales", "Add_FreeItems", [&] {
+        const QDate billDate = doc.dtpSalesDate();
+        QString sql = QStringLiteral(
+            "SELECT SalesItemCode, SalesItemQuantity, FreeItemCode, FreeItemQuantity FROM ITEMFREEOFFER "
+            "WHERE SalesItemCode = ? AND EffectiveDateFrom <= ? AND EffectiveDateTo >= ? "
+            "AND COALESCE(Blocked, 0) <> 1");
+        Binds binds{soldItemCode, billDate, billDate};
+        if (freeItemCode > 0) {
+            sql += QStringLiteral(" AND FreeItemCode = ?");
+            binds.append(freeItemCode);
+        }
+        sql += QStringLiteral(" ORDER BY FreeRefNo, FreeItemCode");
+        Recordset rs = gConnection.OpenRecordset(sql, binds);
+        // Every offer read is of the item sold: its unit is looked up once.
+        const ItemUnit soldUnit = rs.eof() ? ItemUnit{} : SalesDocument::unitOf(soldItemCode);
+        for (; !rs.eof(); rs.MoveNext()) {
+            const int bought = rs["SalesItemCode"].toInt();
+            const int freeItem = rs["FreeItemCode"].toInt();
+            const double need = countOf(soldUnit, number(rs, "SalesItemQuantity"));
+            if (!(need > 0)) {
+                logFault(
+                    "Add_FreeItems",
+                    QStringLiteral("Offer of item %1 for free item %2 asks for no quantity").arg(bought).arg(freeItem));
+                continue;
+            }
+            if (need > soldQuantity + 1e-9) continue;
+            const ItemUnit freeUnit = SalesDocument::unitOf(freeItem);
+            const double unit = countOf(freeUnit, number(rs, "FreeItemQuantity"));
+            const qint64 multiples = qint64(std::floor(soldQuantity / need + 1e-9));
+            if (multiples <= 0 || !(unit > 0)) continue;
+            double free = double(multiples) * unit;
+            if (CONTROLS.StockCheckingYN && IsStockRequired(freeItem))
+                freeWithStock(doc, bought, freeItem, gridRow, free, rate, &freeUnit);
+            else
+                freeWithoutStock(doc, bought, freeItem, free, rate, &freeUnit);
+        }
+    });
+}
+
+void Add_FreeItems_WithStock(SalesDocument& doc, int boughtItemCode, int freeItemCode, int gridRow,
+                             double& freeQuantity, double rate) {
+    freeWithStock(doc, boughtItemCode, freeItemCode, gridRow, freeQuantity, rate, nullptr);
+}
+
+void Add_FreeItems_WithOutStock(SalesDocument& doc, int boughtItemCode, int freeItemCode, int /*gridRow*/,
+                                double freeQuantity, double rate) {
+    freeWithoutStock(doc, boughtItemCode, freeItemCode, freeQuantity, rate, nullptr);
 }
 
 void Remove_FreeItems(SalesDocument& doc, int boughtItemCode, int freeItemCode, double rate, double& freeQuantity) {
@@ -369,12 +384,13 @@ void Add_FreeItems_For_SalesAmount(SalesDocument& doc, int key) {
                              .arg(freeItem));
                 continue;
             }
-            double free = countOf(SalesDocument::unitOf(freeItem), rs["FreeItemQuantity"].toDouble());
+            const ItemUnit freeUnit = SalesDocument::unitOf(freeItem);
+            double free = countOf(freeUnit, rs["FreeItemQuantity"].toDouble());
             if (!(free > 0)) continue;
             if (CONTROLS.StockCheckingYN && rs["StockRequired"].toInt() != 0)
-                Add_FreeItems_WithStock(doc, key, freeItem, 0, free, 0);
+                freeWithStock(doc, key, freeItem, 0, free, 0, &freeUnit);
             else
-                Add_FreeItems_WithOutStock(doc, key, freeItem, 0, free, 0);
+                freeWithoutStock(doc, key, freeItem, free, 0, &freeUnit);
             return;
         }
     });

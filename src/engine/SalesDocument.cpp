@@ -306,7 +306,8 @@ ItemUnit SalesDocument::unitOf(int itemCode) {
     ItemUnit unit;
     if (rs.eof()) return unit;
     const Field sub = rs["SubQuantity"];
-    unit.FormatDigits = short(rs["FormatDigits"].toInt());
+    const Field digits = rs["FormatDigits"];
+    unit.FormatDigits = digits.isNull() ? short(0) : short(digits.toInt());
     unit.QtyFormat = Make_Digits(unit.FormatDigits);
     if (!sub.isNull() && sub.toDouble() > 1) {
         unit.SubQtyYN = true;

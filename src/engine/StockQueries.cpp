@@ -4,6 +4,7 @@
 
 #include "core/ItemStock.h"
 #include "core/Public_Dec.h"
+#include "engine/SalesDocument.h"
 
 namespace kavrol {
 
@@ -27,13 +28,17 @@ const QString kReturnedLotRate = QStringLiteral(
     "WHERE F.PurchaseNo = H.PurchaseNo AND F.ItemCode = T.ItemCode "
     "ORDER BY F.PurchaseDate, F.PurchaseNo, F.ItemRate LIMIT 1) END");
 
-// One row per lot of the item (at one sale price when rateFilter), with its movements.
-// A missing sale rate counts as 0.
-StockStatement lotRows(int itemCode, double saleRate, bool rateFilter) {
+// The item's lots (at one sale price when rateFilter) as the table LOTS of a WITH clause, one row per lot
+// with its movements. Materialized, so that each lot's sums are worked out once, not again for the filter
+// or the grouping by sale price. A lot's sales are a range of the (ItemCode, PurchaseNo, PurchasePrice,
+// ItemQuantity) index; summing them per lot this way reads fewer entries than grouping all of the item's
+// sales by lot and joining the groups, which SQLite does more slowly. A missing sale rate counts as 0.
+StockStatement lotTable(int itemCode, double saleRate, bool rateFilter) {
     StockStatement s;
     s.sql =
         QStringLiteral(
-            "SELECT P.ItemCode, P.PurchaseNo, P.PurchaseDate, P.SerialNo, P.ItemRate, P.ItemRateBeforeTax, "
+            "LOTS AS MATERIALIZED (SELECT P.ItemCode, P.PurchaseNo, P.PurchaseDate, P.SerialNo, P.ItemRate, "
+            "P.ItemRateBeforeTax, "
             "(SELECT COALESCE(SUM(Q.ItemQuantity), 0) FROM PURCHASEITEMS Q WHERE Q.PurchaseNo = P.PurchaseNo "
             "AND Q.ItemCode = P.ItemCode AND Q.ItemRate = P.ItemRate) AS PurchaseQty, "
             "COALESCE(P.SaleRate, 0) AS SaleRate, P.MRPPrice, P.DealerPrice, "
@@ -52,26 +57,43 @@ StockStatement lotRows(int itemCode, double saleRate, bool rateFilter) {
                  kLaterLineOfLot);
     s.binds << itemCode;
     if (rateFilter) {
-        s.sql += QStringLiteral(" AND COALESCE(P.SaleRate, 0) = ?");
+        // As COALESCE(P.SaleRate, 0) = ?, in a form the (ItemCode, SaleRate) index serves.
+        s.sql += saleRate == 0 ? QStringLiteral(" AND (P.SaleRate IS NULL OR P.SaleRate = ?)")
+                               : QStringLiteral(" AND P.SaleRate = ?");
         s.binds << saleRate;
     }
+    s.sql += QStringLiteral(")");
     return s;
 }
 
 const QString kLotOrder = QStringLiteral("STMT.PurchaseDate, STMT.PurchaseNo, STMT.ItemRate, STMT.SerialNo");
 
-StockStatement priceRows(int itemCode, double saleRate) {
-    const StockStatement lots = lotRows(itemCode, saleRate, saleRate > 0);
+// The held lots as a condition on the lot columns of alias A, with their binds; empty for none.
+QString heldCondition(const QList<HeldLot>& held, const QString& alias, Binds& binds) {
+    QStringList terms;
+    for (const HeldLot& lot : held) {
+        if (lot.purchaseNo.compare(kOpeningLot, Qt::CaseInsensitive) == 0) continue;
+        terms << QStringLiteral("(%1.PurchaseNo = ? AND %1.ItemRate = ?)").arg(alias);
+        binds << lot.purchaseNo << lot.purchasePrice;
+    }
+    return terms.join(QStringLiteral(" OR "));
+}
+
+StockStatement priceRows(int itemCode, double saleRate, const QList<HeldLot>& held = {}) {
+    const StockStatement lots = lotTable(itemCode, saleRate, saleRate > 0);
     StockStatement s;
     s.sql = QStringLiteral(
-                "SELECT * FROM (SELECT L.SaleRate AS Saleprice, SUM(L.PurchaseQty) AS PurchaseQty, "
+                "WITH %1 SELECT * FROM (SELECT L.SaleRate AS Saleprice, SUM(L.PurchaseQty) AS PurchaseQty, "
                 "SUM(L.PurchaseRetQtty) AS PurchaseRetQty, SUM(L.SalesQty) AS SalesQty, "
-                "SUM(L.SalesRetQty) AS SalesRetQty FROM (%1) L GROUP BY L.SaleRate) STMT "
-                "WHERE (STMT.PurchaseQty + STMT.SalesRetQty) - (STMT.PurchaseRetQty + STMT.SalesQty) > ? "
-                "ORDER BY STMT.Saleprice")
+                "SUM(L.SalesRetQty) AS SalesRetQty FROM LOTS L GROUP BY L.SaleRate) STMT "
+                "WHERE (STMT.PurchaseQty + STMT.SalesRetQty) - (STMT.PurchaseRetQty + STMT.SalesQty) > ?")
                 .arg(lots.sql);
     s.binds = lots.binds;
     s.binds << kNoStock;
+    const QString heldTerms = heldCondition(held, QStringLiteral("H"), s.binds);
+    if (!heldTerms.isEmpty())
+        s.sql += QStringLiteral(" OR STMT.Saleprice IN (SELECT H.SaleRate FROM LOTS H WHERE %1)").arg(heldTerms);
+    s.sql += QStringLiteral(" ORDER BY STMT.Saleprice");
     return s;
 }
 
@@ -115,7 +137,28 @@ GodownSums godownSums(bool excludeBill) {
 
 }  // namespace
 
-StockStatement Make_OpQry(int itemCode, double saleRate, bool /*rateTaxIncluded*/, double /*taxPercentage*/) {
+QList<HeldLot> heldLots(SalesDocument& bill, int itemCode) {
+    QList<HeldLot> held;
+    if (!bill.isEditing()) return held;
+    const auto hold = [&](const QString& purchaseNo, double purchasePrice) {
+        const HeldLot lot{purchaseNo.trimmed(), purchasePrice};
+        if (!held.contains(lot)) held << lot;
+    };
+    for (ListModel* list : {&bill.lvwDupItem(), &bill.lvwRemovedDupItem()})
+        for (int item = 1; item <= list->Count(); ++item) {
+            const LotRow row = bill.lotRow(*list, item);
+            if (row.ItemCode == itemCode && row.RestoredQty > 0) hold(row.PurchaseNo, row.PurchasePrice);
+        }
+    for (ListModel* list : {&bill.lvwFreeItemInfo(), &bill.lvwRemovedFreeItemInfo()})
+        for (int item = 1; item <= list->Count(); ++item) {
+            const FreeRow row = bill.freeRow(*list, item);
+            if (row.ItemCode == itemCode && row.SavedQuantity > 0) hold(row.PurchaseNo, row.PurchasePrice);
+        }
+    return held;
+}
+
+StockStatement Make_OpQry(int itemCode, double saleRate, bool /*rateTaxIncluded*/, double /*taxPercentage*/,
+                          SalesDocument* editedBill) {
     return guarded("modSales", "Make_OpQry", StockStatement{}, [&] {
         StockStatement s;
         s.sql = QStringLiteral(
@@ -131,29 +174,40 @@ StockStatement Make_OpQry(int itemCode, double saleRate, bool /*rateTaxIncluded*
             s.sql += QStringLiteral(" AND I.SaleRate = ?");
             s.binds << saleRate;
         }
-        s.sql +=
-            QStringLiteral(") STMT WHERE (COALESCE(STMT.ItemOpStockNo, 0) - STMT.SalesedQty) + STMT.SalesRetQty > ?");
-        s.binds << kNoStock;
+        s.sql += QStringLiteral(") STMT");
+        bool openingHeld = false;
+        if (editedBill)
+            for (const HeldLot& lot : heldLots(*editedBill, itemCode))
+                openingHeld = openingHeld || lot.purchaseNo.compare(kOpeningLot, Qt::CaseInsensitive) == 0;
+        if (!openingHeld) {
+            s.sql +=
+                QStringLiteral(" WHERE (COALESCE(STMT.ItemOpStockNo, 0) - STMT.SalesedQty) + STMT.SalesRetQty > ?");
+            s.binds << kNoStock;
+        }
         return s;
     });
 }
 
-StockStatement Make_PriceQry(int itemCode, double saleRate) {
-    return guarded("modSales", "Make_PriceQry", StockStatement{}, [&] { return priceRows(itemCode, saleRate); });
+StockStatement Make_PriceQry(int itemCode, double saleRate, SalesDocument* editedBill) {
+    return guarded("modSales", "Make_PriceQry", StockStatement{}, [&] {
+        return priceRows(itemCode, saleRate, editedBill ? heldLots(*editedBill, itemCode) : QList<HeldLot>{});
+    });
 }
 
-StockStatement Make_PurchaseStockQry(int itemCode, double saleRate) {
+StockStatement Make_PurchaseStockQry(int itemCode, double saleRate, SalesDocument* editedBill) {
     return guarded("modSales", "Make_PurchaseStockQry", StockStatement{}, [&] {
-        const StockStatement lots = lotRows(itemCode, saleRate, true);
+        const StockStatement lots = lotTable(itemCode, saleRate, true);
         StockStatement s;
-        // Materialized, so that each lot's sums are worked out once, not again for the filter.
-        s.sql =
-            QStringLiteral(
-                "WITH STMT AS MATERIALIZED (%1) SELECT * FROM STMT WHERE (STMT.PurchaseQty - STMT.PurchaseRetQtty) - "
-                "(STMT.SalesQty - STMT.SalesRetQty) > ? ORDER BY %2")
-                .arg(lots.sql, kLotOrder);
+        s.sql = QStringLiteral(
+                    "WITH %1 SELECT * FROM LOTS STMT WHERE (STMT.PurchaseQty - STMT.PurchaseRetQtty) - "
+                    "(STMT.SalesQty - STMT.SalesRetQty) > ?")
+                    .arg(lots.sql);
         s.binds = lots.binds;
         s.binds << kNoStock;
+        const QString heldTerms =
+            editedBill ? heldCondition(heldLots(*editedBill, itemCode), QStringLiteral("STMT"), s.binds) : QString();
+        if (!heldTerms.isEmpty()) s.sql += QStringLiteral(" OR ") + heldTerms;
+        s.sql += QStringLiteral(" ORDER BY ") + kLotOrder;
         return s;
     });
 }

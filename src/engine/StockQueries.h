@@ -16,22 +16,37 @@
 
 namespace kavrol {
 
+class SalesDocument;
+
 struct StockStatement {
     QString sql;
     Binds binds;
     bool isEmpty() const { return sql.isEmpty(); }
 };
 
+// A lot that a saved bill being edited held when it was saved. The lot queries list such a lot even when
+// its derived stock is 0 (the saved bill may have emptied it), so that what the bill gives back of it can
+// be taken again; the callers then count the open bill with Get_FormStock.
+struct HeldLot {
+    QString purchaseNo;
+    double purchasePrice = 0;
+    bool operator==(const HeldLot&) const = default;
+};
+// The lots of the item that the bill held when saved: its lot rows and free rows with a saved quantity, of
+// lines still on it or removed. None on a new bill.
+QList<HeldLot> heldLots(SalesDocument& bill, int itemCode);
+
 // The opening lot: none or one row of ItemCode, ItemOpStockNo, PurchaseRate, SaleRate, MRPSaleRate,
-// DealerSaleRate, SalesedQty, SalesRetQty, when stock is left; a sale rate above 0 must be the item's.
-// Whether the rates include tax, and the tax percentage, do not change it.
-StockStatement Make_OpQry(int itemCode, double saleRate, bool rateTaxIncluded = false, double taxPercentage = 0);
-// One row per sale price with stock (all prices for a rate of 0 or less): Saleprice, PurchaseQty,
-// PurchaseRetQty, SalesQty, SalesRetQty.
-StockStatement Make_PriceQry(int itemCode, double saleRate);
-// The lots at one sale price with stock: ItemCode, PurchaseNo, ItemRate, ItemRateBeforeTax, PurchaseQty,
-// SaleRate, MRPPrice, DealerPrice, PurchaseRetQtty, SalesQty, SalesRetQty.
-StockStatement Make_PurchaseStockQry(int itemCode, double saleRate);
+// DealerSaleRate, SalesedQty, SalesRetQty, when stock is left (or editedBill holds it); a sale rate above 0
+// must be the item's. Whether the rates include tax, and the tax percentage, do not change it.
+StockStatement Make_OpQry(int itemCode, double saleRate, bool rateTaxIncluded = false, double taxPercentage = 0,
+                          SalesDocument* editedBill = nullptr);
+// One row per sale price with stock, or with a lot that editedBill holds (all prices for a rate of 0 or
+// less): Saleprice, PurchaseQty, PurchaseRetQty, SalesQty, SalesRetQty.
+StockStatement Make_PriceQry(int itemCode, double saleRate, SalesDocument* editedBill = nullptr);
+// The lots at one sale price with stock, or that editedBill holds: ItemCode, PurchaseNo, ItemRate,
+// ItemRateBeforeTax, PurchaseQty, SaleRate, MRPPrice, DealerPrice, PurchaseRetQtty, SalesQty, SalesRetQty.
+StockStatement Make_PurchaseStockQry(int itemCode, double saleRate, SalesDocument* editedBill = nullptr);
 // The item's stock at a sale rate: what is left of the opening lot (when the rate is the item's, never below
 // 0) and of the first sale price the price query gives.
 double Get_RateStock(int itemCode, double saleRate);

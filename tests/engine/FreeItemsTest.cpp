@@ -186,33 +186,39 @@ TEST_F(FreeItemsTest, BillAmountOffersFollowTheTotalUpAndDownAndOnlyTheWinnersGo
     EXPECT_EQ(total(500), "2:1.00");
 }
 
-TEST_F(FreeItemsTest, AnEditedBillsSavedFreeRowGoesBackToItsLotWhenTakenOff) {
+// The saved bill gave one of the opening lot's two cups free, or both, so that the lot holds none: either way
+// the cups given back are the lot's to give again.
+class EditedBillFreeRowTest : public FreeItemsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EditedBillFreeRowTest, ASavedFreeRowGoesBackToItsLotWhenTakenOff) {
+    const int saved = GetParam();
     setControls("StockCheckingYN", 1);
     CONTROLS.StockCheckingYN = true;
-    // The saved bill gave one of the opening lot's two cups free.
     exec("INSERT INTO SALES (SalesNo, SalesType) VALUES ('S1', 1)");
     exec(
         "INSERT INTO SALESITEMS (SalesNo, SalesType, ItemCode, ItemQuantity, ItemRate, PurchaseNo, PurchasePrice) "
-        "VALUES ('S1', 1, ?, 1, 0, 'OP', 3)",
-        {kCup});
+        "VALUES ('S1', 1, ?, ?, 0, 'OP', 3)",
+        {kCup, saved});
     doc.setMode(DocumentModel::Mode::Editing);
     const int row = b.line({kBiscuit, 2, 10, 1});
-    b.free(kBiscuit, kCup, 10, 1, "OP", 3, 1);
+    b.free(kBiscuit, kCup, 10, saved, "OP", 3, saved);
     doc.setItemUnit(kBiscuit);
-    EXPECT_EQ(freeLines(), "3:1");
+    EXPECT_EQ(freeLines(), QString("3:%1").arg(saved));
 
-    double take = 1;
+    double take = saved;
     Remove_FreeItems(doc, kBiscuit, kCup, 10, take);
     EXPECT_EQ(freeLines(), "");
     ASSERT_EQ(doc.lvwRemovedFreeItemInfo().Count(), 1);
-    EXPECT_EQ(doc.lvwRemovedFreeItemInfo().SubItems(1, 4), "1");
+    EXPECT_EQ(doc.lvwRemovedFreeItemInfo().SubItems(1, 4), QString::number(saved));
 
-    double free = 2;  // the opening lot's one cup left and the one given back
+    double free = 2;  // what the opening lot has left and what was given back
     Add_FreeItems_WithStock(doc, kBiscuit, kCup, row, free, 10);
     EXPECT_EQ(free, 0);
     EXPECT_EQ(freeRows(), "1/3/OP:2");
     EXPECT_EQ(freeLines(), "3:2");
 }
+
+INSTANTIATE_TEST_SUITE_P(SavedCups, EditedBillFreeRowTest, ::testing::Values(1, 2));
 
 TEST_F(FreeItemsTest, MultiplesBeyondSixteenBitsAreCounted) {
     offer(1, 0.01, kCup, 1);  // a packet earns a cup

@@ -205,8 +205,14 @@ TEST_F(SalesDocumentTest, TheItemsUnitIsSetWithTheGlobalsInOneCall) {
         ItemUnit unit;
     };
     const Case cases[] = {
-        {2, {true, 12, 2, "0.00"}}, {3, {false, 1, 3, "0.000"}}, {99, {false, 1, 0, "0"}},  // no such item: whole units
+        {2, {true, 12, 2, "0.00"}},
+        {3, {false, 1, 3, "0.000"}},
+        {99, {false, 1, 0, "0"}},   // no such item: whole units
+        {4, {false, 1, 0, "0"}},    // sub-quantity and digits Null: whole units, as a missing item
+        {5, {false, 1, 2, "0.00"}}  // sub-quantity Null: whole units in its own digits
     };
+    exec("INSERT INTO ITEM (ItemCode, ItemName, SubQuantity, FormatDigits) VALUES (4, 'Loose tea', NULL, NULL)");
+    exec("INSERT INTO ITEM (ItemCode, ItemName, SubQuantity, FormatDigits) VALUES (5, 'Oil', NULL, 2)");
     SalesDocument doc(Kind::Bill);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.itemCode);

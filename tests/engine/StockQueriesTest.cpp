@@ -3,6 +3,7 @@
 
 #include "core/ItemStock.h"
 #include "core/Settings.h"
+#include "engine/SalesDocument.h"
 #include "engine/StockQueries.h"
 #include "support/Fixture.h"
 
@@ -160,6 +161,52 @@ TEST_F(StockQueriesTest, PricesAndLotsCountEveryReturnOnce) {
     EXPECT_EQ(rows(Make_PurchaseStockQry(7001, 12), {"PurchaseNo"}), QStringList{"P1"});
     sale("SALESITEMS", "SalesNo", "SalesType", "E2", 2, 7001, 19, 13, "P1", 9);
     EXPECT_EQ(rows(Make_PriceQry(7001, 0), {"Saleprice"}), QStringList{"12"});
+}
+
+TEST_F(StockQueriesTest, LotsThatTheSavedBillBeingEditedEmptiedStayListedForIt) {
+    // Bill E2 empties P9@8.5 and P1@9, and a free row of it took 7003's opening lot below 0.
+    sale("SALESITEMS", "SalesNo", "SalesType", "E2", 2, 7001, 4, 12.5, "P9", 8.5);
+    sale("SALESITEMS", "SalesNo", "SalesType", "E2", 2, 7001, 19, 13, "P1", 9);
+    const auto heldBy = [](SalesDocument& bill) {
+        LotRow kept;
+        kept.ItemCode = 7001;
+        kept.PurchaseNo = "P9";
+        kept.PurchasePrice = 8.5;
+        kept.ItemQuantity = 2;
+        kept.RestoredQty = 5;
+        kept.SalesPrice = 12;
+        bill.addLotRow(bill.lvwDupItem(), kept);
+        LotRow removed = kept;  // a line taken off the bill
+        removed.PurchaseNo = "P1";
+        removed.PurchasePrice = 9;
+        removed.RestoredQty = 25;
+        removed.SalesPrice = 13;
+        bill.addLotRow(bill.lvwRemovedDupItem(), removed);
+        FreeRow free;
+        free.BaseItemCode = 7001;
+        free.ItemCode = 7003;
+        free.Quantity = 1;
+        free.SavedQuantity = 1;
+        free.PurchaseNo = "OP";
+        bill.addFreeRow(bill.lvwFreeItemInfo(), free);
+    };
+    struct Case {
+        DocumentModel::Mode mode;
+        QStringList at12, at13, prices, opening;
+    } cases[] = {
+        {DocumentModel::Mode::Editing, {"P9", "P1"}, {"P1"}, {"12", "13"}, {"7003"}},
+        {DocumentModel::Mode::New, {"P1"}, {}, {"12"}, {}},  // a new bill gives nothing back
+    };
+    for (const Case& c : cases) {
+        SalesDocument bill(SalesDocument::Kind::Bill);
+        bill.setMode(c.mode);
+        heldBy(bill);
+        SCOPED_TRACE(bill.Tag().toStdString());
+        EXPECT_EQ(rows(Make_PurchaseStockQry(7001, 12, &bill), {"PurchaseNo"}), c.at12);
+        EXPECT_EQ(rows(Make_PurchaseStockQry(7001, 13, &bill), {"PurchaseNo"}), c.at13);
+        EXPECT_EQ(rows(Make_PriceQry(7001, 0, &bill), {"Saleprice"}), c.prices);
+        EXPECT_EQ(rows(Make_OpQry(7003, 0, false, 0, &bill), {"ItemCode"}), c.opening);
+    }
 }
 
 TEST_F(StockQueriesTest, RateStockIsTheOpeningAtTheItemsRateAndTheFirstPrice) {
