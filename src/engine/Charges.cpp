@@ -18,7 +18,7 @@ namespace {
 const QString kAmountPattern = QStringLiteral("0.00");
 const QString kFormulaNotCorrect = QStringLiteral(" Formula Not Correct , Please Check the Formula");
 
-// An amount as it enters a formula: plain decimal text (950, 1234.5, -3).
+// An amount as it enters a formula or goes back into the item total: plain decimal text (950, 1234.5, -3).
 QString plainNumber(double value) { return Format(value, QString()); }
 
 // A placeholder's characters as a whole number; anything that is not a number is a type mismatch.
@@ -57,8 +57,7 @@ void computeCharge(DocumentControls& frm, const Recordset& rs, int slot) {
 void deduct(DocumentControls& frm, int slot) {
     if (!frm.isDeduction(slot)) return;
     TextBox& total = frm.txtItemTotalValue();
-    // Written as every amount box is; readers take the number.
-    total.Text = Format(taxslot::checked(Val(total.Text) - Val(frm.slotBox(slot).Text)), kAmountPattern);
+    total.Text = plainNumber(taxslot::checked(Val(total.Text) - Val(frm.slotBox(slot).Text)));
 }
 
 // What the charges step does with one slot: whether it recomputes its amount and whether it then takes

@@ -72,31 +72,30 @@ void PrintTo(const ChargeCase& c, std::ostream* os) { *os << c.what; }
 
 const std::vector<ChargeCase> kChargeCases = {
     {"a VAT slot on a VAT document", 2, false, "frmSales", true, slot(5, 1, 0), "5", false, "50.00", "1000"},
-    {"marked as a deduction", 2, false, "frmSales", true, slot(5, 1, 0), "5", true, "50.00", "950.00"},
+    {"marked as a deduction", 2, false, "frmSales", true, slot(5, 1, 0), "5", true, "50.00", "950"},
     {"a VAT slot on a CST document", 2, false, "frmSales", false, slot(5, 1, 0), "5", true, "30.00", "1000"},
-    {"a CST slot on a CST document", 2, false, "frmSales", false, slot(5, 0, 1), "5", true, "50.00", "950.00"},
+    {"a CST slot on a CST document", 2, false, "frmSales", false, slot(5, 0, 1), "5", true, "50.00", "950"},
     {"a CST slot on a VAT document", 2, false, "frmSales", true, slot(5, 0, 1), "5", true, "30.00", "1000"},
     {"a slot of both kinds is never charged", 2, false, "frmSales", true, slot(5, 1, 1), "5", true, "30.00", "1000"},
-    {"a slot of neither kind, VAT", 4, false, "frmSales", true, slot(5, 0, 0), "5", true, "50.00", "950.00"},
-    {"a slot of neither kind, CST", 4, false, "frmSales", false, slot(5, 0, 0), "5", true, "50.00", "950.00"},
+    {"a slot of neither kind, VAT", 4, false, "frmSales", true, slot(5, 0, 0), "5", true, "50.00", "950"},
+    {"a slot of neither kind, CST", 4, false, "frmSales", false, slot(5, 0, 0), "5", true, "50.00", "950"},
     {"no percentage: the kept amount is deducted", 2, false, "frmSales", true, slot(5, 1, 0), "0", true, "30.00",
-     "970.00"},
-    {"an empty percentage", 5, false, "frmSales", true, slot(5, 1, 0), "", true, "30.00", "970.00"},
-    {"a negative percentage", 5, false, "frmSales", true, slot(5, 1, 0), "-5", true, "30.00", "970.00"},
-    {"a percentage that is no number", 5, false, "frmSales", true, slot(5, 1, 0), "abc", true, "30.00", "970.00"},
+     "970"},
+    {"an empty percentage", 5, false, "frmSales", true, slot(5, 1, 0), "", true, "30.00", "970"},
+    {"a negative percentage", 5, false, "frmSales", true, slot(5, 1, 0), "-5", true, "30.00", "970"},
+    {"a percentage that is no number", 5, false, "frmSales", true, slot(5, 1, 0), "abc", true, "30.00", "970"},
     {"switched off: deducted, not charged", 2, false, "frmSales", true, slot(5, 1, 0, 1, 0, 0), "5", true, "30.00",
-     "970.00"},
+     "970"},
     {"a Null switch: deducted, not charged", 2, false, "frmSales", true, slot(5, 1, 0, 1, 0, nullInt()), "5", true,
-     "30.00", "970.00"},
+     "30.00", "970"},
     {"a Null kind flag fails every test", 2, false, "frmSales", true, slot(5, nullInt(), 0), "5", true, "30.00",
      "1000"},
     {"tax slot 01 keeps the total after its VAT test on the sales side", 1, false, "frmSales", true, slot(5, 1, 0), "0",
      true, "30.00", "1000"},
     {"tax slot 01 deducts on the purchase side", 1, false, "frmPurchase", true, slot(5, 1, 0, 0, 1), "0", true, "30.00",
-     "970.00"},
-    {"tax slot 01 deducts after its CST test", 1, false, "frmSales", false, slot(5, 0, 1), "0", true, "30.00",
-     "970.00"},
-    {"tax slot 01 charged and deducted", 1, false, "frmSales", true, slot(5, 1, 0), "5", true, "50.00", "950.00"},
+     "970"},
+    {"tax slot 01 deducts after its CST test", 1, false, "frmSales", false, slot(5, 0, 1), "0", true, "30.00", "970"},
+    {"tax slot 01 charged and deducted", 1, false, "frmSales", true, slot(5, 1, 0), "5", true, "50.00", "950"},
     {"a slot of the other side", 2, false, "frmPurchase", true, slot(5, 1, 0), "5", true, "30.00", "1000"},
     {"a purchase slot on the purchase order", 2, false, "frmPOMaster", true, slot(5, 1, 0, 0, 1), "5", false, "50.00",
      "1000"},
@@ -117,13 +116,13 @@ const std::vector<ChargeCase> kChargeCases = {
     {"item-wise tax: switched off", 3, true, "frmSales", true, slot(5, 0, 0, 1, 0, 0), "5", true, "30.00", "1000"},
     {"item-wise tax: the other side", 3, true, "frmPurchase", true, slot(5, 0, 0), "5", true, "30.00", "1000"},
     {"other charge 01 of neither kind and no side is still deducted", 8, false, "frmSales", true, slot(5, 0, 0, 0, 0),
-     "5", true, "30.00", "970.00"},
-    {"other charge 02 likewise", 9, false, "frmPurchase", true, slot(5, 0, 0, 1, 0), "5", true, "30.00", "970.00"},
+     "5", true, "30.00", "970"},
+    {"other charge 02 likewise", 9, false, "frmPurchase", true, slot(5, 0, 0, 1, 0), "5", true, "30.00", "970"},
     {"other charge 03 is passed over", 10, false, "frmSales", true, slot(5, 0, 0, 0, 0), "5", true, "30.00", "1000"},
     {"other charge 01 of neither kind on its side", 8, false, "frmSales", true, slot(5, 0, 0), "5", true, "50.00",
-     "950.00"},
+     "950"},
     {"other charge 03 of neither kind on its side", 10, false, "frmSales", true, slot(5, 0, 0), "5", true, "50.00",
-     "950.00"},
+     "950"},
     {"other charge 02 of the VAT kind", 9, false, "frmSales", true, slot(5, 1, 0), "5", false, "50.00", "1000"},
     {"other charge 03 under item-wise tax", 10, true, "frmSales", true, slot(5, 0, 0), "5", true, "50.00", "1000"},
 };
@@ -204,26 +203,18 @@ TEST_F(ChargesTest, TheSlotsSeeEachOtherInTheirOrder) {
     EXPECT_EQ(doc.slotText(2), "45.00");
     EXPECT_EQ(doc.slotText(8), "82.50");  // (20 + 45 + 100) / 2
     EXPECT_EQ(doc.slotText(9), "8.75");   // (855 + 20) / 100
-    EXPECT_EQ(doc.frm.txtItemTotalValue().Text, "855.00");
+    EXPECT_EQ(doc.frm.txtItemTotalValue().Text, "855");
 }
 
-TEST_F(ChargesTest, ADeductionLeavesTheItemTotalAsAnAmount) {
-    struct Case {
-        QString itemTotal, percent, slotAmount, total;
-    } cases[] = {
-        {"1234.58", "12.5", "154.32", "1080.26"},  // 154.3225
-        {"1000", "12.5", "125.00", "875.00"},      // whole, still written as every amount box is
-    };
+TEST_F(ChargesTest, ADeductionLeavesTheItemTotalAsPlainNumberText) {
     setSlot(3, slot(12.5, 0, 0));
-    for (const Case& c : cases) {
-        TestDocument doc("frmSales");
-        doc.frm.percentBox(3).Text = c.percent;
-        doc.frm.percentBox(3).BackColor = kDeductionColor;
-        doc.frm.txtItemTotalValue().Text = c.itemTotal;
-        Cal_Charges(doc.frm, true);
-        EXPECT_EQ(doc.slotText(3), c.slotAmount);
-        EXPECT_EQ(doc.frm.txtItemTotalValue().Text, c.total);
-    }
+    TestDocument doc("frmSales");
+    doc.frm.percentBox(3).Text = "12.5";
+    doc.frm.percentBox(3).BackColor = kDeductionColor;
+    doc.frm.txtItemTotalValue().Text = "1234.58";
+    Cal_Charges(doc.frm, true);
+    EXPECT_EQ(doc.slotText(3), "154.32");                    // 154.3225
+    EXPECT_EQ(doc.frm.txtItemTotalValue().Text, "1080.26");  // 1234.58 - 154.32
 }
 
 TEST_F(ChargesTest, AFormulaColumnWithoutTextStopsTheRecomputationAtThatSlot) {

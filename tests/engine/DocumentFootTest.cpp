@@ -106,8 +106,8 @@ TEST_F(DocumentFootTest, WithoutItemWiseTaxEverySlotIsChargedAndTheDiscountDeduc
 
     bill.recompute();
     // P&F 2 % of 450 = 9.00; tax 01 5 % = 22.50; tax 02 12.5 % = 56.25; the discount 10 % = 45.00 lowers
-    // the item total to 405.00; freight 2 % of 405 + 9 + 22.50 + 56.25 = 9.855, shown 9.86.
-    const Foot expected{"405.00", "9.00", "22.50", "56.25", "45.00", "9.86"};
+    // the item total to 405; freight 2 % of 405 + 9 + 22.50 + 56.25 = 9.855, shown 9.86.
+    const Foot expected{"405", "9.00", "22.50", "56.25", "45.00", "9.86"};
     EXPECT_EQ(footOf(bill), expected);
     bill.recompute();
     EXPECT_EQ(footOf(bill), expected) << "the item total comes from the lines again";
@@ -117,7 +117,7 @@ TEST_F(DocumentFootTest, WithoutItemWiseTaxEverySlotIsChargedAndTheDiscountDeduc
     bill.frm.percentBox(1).Text = "4";
     bill.recompute();
     EXPECT_EQ(bill.slotText(1), "22.50");
-    EXPECT_EQ(bill.frm.txtItemTotalValue().Text, "405.00");
+    EXPECT_EQ(bill.frm.txtItemTotalValue().Text, "405");
     EXPECT_EQ(loggedTotal(), 0);
 }
 

@@ -400,9 +400,9 @@ SlotSetup slotOf(double percent, int vat, int cst, int sales = 1) {
 
 TEST_F(SalesArithmeticTest, ADeductionSlotIsTakenOffTheItemTotalOncePerRecomputation) {
     const std::vector<SlotCase> cases = {
-        {"charged slot of neither kind: the charges take it off", false, 3, slotOf(2, 0, 0), "-", "2", "0", "490.00",
+        {"charged slot of neither kind: the charges take it off", false, 3, slotOf(2, 0, 0), "-", "2", "0", "490",
          "490.00"},
-        {"charged VAT slot 01: the charges take it off", false, 1, slotOf(2, 1, 0), "-", "2", "0", "490.00", "490.00"},
+        {"charged VAT slot 01: the charges take it off", false, 1, slotOf(2, 1, 0), "-", "2", "0", "490", "490.00"},
         {"VAT slot 01 at 0 %: passed over by the charges", false, 1, slotOf(0, 1, 0), "-", "0", "5", "495.00",
          "495.00"},
         {"slot 01 at 2 % passed over: kept", false, 1, slotOf(2, 0, 1), "-", "2", "5", "500.00", "500.00"},
