@@ -31,19 +31,6 @@ const QString kOpeningLot = QStringLiteral("OP");
 
 bool same(double a, double b) { return std::fabs(a - b) < 1e-6; }
 
-// Hands the caller's current item back however the routine ends.
-class UnitKeeper {
-  public:
-    explicit UnitKeeper(SalesDocument& doc) : doc_(doc), saved_(doc.itemUnit()) {}
-    ~UnitKeeper() { doc_.setItemUnit(saved_); }
-    UnitKeeper(const UnitKeeper&) = delete;
-    UnitKeeper& operator=(const UnitKeeper&) = delete;
-
-  private:
-    SalesDocument& doc_;
-    ItemUnit saved_;
-};
-
 // Logs a fault under the routine's name and goes on.
 void logFault(const char* procedure, const QString& text) {
     guarded("modSales", procedure, [&] { throw RuntimeError(5, QStringLiteral("modSales"), text); });
@@ -160,7 +147,7 @@ double number(const Recordset& rs, const char* name) {
 // Add_FreeItems_WithStock, with the free item's unit when the caller has looked it up already.
 void freeWithStock(SalesDocument& doc, int boughtItemCode, int freeItemCode, int gridRow, double& freeQuantity,
                    double rate, const ItemUnit* freeUnit) {
-    UnitKeeper keeper(doc);
+    ItemUnitKeeper keeper(doc);
     guarded("modSales", "Add_FreeItems_WithStock", [&] {
         if (!(freeQuantity > 0)) return;
         doc.setItemUnit(freeUnit ? *freeUnit : SalesDocument::unitOf(freeItemCode));
@@ -226,7 +213,7 @@ void freeWithStock(SalesDocument& doc, int boughtItemCode, int freeItemCode, int
 // Add_FreeItems_WithOutStock, likewise.
 void freeWithoutStock(SalesDocument& doc, int boughtItemCode, int freeItemCode, double freeQuantity, double rate,
                       const ItemUnit* freeUnit) {
-    UnitKeeper keeper(doc);
+    ItemUnitKeeper keeper(doc);
     guarded("modSales", "Add_FreeItems_WithOutStock", [&] {
         if (!(freeQuantity > 0)) return;
         const double price = openingPrice(freeItemCode, true);
@@ -243,44 +230,59 @@ void freeWithoutStock(SalesDocument& doc, int boughtItemCode, int freeItemCode, 
 
 }  // namespace
 
+QList<QuantityOffer> runningQuantityOffers(int soldItemCode, const QDate& billDate, int freeItemCode,
+                                           const char* procedure) {
+    QString sql = QStringLiteral(
+        "SELECT SalesItemCode, SalesItemQuantity, FreeItemCode, FreeItemQuantity FROM ITEMFREEOFFER "
+        "WHERE SalesItemCode = ? AND EffectiveDateFrom <= ? AND EffectiveDateTo >= ? "
+        "AND COALESCE(Blocked, 0) <> 1");
+    Binds binds{soldItemCode, billDate, billDate};
+    if (freeItemCode > 0) {
+        sql += QStringLiteral(" AND FreeItemCode = ?");
+        binds.append(freeItemCode);
+    }
+    sql += QStringLiteral(" ORDER BY FreeRefNo, FreeItemCode");
+    Recordset rs = gConnection.OpenRecordset(sql, binds);
+    // Every offer read is of the item sold: its unit is looked up once.
+    const ItemUnit soldUnit = rs.eof() ? ItemUnit{} : SalesDocument::unitOf(soldItemCode);
+    QList<QuantityOffer> offers;
+    for (; !rs.eof(); rs.MoveNext()) {
+        QuantityOffer offer;
+        offer.soldItem = rs["SalesItemCode"].toInt();
+        offer.freeItem = rs["FreeItemCode"].toInt();
+        offer.soldQuantity = countOf(soldUnit, number(rs, "SalesItemQuantity"));
+        if (!(offer.soldQuantity > 0)) {
+            if (procedure)
+                logFault(procedure, QStringLiteral("Offer of item %1 for free item %2 asks for no quantity")
+                                        .arg(offer.soldItem)
+                                        .arg(offer.freeItem));
+            continue;
+        }
+        offer.freeUnit = SalesDocument::unitOf(offer.freeItem);
+        offer.freeQuantity = countOf(offer.freeUnit, number(rs, "FreeItemQuantity"));
+        offers << offer;
+    }
+    return offers;
+}
+
+qint64 timesEarned(double quantity, double offerQuantity) {
+    return offerQuantity > 0 ? qint64(std::floor(quantity / offerQuantity + 1e-9)) : 0;
+}
+
 void Add_FreeItems(SalesDocument& doc, int soldItemCode, int gridRow, double soldQuantity, double rate,
                    int freeItemCode) {
-    UnitKeeper keeper(doc);
+    ItemUnitKeeper keeper(doc);
     guarded("modSales", "Add_FreeItems", [&] {
-        const QDate billDate = doc.dtpSalesDate();
-        QString sql = QStringLiteral(
-            "SELECT SalesItemCode, SalesItemQuantity, FreeItemCode, FreeItemQuantity FROM ITEMFREEOFFER "
-            "WHERE SalesItemCode = ? AND EffectiveDateFrom <= ? AND EffectiveDateTo >= ? "
-            "AND COALESCE(Blocked, 0) <> 1");
-        Binds binds{soldItemCode, billDate, billDate};
-        if (freeItemCode > 0) {
-            sql += QStringLiteral(" AND FreeItemCode = ?");
-            binds.append(freeItemCode);
-        }
-        sql += QStringLiteral(" ORDER BY FreeRefNo, FreeItemCode");
-        Recordset rs = gConnection.OpenRecordset(sql, binds);
-        // Every offer read is of the item sold: its unit is looked up once.
-        const ItemUnit soldUnit = rs.eof() ? ItemUnit{} : SalesDocument::unitOf(soldItemCode);
-        for (; !rs.eof(); rs.MoveNext()) {
-            const int bought = rs["SalesItemCode"].toInt();
-            const int freeItem = rs["FreeItemCode"].toInt();
-            const double need = countOf(soldUnit, number(rs, "SalesItemQuantity"));
-            if (!(need > 0)) {
-                logFault(
-                    "Add_FreeItems",
-                    QStringLiteral("Offer of item %1 for free item %2 asks for no quantity").arg(bought).arg(freeItem));
-                continue;
-            }
-            if (need > soldQuantity + 1e-9) continue;
-            const ItemUnit freeUnit = SalesDocument::unitOf(freeItem);
-            const double unit = countOf(freeUnit, number(rs, "FreeItemQuantity"));
-            const qint64 multiples = qint64(std::floor(soldQuantity / need + 1e-9));
-            if (multiples <= 0 || !(unit > 0)) continue;
-            double free = double(multiples) * unit;
-            if (CONTROLS.StockCheckingYN && IsStockRequired(freeItem))
-                freeWithStock(doc, bought, freeItem, gridRow, free, rate, &freeUnit);
+        for (const QuantityOffer& offer :
+             runningQuantityOffers(soldItemCode, doc.dtpSalesDate(), freeItemCode, "Add_FreeItems")) {
+            if (offer.soldQuantity > soldQuantity + 1e-9) continue;
+            const qint64 multiples = timesEarned(soldQuantity, offer.soldQuantity);
+            if (multiples <= 0 || !(offer.freeQuantity > 0)) continue;
+            double free = double(multiples) * offer.freeQuantity;
+            if (CONTROLS.StockCheckingYN && IsStockRequired(offer.freeItem))
+                freeWithStock(doc, offer.soldItem, offer.freeItem, gridRow, free, rate, &offer.freeUnit);
             else
-                freeWithoutStock(doc, bought, freeItem, free, rate, &freeUnit);
+                freeWithoutStock(doc, offer.soldItem, offer.freeItem, free, rate, &offer.freeUnit);
         }
     });
 }
@@ -296,7 +298,7 @@ void Add_FreeItems_WithOutStock(SalesDocument& doc, int boughtItemCode, int free
 }
 
 void Remove_FreeItems(SalesDocument& doc, int boughtItemCode, int freeItemCode, double rate, double& freeQuantity) {
-    UnitKeeper keeper(doc);
+    ItemUnitKeeper keeper(doc);
     guarded("modSlaes", "Remove_FreeItems", [&] {
         if (!(freeQuantity > 0)) return;
         doc.setItemUnit(freeItemCode);
@@ -334,7 +336,7 @@ void Renumber_SlNo(SalesDocument& doc) {
 }
 
 void Removed_FreeItems_For_SalesAmount(SalesDocument& doc, int freeItemCode, int key) {
-    UnitKeeper keeper(doc);
+    ItemUnitKeeper keeper(doc);
     guarded("modSales", "Removed_FreeItems_For_SalesAmount", [&] {
         doc.setItemUnit(freeItemCode);
         const bool stockKept = IsStockRequired(freeItemCode);
@@ -350,7 +352,7 @@ void Removed_FreeItems_For_SalesAmount(SalesDocument& doc, int freeItemCode, int
 }
 
 void Add_FreeItems_For_SalesAmount(SalesDocument& doc, int key) {
-    UnitKeeper keeper(doc);
+    ItemUnitKeeper keeper(doc);
     guarded("modSales", "Add_FreeItems_For_SalesAmount", [&] {
         Calculate_OfferAmount(doc);
 

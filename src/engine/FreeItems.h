@@ -13,6 +13,22 @@ namespace kavrol {
 // The name cell's colour of a free line.
 inline constexpr qint64 kFreeLineColor = 65280;
 
+// A running item quantity offer: its quantities as counts of each item's unit.
+struct QuantityOffer {
+    int soldItem = 0;
+    int freeItem = 0;
+    double soldQuantity = 0;
+    double freeQuantity = 0;
+    ItemUnit freeUnit;
+};
+// The offers of the sold item (only those of freeItemCode when it is above 0) running on the bill date:
+// EffectiveDateFrom <= date <= EffectiveDateTo and not blocked. An offer that asks for no quantity is
+// left out, and logged under procedure unless it is null.
+QList<QuantityOffer> runningQuantityOffers(int soldItemCode, const QDate& billDate, int freeItemCode,
+                                           const char* procedure);
+// Whole times a quantity earns an offer's quantity.
+qint64 timesEarned(double quantity, double offerQuantity);
+
 // Applies the running offers of the sold item (only those of freeItemCode when it is above 0) to the sold
 // quantity: whole multiples of each offer's quantity earn its free quantity, drawn from stock lots when
 // stock checking is on and the free item is stock-kept, otherwise booked without stock.

@@ -274,4 +274,17 @@ class SalesDocument : public DocumentModel {
     ItemUnit unit_;
 };
 
+// Hands the document's current item unit back, however the routine that looks up other items ends.
+class ItemUnitKeeper {
+  public:
+    explicit ItemUnitKeeper(SalesDocument& doc) : doc_(doc), saved_(doc.itemUnit()) {}
+    ~ItemUnitKeeper() { doc_.setItemUnit(saved_); }
+    ItemUnitKeeper(const ItemUnitKeeper&) = delete;
+    ItemUnitKeeper& operator=(const ItemUnitKeeper&) = delete;
+
+  private:
+    SalesDocument& doc_;
+    ItemUnit saved_;
+};
+
 }  // namespace kavrol

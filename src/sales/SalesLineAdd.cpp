@@ -61,51 +61,6 @@ bool same(double a, double b) { return std::fabs(a - b) < 1e-6; }
 
 int cellCode(const GridModel& grid, int row, int col) { return int(Val(grid.TextMatrix(row, col))); }
 
-// Hands the caller's current item back however the routine ends.
-class UnitKeeper {
-  public:
-    explicit UnitKeeper(SalesDocument& doc) : doc_(doc), saved_(doc.itemUnit()) {}
-    ~UnitKeeper() { doc_.setItemUnit(saved_); }
-    UnitKeeper(const UnitKeeper&) = delete;
-    UnitKeeper& operator=(const UnitKeeper&) = delete;
-
-  private:
-    SalesDocument& doc_;
-    ItemUnit saved_;
-};
-
-// One running quantity offer of the item on the bill date: the same window Add_FreeItems applies.
-struct Offer {
-    int soldItem = 0;
-    int freeItem = 0;
-    double soldQuantity = 0;  // counts of the sold item's unit
-    double freeQuantity = 0;  // counts of the free item's unit
-};
-
-QList<Offer> runningOffers(int itemCode, const QDate& billDate) {
-    Recordset rs = gConnection.OpenRecordset(
-        QStringLiteral("SELECT SalesItemCode, SalesItemQuantity, FreeItemCode, FreeItemQuantity FROM ITEMFREEOFFER "
-                       "WHERE SalesItemCode = ? AND EffectiveDateFrom <= ? AND EffectiveDateTo >= ? "
-                       "AND COALESCE(Blocked, 0) <> 1 ORDER BY FreeRefNo, FreeItemCode"),
-        {itemCode, billDate, billDate});
-    QList<Offer> offers;
-    for (; !rs.eof(); rs.MoveNext()) {
-        Offer offer;
-        offer.soldItem = rs["SalesItemCode"].toInt();
-        offer.freeItem = rs["FreeItemCode"].toInt();
-        const double sold = rs["SalesItemQuantity"].isNull() ? 0 : rs["SalesItemQuantity"].toDouble();
-        const double free = rs["FreeItemQuantity"].isNull() ? 0 : rs["FreeItemQuantity"].toDouble();
-        offer.soldQuantity = countOf(SalesDocument::unitOf(offer.soldItem), sold);
-        offer.freeQuantity = countOf(SalesDocument::unitOf(offer.freeItem), free);
-        // An offer that asks for nothing is never earned.
-        if (offer.soldQuantity > 0) offers << offer;
-    }
-    return offers;
-}
-
-// Whole times a quantity earns an offer, as Add_FreeItems counts them.
-double timesEarned(double quantity, double offerQuantity) { return std::floor(quantity / offerQuantity + 1e-9); }
-
 // The strip's line into grid row r: Add_Item writes a new row, Edit_Item rewrites the row taken back.
 void writeLine(SalesDocument& doc, int r, bool adding, int groupCode) {
     GridModel& grid = doc.grdItem();
@@ -384,17 +339,17 @@ void SalesLineEntry::Edit_Item(bool clearAfterwards) {
 }
 
 void SalesLineEntry::Edit_FreeItems(int itemCode, double oldQuantity, double newQuantity, int row, double rate) {
-    UnitKeeper keeper(doc_);
+    ItemUnitKeeper keeper(doc_);
     run("Edit_FreeItems", [&] {
         const double o = oldQuantity, n = newQuantity;
         if (same(o, n)) return;
         // What the old quantity earned goes, offer by offer; each free item is then earned afresh once, as
         // Add_FreeItems applies every offer of the item for that free item.
         QList<int> earnAgain;
-        for (const Offer& offer : runningOffers(itemCode, doc_.dtpSalesDate())) {
+        for (const QuantityOffer& offer : runningQuantityOffers(itemCode, doc_.dtpSalesDate(), 0, nullptr)) {
             const double e = offer.soldQuantity;
             if (o >= e) {
-                double free = timesEarned(o, e) * offer.freeQuantity;
+                double free = double(timesEarned(o, e)) * offer.freeQuantity;
                 Remove_FreeItems(doc_, offer.soldItem, offer.freeItem, rate, free);
             }
             if (e <= n && !earnAgain.contains(offer.freeItem)) earnAgain << offer.freeItem;
@@ -404,11 +359,11 @@ void SalesLineEntry::Edit_FreeItems(int itemCode, double oldQuantity, double new
 }
 
 void SalesLineEntry::RemFreeItems(int itemCode, double quantity, double rate) {
-    UnitKeeper keeper(doc_);
+    ItemUnitKeeper keeper(doc_);
     run("RemFreeItems", [&] {
-        for (const Offer& offer : runningOffers(itemCode, doc_.dtpSalesDate())) {
+        for (const QuantityOffer& offer : runningQuantityOffers(itemCode, doc_.dtpSalesDate(), 0, nullptr)) {
             if (offer.soldQuantity > quantity) continue;
-            double free = timesEarned(quantity, offer.soldQuantity) * offer.freeQuantity;
+            double free = double(timesEarned(quantity, offer.soldQuantity)) * offer.freeQuantity;
             Remove_FreeItems(doc_, offer.soldItem, offer.freeItem, rate, free);
         }
     });
