@@ -346,6 +346,11 @@ void KForm::handle(const char* procedure, const std::function<void()>& body) {
     } catch (...) {
         reportUnhandledError(formName(), QString::fromLatin1(procedure), std::current_exception());
     }
+    try {
+        handled(procedure);
+    } catch (...) {
+        reportUnhandledError(formName(), QString::fromLatin1(procedure), std::current_exception());
+    }
 }
 
 void KForm::closeEvent(QCloseEvent* event) {
