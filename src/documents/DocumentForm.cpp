@@ -246,7 +246,7 @@ void DocumentForm::buildFoot() {
     binder_.onShow([offerCaption, offerSales, offerPercent, offerDiscount, pointsCaption, points] {
         const bool offer = !offerSales->isHidden() || !offerPercent->isHidden() || !offerDiscount->isHidden();
         if (offerCaption->isHidden() == offer) offerCaption->setVisible(offer);
-        if (pointsCaption->isHidden() == points->isHidden()) pointsCaption->setVisible(!points->isHidden());
+        if (pointsCaption->isHidden() != points->isHidden()) pointsCaption->setVisible(!points->isHidden());
     });
     for (QWidget* w : {static_cast<QWidget*>(offerCaption), static_cast<QWidget*>(pointsCaption)}) {
         QSizePolicy policy = w->sizePolicy();

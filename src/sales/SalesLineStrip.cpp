@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QFocusEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/GridSearch.h"
 #include "core/modGenRoutines.h"
@@ -53,10 +53,15 @@ int visibleColumnsWidth(const QTableView* view) {
 SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches switches, QWidget* parent)
     : QWidget(parent), form_(form), doc_(doc), switches_(switches) {
     setObjectName(QStringLiteral("picItemDetails"));
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(1);
+    // Two lines: the item and its stock, then the figures of the line and its buttons.
+    auto* lines = new QVBoxLayout(this);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    for (QHBoxLayout*& line : lines_) {
+        line = new QHBoxLayout;
+        line->setSpacing(4);
+        lines->addLayout(line);
+    }
     DocumentBinder& binder = form_.binder();
 
     QLineEdit* refNo = lineBox("txtItemRefNo", false);
@@ -65,8 +70,7 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
 
     QLineEdit* name = lineBox("txtItemName", false);
     name->setMinimumWidth(boxWidth(this, "MMMMMMMMMMMM"));
-    addColumn(caption("lblItemName", QStringLiteral("Product Name"), name), name);
-    grid->setColumnStretch(column_ - 1, 1);
+    addColumn(caption("lblItemName", QStringLiteral("Product Name"), name), name, 1);
 
     if (switches_.itemButtons) {
         auto* buttons = new QWidget(this);
@@ -104,6 +108,7 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
     tabStops_ << expiry;
     addColumn(modelCaption("lblExpiryDateLabel", expiry), expiry);
 
+    line_ = 1;
     QLineEdit* quantity = lineBox("txtItemQuantity", true);
     quantity->setFixedWidth(boxWidth(this, "000000.000"));
     addColumn(caption("lblItemQuantity", QStringLiteral("Quantity"), quantity), quantity);
@@ -144,6 +149,7 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
         addColumn(caption("lblItemValue", QStringLiteral("Value"), value2), value2);
     }
 
+    line_ = 0;
     auto* stock = textLabel(this, QString(), "lblCurrentStk");
     stock->setMinimumWidth(boxWidth(this, "00000.00"));
     stock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -152,6 +158,15 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
     controls_.insert(QStringLiteral("lblCurrentStk"), stock);
     addColumn(caption("lblCurrentStock", QStringLiteral("Stock"), nullptr), stock);
 
+    // The item's prices beside its stock, out of the tab order.
+    for (const auto& [boxName, text] : {std::pair{"txtMRPPrice", "MRP"}, std::pair{"txtDealerPrice", "Dealer"}}) {
+        if (!doc_.hasControl(QString::fromLatin1(boxName))) continue;
+        QLineEdit* box = lineBox(boxName, false);
+        tabStops_.removeAll(box);
+        box->setFixedWidth(boxWidth(this, "00000.00"));
+        addColumn(caption(nullptr, QString::fromLatin1(text), box), box);
+    }
+    line_ = 1;
     for (const char* buttonName : {"btnItemAdd", "btnItemRemove"}) {
         const QString key = QString::fromLatin1(buttonName);
         QPushButton* button = commandButton(this, buttonName, QString());
@@ -161,20 +176,14 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
         addColumn(nullptr, button);
     }
 
-    // The line's prices and notes stand after the buttons, out of the tab order.
-    for (const auto& [boxName, text] : {std::pair{"txtMRPPrice", "MRP"}, std::pair{"txtDealerPrice", "Dealer"}}) {
-        if (!doc_.hasControl(QString::fromLatin1(boxName))) continue;
-        QLineEdit* box = lineBox(boxName, false);
-        tabStops_.removeAll(box);
-        box->setFixedWidth(boxWidth(this, "00000.00"));
-        addColumn(caption(nullptr, QString::fromLatin1(text), box), box);
-    }
     if (doc_.hasControl(QStringLiteral("txtItemNotes"))) {
         QLineEdit* notes = lineBox("txtItemNotes", false);
         tabStops_.removeAll(notes);
         notes->setFixedWidth(boxWidth(this, "MMMMM"));
         addColumn(nullptr, notes);
     }
+
+    lines_[1]->addStretch(1);
 
     grdIdSearch_ = createIdSearchGrid(&form_);
     controls_.insert(QStringLiteral("grdIdSearch"), grdIdSearch_);
@@ -221,11 +230,12 @@ QLabel* SalesLineStrip::modelCaption(const char* name, QWidget* buddy) {
     return label;
 }
 
-void SalesLineStrip::addColumn(QLabel* captionLabel, QWidget* field) {
-    auto* grid = static_cast<QGridLayout*>(layout());
-    if (captionLabel) grid->addWidget(captionLabel, 0, column_);
-    grid->addWidget(field, 1, column_);
-    ++column_;
+void SalesLineStrip::addColumn(QLabel* captionLabel, QWidget* field, int stretch) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(1);
+    column->addWidget(captionLabel ? static_cast<QWidget*>(captionLabel) : new QLabel(this));
+    column->addWidget(field);
+    lines_[line_]->addLayout(column, stretch);
 }
 
 QWidget* SalesLineStrip::control(const QString& name) const { return controls_.value(name); }
@@ -263,9 +273,10 @@ void SalesLineStrip::showRateSelection() {
                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void SalesLineStrip::connectTo(SalesLineEntry& entry, Runner run) {
+void SalesLineStrip::connectTo(SalesLineEntry& entry, Runner run, KeyRunner runKey) {
     entry_ = &entry;
     run_ = std::move(run);
+    runKey_ = std::move(runKey);
     auto widget = [this](const char* name) { return control(QString::fromLatin1(name)); };
     auto fire = [this](const char* procedure, std::function<void(SalesLineEntry&)> body) {
         if (detached_ || !entry_) return;
@@ -354,7 +365,7 @@ bool SalesLineStrip::keyDown(QKeyEvent* key) {
     const bool enter = keyCode == 13;
     const int shift = vbShift(key);
     const auto& [procedure, handler] = it.value();
-    run_(procedure, [&] { handler(keyCode, shift); });
+    runKey_(procedure, keyCode, shift, handler);
     if (keyCode == 0) return true;
     if (!enter) return false;
     if (focus != lvwRate_) form_.moveOnAfterEnter(focus);

@@ -7,11 +7,13 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "sales/SalesLineEntry.h"
 
 class QDateEdit;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -33,6 +35,9 @@ class SalesLineStrip : public QWidget {
     };
     // Runs one handler of the line entry under its procedure name (the screen's handle()).
     using Runner = std::function<void(const char* procedure, const std::function<void()>& body)>;
+    // Runs one KeyDown handler: the handler may change the key code, and 0 swallows the key.
+    using KeyRunner = std::function<void(const char* procedure, int& keyCode, int shift,
+                                         const std::function<void(int&, int)>& handler)>;
 
     SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches switches, QWidget* parent = nullptr);
     ~SalesLineStrip() override;
@@ -53,7 +58,7 @@ class SalesLineStrip : public QWidget {
     void placePopups();
 
     // Sends the boxes' events to the handlers of the line entry through the runner.
-    void connectTo(SalesLineEntry& entry, Runner run);
+    void connectTo(SalesLineEntry& entry, Runner run, KeyRunner runKey);
     // The form's key preview for the strip: the focused box's KeyDown handler sees the key first; Enter
     // then moves on from where the focus is (the rate list takes its own Enter). True when the key is
     // spent.
@@ -68,7 +73,7 @@ class SalesLineStrip : public QWidget {
 
   private:
     QLineEdit* lineBox(const char* name, bool numeric);
-    void addColumn(QLabel* caption, QWidget* field);
+    void addColumn(QLabel* caption, QWidget* field, int stretch = 0);
     QLabel* caption(const char* name, const QString& text, QWidget* buddy);
     QLabel* modelCaption(const char* name, QWidget* buddy);
     void showRateSelection();
@@ -78,7 +83,8 @@ class SalesLineStrip : public QWidget {
     Switches switches_;
     QHash<QString, QWidget*> controls_;
     QList<QWidget*> tabStops_;
-    int column_ = 0;
+    std::array<QHBoxLayout*, 2> lines_{};
+    int line_ = 0;
 
     GridView* grdIdSearch_ = nullptr;
     GridView* grdBatch_ = nullptr;
@@ -88,6 +94,7 @@ class SalesLineStrip : public QWidget {
 
     SalesLineEntry* entry_ = nullptr;
     Runner run_;
+    KeyRunner runKey_;
     QHash<QObject*, std::function<void()>> lostFocus_, gotFocus_;
     QHash<QObject*, std::pair<const char*, std::function<void(int&, int)>>> keyDown_;
     int focusEvents_ = 0;

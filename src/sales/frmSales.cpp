@@ -55,8 +55,11 @@ frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
     handle("Form_Load", [this] { Form_Load(); });
 
     entry_ = std::make_unique<SalesLineEntry>(*doc_, *this);
-    strip_->connectTo(*entry_,
-                      [this](const char* procedure, const std::function<void()>& body) { lineEvent(procedure, body); });
+    strip_->connectTo(
+        *entry_, [this](const char* procedure, const std::function<void()>& body) { lineEvent(procedure, body); },
+        [this](const char* procedure, int& keyCode, int shift, const std::function<void(int&, int)>& handler) {
+            lineKeyDown(procedure, keyCode, shift, handler);
+        });
     connect(grdItem_, &QAbstractItemView::clicked, this,
             [this] { lineEvent("grdItem_Click", [this] { entry_->grdItem_Click(); }); });
     connect(grdItem_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -159,6 +162,11 @@ void frmSales::Form_Load() {
 }
 
 void frmSales::lineEvent(const char* procedure, const std::function<void()>& body) { handle(procedure, body); }
+
+void frmSales::lineKeyDown(const char* procedure, int& keyCode, int shift,
+                           const std::function<void(int&, int)>& handler) {
+    handle(procedure, [&] { handler(keyCode, shift); });
+}
 
 bool frmSales::Form_KeyDown(QKeyEvent* key) { return strip_->keyDown(key); }
 

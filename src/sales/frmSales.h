@@ -41,6 +41,8 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     bool Form_KeyDown(QKeyEvent* key) override;
     // Runs one handler of the line entry; every event of the strip and the grid comes through here.
     virtual void lineEvent(const char* procedure, const std::function<void()>& body);
+    virtual void lineKeyDown(const char* procedure, int& keyCode, int shift,
+                             const std::function<void(int&, int)>& handler);
 
   private:
     frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent);
