@@ -321,6 +321,14 @@ void DocumentForm::setEnterSelectsNext(QWidget* field, bool select) {
         noSelectAfterEnter_.insert(field);
 }
 
+bool DocumentForm::Form_KeyDown(QKeyEvent* key) {
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (!noSelectAfterEnter_.contains(focus)) return false;
+    moveOnAfterEnter(focus);
+    return true;
+}
+
 void DocumentForm::moveOnAfterEnter(QWidget* from) {
     QWidget* now = QApplication::focusWidget();
     if (!now || !isAncestorOf(now)) now = from;

@@ -65,6 +65,8 @@ class DocumentForm : public KForm {
     void moveOnAfterEnter(QWidget* from);
 
   protected:
+    // Enter in a field that selects no text after it moves on here; every other key goes on.
+    bool Form_KeyDown(QKeyEvent* key) override;
     void handled(const char* procedure) override;
     // The tab order of the form: the given fields (the header's, then the line entry's), then the foot's
     // and the buttons' in the order they were made.

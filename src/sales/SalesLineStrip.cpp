@@ -255,7 +255,14 @@ void SalesLineStrip::placeBatchList(SalesLineScreen::BatchPlace place) {
 
 void SalesLineStrip::placePopups() {
     // The type-ahead fill puts the list where its caller's twips say; it belongs under its box.
-    if (!grdIdSearch_->isHidden() && !idSearchUnder_.isEmpty()) placeIdSearch(idSearchUnder_);
+    if (!grdIdSearch_->isHidden()) {
+        QString under = idSearchUnder_;
+        if (under.isEmpty())
+            under = QApplication::focusWidget() == control(QStringLiteral("txtItemName"))
+                        ? QStringLiteral("txtItemName")
+                        : QStringLiteral("txtItemRefNo");
+        form_.placeBelow(grdIdSearch_, control(under));
+    }
     if (!grdBatch_->isHidden()) placeBatchList(batchPlace_);
     if (!lvwRate_->isHidden()) form_.placeBelow(lvwRate_, control(QStringLiteral("txtItemRate")));
 }

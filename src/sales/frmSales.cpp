@@ -168,7 +168,7 @@ void frmSales::lineKeyDown(const char* procedure, int& keyCode, int shift,
     handle(procedure, [&] { handler(keyCode, shift); });
 }
 
-bool frmSales::Form_KeyDown(QKeyEvent* key) { return strip_->keyDown(key); }
+bool frmSales::Form_KeyDown(QKeyEvent* key) { return strip_->keyDown(key) || DocumentForm::Form_KeyDown(key); }
 
 QWidget* frmSales::widgetNamed(const QString& control) const {
     if (QWidget* w = strip_->control(control)) return w;

@@ -123,6 +123,22 @@ TEST_F(DocumentFormTest, AHiddenFieldKeepsItsPlace) {
     EXPECT_FALSE(form->note->isHidden());
 }
 
+TEST_F(DocumentFormTest, EnterMovesOnAndSelectsTheNextTextUnlessTheFieldSaysOtherwise) {
+    doc.txtAfter.Text = QStringLiteral("after");
+    doc.txtNote.Text = QStringLiteral("note");
+    form->showModel();
+    form->note->setFocus();
+    QTest::keyClick(form->note, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form->after);
+    EXPECT_EQ(form->after->selectedText(), "after");
+
+    form->setEnterSelectsNext(form->note, false);
+    form->note->setFocus();
+    QTest::keyClick(form->note, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form->after);
+    EXPECT_EQ(form->after->selectedText(), "");
+}
+
 TEST_F(DocumentFormTest, TheSaveButtonFollowsTheDocumentsMode) {
     EXPECT_EQ(form->saveButton()->text(), "&Save");
     doc.setMode(DocumentModel::Mode::Editing);
