@@ -116,7 +116,7 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
     // The rate list is the next stop after the quantity box while it shows.
     lvwRate_ = newListView(&doc_.lvwRate(), QStringLiteral("lvwRate"), &form_);
     lvwRate_->setSelectionMode(QAbstractItemView::SingleSelection);
-    makePopup(lvwRate_, visibleColumnsWidth(lvwRate_), 6);
+    makePopup(lvwRate_, visibleColumnsWidth(lvwRate_), 4);
     binder.bindPopup(lvwRate_, doc_.lvwRateBox());
     controls_.insert(QStringLiteral("lvwRate"), lvwRate_);
     tabStops_ << lvwRate_;
@@ -191,7 +191,7 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
     grdBatch_ = new GridView(&doc_.grdBatch(), &form_);
     grdBatch_->setObjectName(QStringLiteral("grdBatch"));
     grdBatch_->setFocusPolicy(Qt::NoFocus);
-    makePopup(grdBatch_, visibleColumnsWidth(grdBatch_), 6);
+    makePopup(grdBatch_, visibleColumnsWidth(grdBatch_), 5);
     binder.bindPopup(grdBatch_, doc_.grdBatchBox());
     controls_.insert(QStringLiteral("grdBatch"), grdBatch_);
 

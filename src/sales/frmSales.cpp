@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -44,6 +45,9 @@ frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
     grdItem_ = new GridView(&doc_->grdItem(), this);
     grdItem_->setObjectName(QStringLiteral("grdItem"));
     grdItem_->setFocusPolicy(Qt::ClickFocus);
+    // Room for about eight lines when the window has it.
+    grdItem_->setMinimumHeight(grdItem_->horizontalHeader()->sizeHint().height() +
+                               8 * grdItem_->verticalHeader()->defaultSectionSize() + 2 * grdItem_->frameWidth());
     setLineView(grdItem_);
 
     QList<QWidget*> tabs;
