@@ -111,6 +111,7 @@ class KForm : public QWidget {
     bool unloaded_ = false;
     bool unloading_ = false;
     bool captionsShown_ = false;
+    bool destroying_ = false;
     QPointer<QEventLoop> modalLoop_;
     QPointer<QScrollArea> scroller_;
     std::vector<std::pair<QPointer<QWidget>, std::function<int(int)>>> keyFilters_;

@@ -75,7 +75,9 @@ frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
 
 frmSales::~frmSales() {
     // The widgets go before the model they show, and no handler runs on the way.
-    strip_->detach();
+    SalesLineStrip* strip = strip_;
+    strip_ = nullptr;
+    strip->detach();
     releaseModel();
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
@@ -172,7 +174,9 @@ void frmSales::lineKeyDown(const char* procedure, int& keyCode, int shift,
     handle(procedure, [&] { handler(keyCode, shift); });
 }
 
-bool frmSales::Form_KeyDown(QKeyEvent* key) { return strip_->keyDown(key) || DocumentForm::Form_KeyDown(key); }
+bool frmSales::Form_KeyDown(QKeyEvent* key) {
+    return (strip_ && strip_->keyDown(key)) || DocumentForm::Form_KeyDown(key);
+}
 
 QWidget* frmSales::widgetNamed(const QString& control) const {
     if (QWidget* w = strip_->control(control)) return w;
