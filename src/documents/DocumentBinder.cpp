@@ -175,16 +175,30 @@ void DocumentBinder::bindPopup(QWidget* popup, TextBox& model) {
 void DocumentBinder::onShow(std::function<void()> step) { steps_.push_back(std::move(step)); }
 
 void DocumentBinder::show() {
-    if (detached_ || showing_) return;
+    if (detached_) return;
+    if (showing_) {
+        // A widget's change ran a handler half-way through (a focused box hidden or disabled loses the
+        // focus); its writes are shown by one more pass.
+        showAgain_ = true;
+        return;
+    }
     showing_ = true;
-    for (const Binding& binding : bindings_)
-        if (binding.widget) binding.show();
-    for (const auto& step : steps_) step();
+    for (int pass = 0; pass < 3; ++pass) {
+        showAgain_ = false;
+        for (const Binding& binding : bindings_)
+            if (binding.widget && !detached_) binding.show();
+        for (const auto& step : steps_)
+            if (!detached_) step();
+        if (!showAgain_ || detached_) break;
+    }
     showing_ = false;
+    if (detached_) detach();
 }
 
 void DocumentBinder::detach() {
     detached_ = true;
+    // A pass under way finishes on what it holds; show() lets go of it afterwards.
+    if (showing_) return;
     bindings_.clear();
     steps_.clear();
 }

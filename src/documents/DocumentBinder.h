@@ -62,6 +62,7 @@ class DocumentBinder : public QObject {
     std::vector<Binding> bindings_;
     std::vector<std::function<void()>> steps_;
     bool showing_ = false;
+    bool showAgain_ = false;
     bool detached_ = false;
 };
 
