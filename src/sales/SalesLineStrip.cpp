@@ -135,18 +135,18 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
         QLineEdit* percent = lineBox("txtDiscountPercent", true);
         percent->setFixedWidth(boxWidth(this, "00.00"));
         addColumn(modelCaption("lblDiscountPercent", percent), percent);
-        QLineEdit* value = lineBox("txtDiscountValue", true);
-        value->setFixedWidth(boxWidth(this, "00000.00"));
-        addColumn(modelCaption("lblDiscountValue", value), value);
+        QLineEdit* discount = lineBox("txtDiscountValue", true);
+        discount->setFixedWidth(boxWidth(this, "00000.00"));
+        addColumn(modelCaption("lblDiscountValue", discount), discount);
         QLineEdit* taxPercent = lineBox("txtTaxPrecentage", true);
         taxPercent->setFixedWidth(boxWidth(this, "00.00"));
         addColumn(caption("lblTaxPercentage", QStringLiteral("Tax %"), taxPercent), taxPercent);
         QLineEdit* taxValue = lineBox("txtTaxValue", true);
         taxValue->setFixedWidth(boxWidth(this, "00000.00"));
         addColumn(caption("lblTaxValue", QStringLiteral("Tax Value"), taxValue), taxValue);
-        QLineEdit* value2 = lineBox("txtItemValue", true);
-        value2->setFixedWidth(boxWidth(this, "0000000.00"));
-        addColumn(caption("lblItemValue", QStringLiteral("Value"), value2), value2);
+        QLineEdit* value = lineBox("txtItemValue", true);
+        value->setFixedWidth(boxWidth(this, "0000000.00"));
+        addColumn(caption("lblItemValue", QStringLiteral("Value"), value), value);
     }
 
     line_ = 0;
@@ -161,6 +161,7 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
     // The item's prices beside its stock, out of the tab order.
     for (const auto& [boxName, text] : {std::pair{"txtMRPPrice", "MRP"}, std::pair{"txtDealerPrice", "Dealer"}}) {
         if (!doc_.hasControl(QString::fromLatin1(boxName))) continue;
+        doc_.control(QString::fromLatin1(boxName)).TabStop = false;
         QLineEdit* box = lineBox(boxName, false);
         tabStops_.removeAll(box);
         box->setFixedWidth(boxWidth(this, "00000.00"));
@@ -177,6 +178,7 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
     }
 
     if (doc_.hasControl(QStringLiteral("txtItemNotes"))) {
+        doc_.txtItemNotes().TabStop = false;
         QLineEdit* notes = lineBox("txtItemNotes", false);
         tabStops_.removeAll(notes);
         notes->setFixedWidth(boxWidth(this, "MMMMM"));

@@ -154,7 +154,6 @@ void frmSales::Form_Load() {
     for (TextBox* box : {&controls.txtOfferSalesAmount(), &controls.txtOfferDisPercentage(),
                          &controls.txtOfferDiscountAmount(), &controls.txtEarnedPoints()})
         box->Visible = false;
-    for (TextBox* box : {&doc.txtMRPPrice(), &doc.txtDealerPrice(), &doc.txtItemNotes()}) box->TabStop = false;
 
     GridModel& grid = doc.grdItem();
     for (int col = 0; col < grid.Cols(); ++col) grid.setColWidth(col, 0);

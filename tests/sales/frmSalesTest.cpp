@@ -367,5 +367,20 @@ TEST_F(frmSalesTest, DropDownsSitUnderTheirBoxesAndTheBatchListBesideTheItemList
     EXPECT_EQ(w("lvwRate")->pos(), rate->mapTo(form, QPoint(0, rate->height())));
 }
 
+// The transfer out puts the same strip on its form: the boxes its document lacks are left out, and the rest
+// keep their order.
+TEST_F(KavrolTest, TheStripLeavesOutWhatTheTransferOutLacks) {
+    SalesDocument doc(SalesDocument::Kind::TransferOut);
+    DocumentForm form(SalesDocument::formName(SalesDocument::Kind::TransferOut), doc);
+    auto* strip = new SalesLineStrip(form, doc, {.itemButtons = false}, form.lineEntryBand());
+    for (const char* absent : {"txtDiscountPercent", "txtTaxValue", "txtItemValue", "txtMRPPrice", "cmdItemSearch"})
+        EXPECT_EQ(strip->control(QString::fromLatin1(absent)), nullptr) << absent;
+    QStringList stops;
+    for (QWidget* stop : strip->tabStops()) stops << stop->objectName();
+    EXPECT_EQ(stops, QStringList({"txtItemRefNo", "txtItemName", "txtBatchNo", "dtpExpiryDate", "txtItemQuantity",
+                                  "lvwRate", "txtItemRate", "btnItemAdd", "btnItemRemove"}));
+    EXPECT_EQ(form.footBand(), nullptr);
+}
+
 }  // namespace
 }  // namespace kavrol::test
