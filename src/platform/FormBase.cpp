@@ -213,6 +213,7 @@ KForm::KForm(const QString& formName, QWidget* parent) : QWidget(parent) {
 }
 
 KForm::~KForm() {
+    destroying_ = true;
     if (modalLoop_) modalLoop_->quit();
 }
 
@@ -343,6 +344,14 @@ void KForm::setKeyFilter(QWidget* box, std::function<int(int)> filter) {
 void KForm::handle(const char* procedure, const std::function<void()>& body) {
     try {
         body();
+    } catch (...) {
+        reportUnhandledError(formName(), QString::fromLatin1(procedure), std::current_exception());
+    }
+    // A control that loses the focus while the form is being destroyed still runs its handler; the form's
+    // own part is gone by then.
+    if (destroying_) return;
+    try {
+        handled(procedure);
     } catch (...) {
         reportUnhandledError(formName(), QString::fromLatin1(procedure), std::current_exception());
     }

@@ -79,6 +79,8 @@ class KForm : public QWidget {
     // Asked when the user closes the window with its close box; return false to keep it open.
     virtual bool queryUnload() { return true; }
     virtual void Form_Unload() {}
+    // Runs after every handler that went through handle(), a failed one too.
+    virtual void handled(const char* /*procedure*/) {}
 
     void closeEvent(QCloseEvent* event) override;
     // A modal form that hides itself (to be read by its caller) ends its modal showing.
@@ -109,6 +111,7 @@ class KForm : public QWidget {
     bool unloaded_ = false;
     bool unloading_ = false;
     bool captionsShown_ = false;
+    bool destroying_ = false;
     QPointer<QEventLoop> modalLoop_;
     QPointer<QScrollArea> scroller_;
     std::vector<std::pair<QPointer<QWidget>, std::function<int(int)>>> keyFilters_;
