@@ -96,10 +96,11 @@ class RateListsTest : public TaxEngineTest {
     }
     void batchMovement(const QString& table, const QString& key, const QString& seriesColumn, const QString& no,
                        int series, const QList<std::pair<QString, double>>& lines) {
+        int serial = 0;
         for (const auto& [batch, quantity] : lines)
-            exec(QString("INSERT INTO %1 (%2, %3, ItemCode, BatchNo, ItemQuantity) VALUES (?, ?, ?, ?, ?)")
+            exec(QString("INSERT INTO %1 (%2, SerialNo, %3, ItemCode, BatchNo, ItemQuantity) VALUES (?, ?, ?, ?, ?, ?)")
                      .arg(table, key, seriesColumn),
-                 {no, series, kBatchItem, batch, quantity});
+                 {no, ++serial, series, kBatchItem, batch, quantity});
     }
 
     // The rate list after filling it for the item, a row as its four cells joined by "|".
