@@ -38,9 +38,10 @@ double number(const Recordset& rs, const char* column) {
 QDate expiryOf(const QString& text) {
     const QString s = text.trimmed();
     if (s.isEmpty()) return {};
-    for (const QString& format :
-         {QStringLiteral("yyyy-MM-dd"), QStringLiteral("dd/MM/yyyy"), kExpiryFormat, QStringLiteral("MMM/yyyy")}) {
-        const QDate d = QLocale::c().toDate(format == QLatin1String("yyyy-MM-dd") ? s.left(10) : s, format);
+    const QDate iso = QDate::fromString(s.left(10), Qt::ISODate);
+    if (iso.isValid()) return iso;
+    for (const QString& format : {QStringLiteral("dd/MM/yyyy"), kExpiryFormat, QStringLiteral("MMM/yyyy")}) {
+        const QDate d = QLocale::c().toDate(s, format);
         if (d.isValid()) return d;
     }
     return {};
@@ -80,51 +81,67 @@ struct Movements {
     double sold = 0, salesReturned = 0, purchaseReturned = 0;
 };
 
-// The batch's sold, sales-returned and purchase-returned quantities by trimmed batch number, one pass over
-// each line table's (ItemCode, BatchNo, series) index.
-QHash<QString, Movements> movementsOf(int itemCode, bool filtered, int series) {
+// A batch number test for the typed text, bound: the trimmed number begins with it. Empty without text.
+struct BatchTest {
+    QString sql;
+    Binds binds;
+};
+
+BatchTest batchTest(const QString& text) {
+    if (text.isEmpty()) return {};
+    return {QStringLiteral(" AND SUBSTR(TRIM(BatchNo), 1, ?) = ?"), Binds{int(text.size()), text}};
+}
+
+// The batch's sold, sales-returned and purchase-returned quantities by trimmed batch number: for each way
+// its rows write the batch number, the sums over the line tables' (ItemCode, BatchNo, series) indexes.
+QHash<QString, Movements> movementsOf(int itemCode, bool filtered, int series, const QStringList& spellings) {
     struct Table {
+        const char* alias;
         const char* lines;
         const char* seriesColumn;
     };
-    constexpr Table tables[] = {
-        {"SALESITEMS", "SalesType"}, {"SALESRETURNITEMS", "Taxable"}, {"PURCHASERETURNITEMS", "FormNo"}};
-    QStringList parts;
-    Binds binds;
-    for (int kind = 0; kind < 3; ++kind) {
-        QString part = QStringLiteral("SELECT %1 AS Kind, BatchNo, SUM(ItemQuantity) AS Qty FROM %2 WHERE ItemCode = ?")
-                           .arg(kind)
-                           .arg(QLatin1String(tables[kind].lines));
-        binds << itemCode;
+    constexpr Table tables[] = {{"Sold", "SALESITEMS", "SalesType"},
+                                {"SalesReturned", "SALESRETURNITEMS", "Taxable"},
+                                {"PurchaseReturned", "PURCHASERETURNITEMS", "FormNo"}};
+    QStringList sums;
+    Binds sumBinds;
+    for (const Table& t : tables) {
+        QString sum = QStringLiteral(
+                          "(SELECT COALESCE(SUM(L.ItemQuantity), 0) FROM %1 L WHERE L.ItemCode = ? "
+                          "AND L.BatchNo = B.BatchNo")
+                          .arg(QLatin1String(t.lines));
+        sumBinds << itemCode;
         if (filtered) {
-            part += QStringLiteral(" AND %1 = ?").arg(QLatin1String(tables[kind].seriesColumn));
-            binds << series;
+            sum += QStringLiteral(" AND L.%1 = ?").arg(QLatin1String(t.seriesColumn));
+            sumBinds << series;
         }
-        parts << part + QStringLiteral(" GROUP BY BatchNo");
+        sums << sum + QStringLiteral(") AS ") + QLatin1String(t.alias);
     }
     QHash<QString, Movements> out;
-    for (Recordset rs = gConnection.OpenRecordset(parts.join(QStringLiteral(" UNION ALL ")), binds); !rs.eof();
-         rs.MoveNext()) {
-        Movements& m = out[rs["BatchNo"].text().trimmed()];
-        const double quantity = number(rs, "Qty");
-        switch (rs["Kind"].toInt()) {
-            case 0:
-                m.sold += quantity;
-                break;
-            case 1:
-                m.salesReturned += quantity;
-                break;
-            default:
-                m.purchaseReturned += quantity;
-                break;
+    // The batch numbers go in as a list of bound values, a few hundred to a statement.
+    constexpr int kPerStatement = 400;
+    for (int first = 0; first < spellings.size(); first += kPerStatement) {
+        const QStringList chunk = spellings.mid(first, kPerStatement);
+        Binds binds;
+        for (const QString& batch : chunk) binds << batch;
+        binds << sumBinds;
+        const QString sql =
+            QStringLiteral("WITH B (BatchNo) AS (VALUES %1) SELECT B.BatchNo, %2 FROM B")
+                .arg(QStringList(chunk.size(), QStringLiteral("(CAST(? AS TEXT))")).join(QStringLiteral(", ")),
+                     sums.join(QStringLiteral(", ")));
+        for (Recordset rs = gConnection.OpenRecordset(sql, binds); !rs.eof(); rs.MoveNext()) {
+            Movements& m = out[rs["BatchNo"].text().trimmed()];
+            m.sold += number(rs, "Sold");
+            m.salesReturned += number(rs, "SalesReturned");
+            m.purchaseReturned += number(rs, "PurchaseReturned");
         }
     }
     return out;
 }
 
 // The rows of every batch that matches, with the stored quantities before any movement is set against them.
-void readRows(int itemCode, const QString& text, bool filtered, int series, std::vector<BatchStockRow>& opening,
-              std::vector<BatchStockRow>& purchased) {
+void readRows(int itemCode, const QString& text, bool filtered, int series, const BatchTest& test,
+              std::vector<BatchStockRow>& opening, std::vector<BatchStockRow>& purchased, QStringList& spellings) {
     const auto matches = [&](const QString& batch) { return text.isEmpty() || batch.startsWith(text); };
 
     Recordset master = gConnection.OpenRecordset(
@@ -137,26 +154,30 @@ void readRows(int itemCode, const QString& text, bool filtered, int series, std:
          !rs.eof(); rs.MoveNext()) {
         const QString batch = rs["BatchNo"].text().trimmed();
         if (!matches(batch)) continue;
+        spellings << rs["BatchNo"].text();
         opening.push_back(
             {batch, expiryOf(rs["ExpiryDate"]), number(rs, "ItemQuantity"), number(rs, "SaleRate"), mrp, dealer, true});
     }
     std::stable_sort(opening.begin(), opening.end(), listedBefore);
 
+    // Grouped in the order of the (ItemCode, BatchNo, ExpiryDate, SaleRate, MRPPrice, DealerPrice, ...)
+    // index, which answers it alone; empty rates join the groups of 0 below.
     QString sql = QStringLiteral(
-        "SELECT BatchNo, ExpiryDate, COALESCE(SaleRate, 0) AS SaleRate, COALESCE(MRPPrice, 0) AS MRPPrice, "
-        "COALESCE(DealerPrice, 0) AS DealerPrice, SUM(ItemQuantity) AS Qty FROM PURCHASEITEMS WHERE ItemCode = ?");
+        "SELECT BatchNo, ExpiryDate, SaleRate, MRPPrice, DealerPrice, SUM(ItemQuantity) AS Qty FROM PURCHASEITEMS "
+        "WHERE ItemCode = ?");
     Binds binds{itemCode};
     if (filtered) {
         sql += QStringLiteral(" AND PurchaseType = ?");
         binds << series;
     }
-    sql += QStringLiteral(
-        " GROUP BY BatchNo, ExpiryDate, COALESCE(SaleRate, 0), COALESCE(MRPPrice, 0), COALESCE(DealerPrice, 0)");
+    sql += test.sql + QStringLiteral(" GROUP BY BatchNo, ExpiryDate, SaleRate, MRPPrice, DealerPrice");
+    binds << test.binds;
     // Batch numbers that differ only in blanks around them, or expiries written two ways, are one group.
     std::map<std::tuple<QString, QDate, double, double, double>, BatchStockRow> groups;
     for (Recordset rs = gConnection.OpenRecordset(sql, binds); !rs.eof(); rs.MoveNext()) {
         const QString batch = rs["BatchNo"].text().trimmed();
         if (!matches(batch)) continue;
+        spellings << rs["BatchNo"].text();
         BatchStockRow row{batch,
                           expiryOf(rs["ExpiryDate"]),
                           number(rs, "Qty"),
@@ -190,8 +211,12 @@ QHash<QString, BatchRows> byBatch(std::vector<BatchStockRow>& opening, std::vect
 void stockedRows(int itemCode, const QString& batchText, int series, std::vector<BatchStockRow>& opening,
                  std::vector<BatchStockRow>& purchased) {
     const bool filtered = !CONTROLS.DCRequiredYN && series != 0;
-    readRows(itemCode, batchText.trimmed(), filtered, series, opening, purchased);
-    const QHash<QString, Movements> movements = movementsOf(itemCode, filtered, series);
+    const QString text = batchText.trimmed();
+    const BatchTest test = batchTest(text);
+    QStringList spellings;
+    readRows(itemCode, text, filtered, series, test, opening, purchased, spellings);
+    spellings.removeDuplicates();
+    const QHash<QString, Movements> movements = movementsOf(itemCode, filtered, series, spellings);
     const QHash<QString, BatchRows> batches = byBatch(opening, purchased);
     for (auto it = batches.cbegin(); it != batches.cend(); ++it) {
         const Movements m = movements.value(it.key());
