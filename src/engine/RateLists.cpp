@@ -158,7 +158,7 @@ void addFreedRows(int itemCode, SalesDocument& form, const std::vector<PriceRow>
                 continue;
             }
             const auto [mrp, dealer] = lotPrices(itemCode, lot);
-            rows.push_back({lot.SalesPrice, freed, mrp, dealer, true, true});
+            rows.push_back({price, freed, mrp, dealer, true, true});
         }
     }
 }
