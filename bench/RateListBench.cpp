@@ -12,7 +12,6 @@ namespace kavrol::bench {
 namespace {
 
 void BM_Fill_Rate_New(benchmark::State& state) {
-    CONTROLS.PriceLookUpYN = true;
     SalesDocument doc(SalesDocument::Kind::Bill);
     doc.setItemUnit(kLotItemCode);
     int item = kLotItemCode;
