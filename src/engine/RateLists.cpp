@@ -71,9 +71,9 @@ struct Opening {
     double price = 0, stock = 0;
 };
 
-Opening readOpening(int itemCode, double saleRate, bool rateIncludesTax, double taxPercentage) {
+Opening readOpening(int itemCode, double saleRate, bool rateIncludesTax, double taxPercentage, SalesDocument& form) {
     Opening o;
-    const StockStatement q = Make_OpQry(itemCode, saleRate, rateIncludesTax, taxPercentage);
+    const StockStatement q = Make_OpQry(itemCode, saleRate, rateIncludesTax, taxPercentage, &form);
     if (q.isEmpty()) raiseError(kErrInvalidProcedureCall, QStringLiteral("modSales"), QStringLiteral("No query"));
     Recordset rs = gConnection.OpenRecordset(q.sql, q.binds);
     if (rs.eof()) return o;
@@ -87,9 +87,10 @@ struct PriceRow {
     double price = 0, stock = 0;
 };
 
-// The sale prices with stock, ascending, as the price query gives them.
-std::vector<PriceRow> readPrices(int itemCode) {
-    const StockStatement q = Make_PriceQry(itemCode, 0);
+// The sale prices with stock, or with a lot that the saved bill being edited holds, ascending, as the price
+// query gives them.
+std::vector<PriceRow> readPrices(int itemCode, SalesDocument& form) {
+    const StockStatement q = Make_PriceQry(itemCode, 0, &form);
     if (q.isEmpty()) raiseError(kErrInvalidProcedureCall, QStringLiteral("modSales"), QStringLiteral("No query"));
     std::vector<PriceRow> rows;
     for (Recordset rs = gConnection.OpenRecordset(q.sql, q.binds); !rs.eof(); rs.MoveNext())
@@ -174,7 +175,7 @@ void fillRateList(int itemCode, SalesDocument& form, bool rateIncludesTax, bool 
     if (master.found) {
         const double tax =
             form.hasControl(QStringLiteral("txtTaxPrecentage")) ? Val(form.txtTaxPrecentage().Text) : 0.0;
-        opening = readOpening(itemCode, master.saleRate, rateIncludesTax, tax);
+        opening = readOpening(itemCode, master.saleRate, rateIncludesTax, tax, form);
     }
     const double openingLeft =
         opening.found ? opening.stock - Get_FormStock(form, itemCode, kOpeningLot, 0, 0, 0) : 0.0;
@@ -185,7 +186,7 @@ void fillRateList(int itemCode, SalesDocument& form, bool rateIncludesTax, bool 
     };
 
     std::vector<RateRow> rows;
-    const std::vector<PriceRow> prices = readPrices(itemCode);
+    const std::vector<PriceRow> prices = readPrices(itemCode, form);
     if (prices.empty()) {
         if (opening.found) rows.push_back(openingRow(!transferOut));
     } else {

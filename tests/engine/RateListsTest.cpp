@@ -195,16 +195,17 @@ TEST_F(RateListsTest, AnEditedBillOffersWhatItsLoweredAndRemovedLinesFree) {
             b.lot(doc.lvwRemovedDupItem(), removed);
     };
     // At 10 the raise takes the 2 left; at 12 the lowered line gives 2 back; at 15 the removed line its
-    // saved 4. The sales screens offer nothing at a price without stock left (9, 30): their allocation
-    // cannot take it.
+    // saved 4. P4, emptied by the bill, stays listed at 9 with the 2 its lines give back, since the
+    // allocation can take them again; a purchase that is gone (30) has no lot to take from.
     SalesDocument bill(Kind::Bill);
     load(bill);
-    EXPECT_EQ(rateList(bill, kLotItem), QStringList({"12.00|17.00|15.00|11.00", "15.00|6.00|18.00|14.00"}));
-    // The transfer out offers them after the price rows, at 9 the two lines in one row.
+    EXPECT_EQ(rateList(bill, kLotItem),
+              QStringList({"9.00|2.00|11.00|8.50", "12.00|17.00|15.00|11.00", "15.00|6.00|18.00|14.00"}));
+    // The transfer out also offers what the gone purchase's line frees, after the price rows.
     SalesDocument transfer(Kind::TransferOut);
     load(transfer);
     EXPECT_EQ(rateList(transfer, kLotItem),
-              QStringList({"12.00|17.00|15.00|11.00", "15.00|6.00|18.00|14.00", "9|2.00|11|8.5", "30|1|0|0"}));
+              QStringList({"9.00|2.00|11.00|8.50", "12.00|17.00|15.00|11.00", "15.00|6.00|18.00|14.00", "30|1|0|0"}));
     EXPECT_EQ(loggedTotal(), 0);
 }
 
