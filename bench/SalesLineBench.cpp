@@ -83,11 +83,13 @@ struct Bill {
         doc.txtItemQuantity().Text = quantity;
         entry.txtItemQuantity_LostFocus();
     }
-    // The last paid line's row.
+    // The row of the lot item's paid line (its free lines carry no rate).
     int lastPaidRow() {
         GridModel& grid = doc.grdItem();
         for (int row = grid.Rows() - 1; row >= 1; --row)
-            if (grid.TextMatrix(row, SalesGridLayout::ItemCode).toInt() == kLotItemCode) return row;
+            if (grid.TextMatrix(row, SalesGridLayout::ItemCode).toInt() == kLotItemCode &&
+                grid.TextMatrix(row, SalesGridLayout::Rate).toDouble() > 0)
+                return row;
         return 0;
     }
 };
@@ -102,7 +104,7 @@ void BM_SalesLine_Add(benchmark::State& state) {
     const int errors = errorLogRows();
     const int rows = bill->doc.grdItem().Rows();
     for (auto _ : state) {
-        bill->key(itemRefNo(kLotItemCode), QStringLiteral("100"));
+        bill->key(QStringLiteral("LOT1"), QStringLiteral("100"));
         if (!priceLookUp) bill->entry.btnItemAdd_Click();
         state.PauseTiming();
         if (priceLookUp) {
@@ -130,7 +132,7 @@ BENCHMARK(BM_SalesLine_Add)->ArgNames({"priceLookUp"})->Arg(0)->Arg(1)->Unit(ben
 // A line of the lot item taken back into the strip with its stock.
 void BM_SalesLine_TakeBack(benchmark::State& state) {
     auto bill = std::make_unique<Bill>();
-    bill->key(itemRefNo(kLotItemCode), QStringLiteral("100"));
+    bill->key(QStringLiteral("LOT1"), QStringLiteral("100"));
     bill->entry.btnItemAdd_Click();
     const int row = bill->lastPaidRow();
     const int errors = errorLogRows();
