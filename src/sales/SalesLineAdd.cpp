@@ -159,17 +159,26 @@ void SalesLineEntry::btnItemAdd_Click() {
                     Add_Item(true, 0);
                 else
                     withoutBatch();
-            } else if (line.MasterPriceItem) {
-                if (editing)
-                    Edit_MasterPriceItems();
-                else
-                    Add_MasterPriceItems(gItemCode);
-                Clear_ItemDetails();
-            } else if (editing) {
-                Edit_Rate_Items();
-                Clear_ItemDetails();
             } else {
-                Add_RateItems_Without_Rate(gItemCode, line.RatePicked ? Val(doc_.txtItemRate().Tag) : 0);
+                allocationRefused_ = false;
+                // The rate items' adding empties the strip itself.
+                const bool clearAfter = line.MasterPriceItem || editing;
+                if (line.MasterPriceItem) {
+                    if (editing)
+                        Edit_MasterPriceItems();
+                    else
+                        Add_MasterPriceItems(gItemCode);
+                } else if (editing) {
+                    Edit_Rate_Items();
+                } else {
+                    Add_RateItems_Without_Rate(gItemCode, line.RatePicked ? Val(doc_.txtItemRate().Tag) : 0);
+                }
+                // A line the lots refused keeps the strip and the focus for its quantity to be corrected.
+                if (allocationRefused_) {
+                    Renumber_SlNo(doc_);
+                    return;
+                }
+                if (clearAfter) Clear_ItemDetails();
             }
             if (doc_.txtItemRefNo().Enabled) screen_.setFocusTo(QStringLiteral("txtItemRefNo"));
         }

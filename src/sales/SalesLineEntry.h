@@ -108,6 +108,9 @@ class SalesLineEntry {
 
     SalesDocument& doc_;
     SalesLineScreen& screen_;
+    // Raised by a lot allocation that refused the line for want of stock: the strip stays as it is, the
+    // focus in the quantity box.
+    bool allocationRefused_ = false;
 
     // Shows a refusal titled with the form's caption and puts the focus back on the box, its text selected.
     void refuse(const QString& message, int style, const QString& box);

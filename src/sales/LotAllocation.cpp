@@ -1,0 +1,529 @@
+// The lot allocation planner, and the four line routines of the sales bill that take lines from lots.
+#include "sales/LotAllocation.h"
+
+#include <QScopeGuard>
+#include <cmath>
+#include <map>
+
+#include "core/Database.h"
+#include "core/NumText.h"
+#include "core/Public_Dec.h"
+#include "core/Settings.h"
+#include "engine/OpenBillStock.h"
+#include "engine/PriceLookups.h"
+#include "engine/SalesArithmetic.h"
+#include "engine/StockQueries.h"
+#include "engine/TaxLookups.h"
+#include "engine/UnitConversion.h"
+#include "platform/MsgBox.h"
+#include "sales/SalesLineEntry.h"
+
+namespace kavrol {
+
+namespace lots {
+
+namespace {
+
+// Sums of doubles leave noise; counts of sub-units are whole.
+constexpr double kNoise = 1e-9;
+
+QString amount(double value) { return Format(value, QStringLiteral("0.00")); }
+double rounded(double value) { return Val(amount(value)); }
+
+double number(const Recordset& rs, const char* column) {
+    const Field f = rs[column];
+    return f.isNull() ? 0.0 : f.toDouble();
+}
+
+Recordset open(const StockStatement& statement, const char* what) {
+    if (statement.isEmpty())
+        raiseError(kErrInvalidProcedureCall, QStringLiteral("kavrol"),
+                   QStringLiteral("The %1 statement could not be built").arg(QString::fromLatin1(what)));
+    return gConnection.OpenRecordset(statement.sql, statement.binds);
+}
+
+double openingPrice(double purchaseRate, bool rateIncludesTax, double taxPercent) {
+    return rounded(rateIncludesTax ? Get_TaxRate(purchaseRate, taxPercent) : purchaseRate);
+}
+
+}  // namespace
+
+bool StockLot::sameLot(const StockLot& other) const {
+    return purchaseNo == other.purchaseNo && purchasePrice == other.purchasePrice && salePrice == other.salePrice;
+}
+
+bool TakePlan::placed() const { return !(rest > kNoise); }
+bool GiveBackPlan::givenBack() const { return !(rest > kNoise); }
+
+double countOf(const ItemUnit& unit, double shown) {
+    return unit.SubQtyYN ? CONVERT_TO_SUBUOM(shown, unit.SubQuantity, unit.FormatDigits) : shown;
+}
+
+double shownOf(const ItemUnit& unit, double count) {
+    if (!unit.SubQtyYN) return count;
+    if (!(count > 0)) return 0;
+    QString text = QStringLiteral("0.") + QString::number(std::llround(count));
+    return CONVERT_TO_UOM(text, unit.SubQuantity);
+}
+
+struct OpenBillLots::State {
+    State(SalesDocument& bill, int itemCode, double salePrice, bool rateIncludesTax, double taxPercent,
+          bool openingWithoutStock)
+        : bill(bill),
+          itemCode(itemCode),
+          salePrice(salePrice),
+          rateIncludesTax(rateIncludesTax),
+          taxPercent(taxPercent),
+          openingWithoutStock(openingWithoutStock) {}
+    SalesDocument& bill;
+    int itemCode;
+    double salePrice;
+    bool rateIncludesTax;
+    double taxPercent;
+    bool openingWithoutStock;
+    enum class Stage { Opening, Prices, Lots, Done } stage = Stage::Opening;
+    Recordset prices, lots;
+};
+
+OpenBillLots::OpenBillLots(SalesDocument& bill, int itemCode, double salePrice, bool rateIncludesTax, double taxPercent,
+                           bool openingWithoutStock)
+    : state_(std::make_unique<State>(bill, itemCode, salePrice, rateIncludesTax, taxPercent, openingWithoutStock)) {}
+
+OpenBillLots::~OpenBillLots() = default;
+
+bool OpenBillLots::next(StockLot& lot) {
+    State& s = *state_;
+    using Stage = State::Stage;
+    for (;;) {
+        switch (s.stage) {
+            case Stage::Opening: {
+                s.stage = Stage::Prices;
+                const Recordset op =
+                    open(Make_OpQry(s.itemCode, s.salePrice, s.rateIncludesTax, s.taxPercent, &s.bill), "opening lot");
+                double free = 0;
+                if (!op.eof()) {
+                    lot = StockLot{kOpeningLot,
+                                   openingPrice(number(op, "PurchaseRate"), s.rateIncludesTax, s.taxPercent),
+                                   number(op, "SaleRate"),
+                                   number(op, "MRPSaleRate"),
+                                   number(op, "DealerSaleRate"),
+                                   0};
+                    free = number(op, "ItemOpStockNo") - number(op, "SalesedQty") + number(op, "SalesRetQty");
+                } else if (s.openingWithoutStock) {
+                    lot = openingLotOf(s.itemCode, s.rateIncludesTax, s.taxPercent);
+                    if (s.salePrice > 0) lot.salePrice = s.salePrice;
+                } else {
+                    continue;
+                }
+                lot.available =
+                    free - Get_FormStock(s.bill, s.itemCode, kOpeningLot, lot.purchasePrice, 0, lot.salePrice);
+                return true;
+            }
+            case Stage::Prices:
+                s.prices = open(Make_PriceQry(s.itemCode, s.salePrice, &s.bill), "sale price");
+                s.stage = Stage::Lots;
+                continue;
+            case Stage::Lots: {
+                if (s.lots.isOpen() && !s.lots.eof()) {
+                    const Recordset& rs = s.lots;
+                    lot = StockLot{rs["PurchaseNo"].text().trimmed(),
+                                   rounded(number(rs, "ItemRate")),
+                                   number(rs, "SaleRate"),
+                                   number(rs, "MRPPrice"),
+                                   number(rs, "DealerPrice"),
+                                   0};
+                    const double free = number(rs, "PurchaseQty") - number(rs, "PurchaseRetQtty") -
+                                        number(rs, "SalesQty") + number(rs, "SalesRetQty");
+                    lot.available =
+                        free - Get_FormStock(s.bill, s.itemCode, lot.purchaseNo, lot.purchasePrice, 0, lot.salePrice);
+                    s.lots.MoveNext();
+                    return true;
+                }
+                if (s.prices.eof()) {
+                    s.stage = Stage::Done;
+                    return false;
+                }
+                const double price = number(s.prices, "Saleprice");
+                s.prices.MoveNext();
+                s.lots = open(Make_PurchaseStockQry(s.itemCode, price, &s.bill), "purchase lot");
+                continue;
+            }
+            case Stage::Done:
+                return false;
+        }
+    }
+}
+
+StockLot openingLotOf(int itemCode, bool rateIncludesTax, double taxPercent) {
+    const Recordset rs = gConnection.OpenRecordset(
+        QStringLiteral("SELECT PurchaseRate, SaleRate, MRPSaleRate, DealerSaleRate FROM ITEM WHERE ItemCode = ?"),
+        {itemCode});
+    if (rs.eof())
+        raiseError(kErrInvalidUseOfNull, QStringLiteral("kavrol"),
+                   QStringLiteral("Item %1 has no opening lot").arg(itemCode));
+    return StockLot{kOpeningLot,
+                    openingPrice(number(rs, "PurchaseRate"), rateIncludesTax, taxPercent),
+                    number(rs, "SaleRate"),
+                    number(rs, "MRPSaleRate"),
+                    number(rs, "DealerSaleRate"),
+                    0};
+}
+
+TakePlan planTake(LotSource& lots, double quantity) {
+    TakePlan plan;
+    plan.rest = quantity;
+    StockLot lot;
+    while (plan.rest > kNoise && lots.next(lot)) {
+        if (!(lot.available > kNoise)) continue;
+        const double taken = lot.available >= plan.rest - kNoise ? plan.rest : lot.available;
+        plan.takes << LotTake{lot, taken};
+        plan.rest -= taken;
+    }
+    if (!(plan.rest > kNoise)) plan.rest = 0;
+    return plan;
+}
+
+void restOnOpening(TakePlan& plan, const StockLot& opening) {
+    if (plan.placed()) return;
+    bool joined = false;
+    for (LotTake& take : plan.takes)
+        if (!joined && take.lot.sameLot(opening)) {
+            take.quantity += plan.rest;
+            joined = true;
+        }
+    if (!joined) plan.takes << LotTake{opening, plan.rest};
+    plan.rest = 0;
+}
+
+void placeInGroup(SalesDocument& bill, int itemCode, int groupCode, const LotTake& take, bool raiseGivenUp) {
+    const ItemUnit& unit = bill.itemUnit();
+    const auto ofLot = [&](const LotRow& row) {
+        return row.ItemCode == itemCode && row.GroupCode == groupCode &&
+               row.PurchaseNo.trimmed() == take.lot.purchaseNo && row.PurchasePrice == take.lot.purchasePrice &&
+               row.SalesPrice == take.lot.salePrice;
+    };
+    ListModel& rows = bill.lvwDupItem();
+    for (int item = 1; item <= rows.Count(); ++item) {
+        LotRow row = bill.lotRow(rows, item, unit.SubQtyYN);
+        if (!ofLot(row)) continue;
+        row.ItemQuantity = shownOf(unit, countOf(unit, row.ItemQuantity) + take.quantity);
+        bill.setLotRow(rows, item, row);
+        return;
+    }
+    LotRow row;
+    ListModel& removed = bill.lvwRemovedDupItem();
+    for (int item = raiseGivenUp ? removed.Count() : 0; item >= 1; --item) {
+        const LotRow given = bill.lotRow(removed, item, unit.SubQtyYN);
+        if (!ofLot(given)) continue;
+        row = given;
+        row.ItemQuantity = shownOf(unit, take.quantity);
+        removed.Remove(item);
+        bill.addLotRow(rows, row);
+        return;
+    }
+    row.ItemCode = itemCode;
+    row.PurchaseNo = take.lot.purchaseNo;
+    row.PurchasePrice = take.lot.purchasePrice;
+    row.ItemQuantity = shownOf(unit, take.quantity);
+    row.GroupCode = groupCode;
+    row.RestoredQty = 0;
+    row.SalesPrice = take.lot.salePrice;
+    bill.addLotRow(rows, row);
+}
+
+GiveBackPlan planGiveBack(SalesDocument& bill, int itemCode, int groupCode, double quantity) {
+    const ItemUnit& unit = bill.itemUnit();
+    GiveBackPlan plan;
+    plan.rest = quantity;
+    ListModel& rows = bill.lvwDupItem();
+    for (int item = rows.Count(); item >= 1 && plan.rest > kNoise; --item) {
+        const LotRow row = bill.lotRow(rows, item, unit.SubQtyYN);
+        if (row.ItemCode != itemCode || row.GroupCode != groupCode) continue;
+        const double held = countOf(unit, row.ItemQuantity);
+        if (held > plan.rest + kNoise) {
+            plan.changes << RowChange{item, held - plan.rest};
+            plan.rest = 0;
+        } else {
+            plan.changes << RowChange{item, 0};
+            plan.rest -= held;
+        }
+    }
+    if (!(plan.rest > kNoise)) plan.rest = 0;
+    return plan;
+}
+
+void applyGiveBack(SalesDocument& bill, const GiveBackPlan& plan) {
+    const ItemUnit& unit = bill.itemUnit();
+    ListModel& rows = bill.lvwDupItem();
+    // Last row first, so that removing one leaves the positions of those still to change.
+    for (const RowChange& change : plan.changes) {
+        LotRow row = bill.lotRow(rows, change.item, unit.SubQtyYN);
+        if (change.quantity > kNoise) {
+            row.ItemQuantity = shownOf(unit, change.quantity);
+            bill.setLotRow(rows, change.item, row);
+            continue;
+        }
+        if (bill.isEditing() && row.RestoredQty > 0) {
+            row.ItemQuantity = row.RestoredQty;
+            row.GodownCode = 0;
+            bill.addLotRow(bill.lvwRemovedDupItem(), row);
+        }
+        rows.Remove(change.item);
+    }
+}
+
+}  // namespace lots
+
+namespace {
+
+using namespace SalesGridLayout;
+using lots::countOf;
+using lots::shownOf;
+
+QString amount(double value) { return Format(value, QStringLiteral("0.00")); }
+QString plain(double value) { return Format(value, QString()); }
+
+// The quantity box as a count.
+double boxCount(SalesDocument& doc) { return countOf(doc.itemUnit(), Val(doc.txtItemQuantity().Text.trimmed())); }
+
+// A lot's price by the bill's price mode.
+double priceByMode(const SalesDocument& doc, const lots::StockLot& lot) {
+    switch (doc.priceMode()) {
+        case SalesDocument::PriceMode::Dealer:
+            return lot.dealerPrice;
+        case SalesDocument::PriceMode::MRP:
+            return lot.mrp;
+        case SalesDocument::PriceMode::Retail:
+            break;
+    }
+    return lot.salePrice;
+}
+
+// The rate a price shows on the line once typed into the rate box: before tax when the item's rates include
+// tax and tax is item-wise (txtItemRate_LostFocus).
+double lineRate(SalesDocument& doc, double price) {
+    if (CONTROLS.TaxType && doc.line().RateIncludesTax && price > 0)
+        return Val(amount(Get_TaxRate(price, Val(doc.txtTaxPrecentage().Text))));
+    return Val(amount(price));
+}
+
+// The strip as the operator left it: each new lot line takes its own fields from it.
+class Strip {
+  public:
+    explicit Strip(SalesDocument& doc) : doc_(doc), line_(doc.line()), expiry_(doc.dtpExpiryDate()) {
+        for (const QString& name : names())
+            if (doc.hasControl(name)) boxes_.emplace(name, doc.control(name));
+        salesman_ = gSalesManCode;
+    }
+    void restore() const {
+        for (const auto& [name, box] : boxes_) doc_.control(name) = box;
+        doc_.line() = line_;
+        doc_.dtpExpiryDate() = expiry_;
+        gSalesManCode = salesman_;
+    }
+
+  private:
+    static QStringList names() {
+        QStringList all = SalesDocument::lineEntryNames();
+        all.removeAll(QStringLiteral("dtpExpiryDate"));
+        all << QStringLiteral("txtItemRefNo") << QStringLiteral("txtItemName") << QStringLiteral("lblUOM")
+            << QStringLiteral("btnItemAdd") << QStringLiteral("txtSalesManID") << QStringLiteral("txtSalesManName")
+            << QStringLiteral("txtOrderNo");
+        return all;
+    }
+    SalesDocument& doc_;
+    std::map<QString, TextBox> boxes_;
+    LineState line_;
+    DatePicker expiry_;
+    int salesman_ = 0;
+};
+
+enum class EditOutcome { Unchanged, Changed, Short };
+
+// Brings the lot rows of the line taken back (the grid's current row, its group LineGroupCode) in line with
+// the quantity box, or leaves everything as it is when the lots or the rows fall short. A rate item takes
+// more only from lots at the line's sale price.
+EditOutcome reallocateLine(SalesDocument& doc, bool rateItem) {
+    const GridModel& grid = doc.grdItem();
+    const ItemUnit unit = doc.itemUnit();
+    const LineState& line = doc.line();
+    const int r = grid.Rows() == 2 ? 1 : grid.Row();
+    const double before = countOf(unit, Val(grid.TextMatrix(r, Quantity).trimmed()));
+    const double after = boxCount(doc);
+    if (std::fabs(after - before) < 1e-9) return EditOutcome::Unchanged;
+
+    const int group = line.LineGroupCode;
+    if (after < before) {
+        const lots::GiveBackPlan plan = lots::planGiveBack(doc, gItemCode, group, before - after);
+        if (!plan.givenBack()) return EditOutcome::Short;
+        lots::applyGiveBack(doc, plan);
+        return EditOutcome::Changed;
+    }
+
+    const double tax = Val(doc.txtTaxPrecentage().Text);
+    const double salePrice = rateItem ? Get_SalePriceFromLvwDup(group, doc) : 0;
+    lots::OpenBillLots source(doc, gItemCode, salePrice, line.RateIncludesTax, tax, rateItem);
+    lots::TakePlan plan = lots::planTake(source, after - before);
+    if (!plan.placed()) {
+        if (!CONTROLS.PurchaseOrderEntryYN) return EditOutcome::Short;
+        lots::restOnOpening(plan, lots::openingLotOf(gItemCode, line.RateIncludesTax, tax));
+    }
+    for (const lots::LotTake& take : plan.takes) lots::placeInGroup(doc, gItemCode, group, take, doc.isEditing());
+    return EditOutcome::Changed;
+}
+
+}  // namespace
+
+void SalesLineEntry::Add_MasterPriceItems(int itemCode) {
+    run("Add_MasterPriceItems", [&] {
+        const LineState& line = doc_.line();
+        const double quantity = boxCount(doc_);
+        if (!(quantity > 0)) return;
+        const double tax = Val(doc_.txtTaxPrecentage().Text);
+        lots::OpenBillLots source(doc_, itemCode, 0, line.RateIncludesTax, tax);
+        lots::TakePlan plan = lots::planTake(source, quantity);
+        if (!plan.placed()) {
+            if (!CONTROLS.PurchaseOrderEntryYN) {
+                allocationRefused_ = true;
+                refuse(QStringLiteral("Stock does not exist"), vbOKOnly | vbInformation,
+                       QStringLiteral("txtItemQuantity"));
+                return;
+            }
+            lots::restOnOpening(plan, lots::openingLotOf(itemCode, line.RateIncludesTax, tax));
+        }
+        const int group = Get_MultiGrCode(doc_);
+        for (const lots::LotTake& take : plan.takes) lots::placeInGroup(doc_, itemCode, group, take, false);
+        doc_.line().LineGroupCode = group;
+        Add_Item(false, group);
+    });
+}
+
+void SalesLineEntry::Edit_MasterPriceItems() {
+    run("Edit_MasterPriceItems", [&] {
+        switch (reallocateLine(doc_, false)) {
+            case EditOutcome::Unchanged:
+                Edit_Item(true);
+                break;
+            case EditOutcome::Changed:
+                Edit_Item(false);
+                break;
+            case EditOutcome::Short:
+                allocationRefused_ = true;
+                refuse(QStringLiteral("Stock does not exist"), vbOKOnly | vbInformation,
+                       QStringLiteral("txtItemQuantity"));
+                break;
+        }
+    });
+}
+
+void SalesLineEntry::Edit_Rate_Items() {
+    run("Edit_Rate_Items", [&] {
+        switch (reallocateLine(doc_, true)) {
+            case EditOutcome::Unchanged:
+                Edit_Item(true);
+                break;
+            case EditOutcome::Changed:
+                Edit_Item(false);
+                break;
+            case EditOutcome::Short:
+                allocationRefused_ = true;
+                refuse(QStringLiteral("Stock does not exist"), vbOKOnly | vbInformation,
+                       QStringLiteral("txtItemQuantity"));
+                break;
+        }
+    });
+}
+
+void SalesLineEntry::Add_RateItems_Without_Rate(int itemCode, double rate) {
+    run("Add_RateItems_Without_Rate", [&] {
+        const double quantity = boxCount(doc_);
+        if (!(quantity > 0)) {
+            Clear_ItemDetails();
+            return;
+        }
+        const ItemUnit unit = doc_.itemUnit();
+        const double tax = Val(doc_.txtTaxPrecentage().Text);
+        const bool picked = rate > 0;
+        lots::OpenBillLots source(doc_, itemCode, picked ? rate : 0, doc_.line().RateIncludesTax, tax);
+        lots::TakePlan plan = lots::planTake(source, quantity);
+        if (!plan.placed()) {
+            if (!CONTROLS.PurchaseOrderEntryYN) {
+                allocationRefused_ = true;
+                refuse(QStringLiteral("Stock does not exist"), vbOKOnly | vbInformation,
+                       QStringLiteral("txtItemQuantity"));
+                return;
+            }
+            lots::restOnOpening(plan, lots::openingLotOf(itemCode, doc_.line().RateIncludesTax, tax));
+        }
+
+        // The line each lot goes to: the first paid line of the item at the lot's rate, else the new line of
+        // that rate, made for the first lot that gives it.
+        struct Target {
+            int row = 0;  // a line already on the bill; 0 for a new one
+            double rate = 0;
+            int group = 0;
+            double quantity = 0;
+            lots::StockLot first;
+        };
+        QList<Target> targets;
+        GridModel& grid = doc_.grdItem();
+        const int rows = grid.Rows();
+        int nextGroup = Get_MultiGrCode(doc_);
+        QList<int> targetOf;
+        for (const lots::LotTake& take : plan.takes) {
+            const double lotRate = picked ? Val(doc_.txtItemRate().Text) : lineRate(doc_, priceByMode(doc_, take.lot));
+            int found = -1;
+            for (int t = 0; t < targets.size() && found < 0; ++t)
+                if (targets[t].rate == lotRate) found = t;
+            if (found < 0) {
+                Target target;
+                target.rate = lotRate;
+                target.first = take.lot;
+                for (int r = grid.FixedRows(); r < rows && target.row == 0; ++r)
+                    if (int(Val(grid.TextMatrix(r, ItemCode))) == itemCode && Val(grid.TextMatrix(r, Rate)) > 0 &&
+                        Val(grid.TextMatrix(r, Rate)) == lotRate)
+                        target.row = r;
+                target.group = target.row > 0 ? int(Val(grid.TextMatrix(target.row, MultiGroupCode))) : nextGroup++;
+                targets << target;
+                found = int(targets.size()) - 1;
+            }
+            targets[found].quantity += take.quantity;
+            targetOf << found;
+        }
+
+        for (int k = 0; k < plan.takes.size(); ++k)
+            lots::placeInGroup(doc_, itemCode, targets[targetOf[k]].group, plan.takes[k], false);
+
+        const Strip entered(doc_);
+        for (const Target& target : targets) {
+            if (target.row > 0) {
+                grid.setRow(target.row);
+                grdItem_DblClick();
+                const double held = boxCount(doc_);
+                doc_.txtItemQuantity().Text = Format(shownOf(unit, held + target.quantity), unit.QtyFormat);
+                doc_.line().LineGroupCode = target.group;
+                Cal_ItemValue(doc_);
+                Edit_Item(false);
+                continue;
+            }
+            entered.restore();
+            doc_.txtItemQuantity().Text = Format(shownOf(unit, target.quantity), unit.QtyFormat);
+            doc_.txtMRPPrice().Text = plain(target.first.mrp);
+            doc_.txtDealerPrice().Text = plain(target.first.dealerPrice);
+            if (picked) {
+                Cal_ItemValue(doc_);
+            } else {
+                // Put in as typed into an empty box.
+                doc_.txtItemRate().Text.clear();
+                txtItemRate_GotFocus();
+                doc_.txtItemRate().Text = amount(priceByMode(doc_, target.first));
+                txtItemRate_LostFocus();
+            }
+            doc_.line().LineGroupCode = target.group;
+            Add_Item(false, target.group);
+        }
+        Clear_ItemDetails();
+    });
+}
+
+}  // namespace kavrol
