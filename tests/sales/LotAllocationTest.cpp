@@ -395,5 +395,84 @@ TEST_F(LotAllocationTest, OpeningStockGivenUpAtTheLinesSalePriceComesBackWhenThe
     EXPECT_EQ(lotRows(), (QStringList{"OP@7.00 3/3 g1 s10.00", "Q1@8.00 2/0 g1 s10.00"}));
 }
 
+TEST_F(LotAllocationTest, LotsShortOfTheLineRefuseItAndLeaveTheBillAsItWasOrTakeTheRestFromTheOpeningLot) {
+    // Each case keys a line in up to the line button, the stock shown allowing it; then another counter's
+    // sale leaves the lots short.
+    struct Case {
+        const char* name;
+        std::function<void()> keyed;
+        QStringList negativeLines, negativeLotRows;  // with "Negative Stock Allowed": the rest on "OP"
+    };
+    const std::vector<Case> cases{
+        {"master-price line added",
+         [this] {
+             keyIn("M01", "20");
+             soldElsewhere(kBar, "L2", 42, 10);
+         },
+         {"M01 20 @50.00 g1"},
+         {"OP@30.00 7/0 g1 s50.00", "L1@40.00 3/0 g1 s50.00", "L2@42.00 10/0 g1 s50.00"}},
+        {"master-price line raised",
+         [this] {
+             add("M01", "10");
+             takeBack(1, "20");
+             soldElsewhere(kBar, "L2", 42, 15);
+         },
+         {"M01 20 @50.00 g1"},
+         {"OP@30.00 12/0 g1 s50.00", "L1@40.00 3/0 g1 s50.00", "L2@42.00 5/0 g1 s50.00"}},
+        {"master-price line of a saved bill raised",
+         [this] {
+             add("M01", "10");
+             saveAndReopen();
+             takeBack(1, "20");
+             soldElsewhere(kBar, "L2", 42, 15);
+         },
+         {"M01 20 @50.00 g1"},
+         {"OP@30.00 12/4 g1 s50.00", "L1@40.00 3/3 g1 s50.00", "L2@42.00 5/3 g1 s50.00"}},
+        {"rate-item line added",
+         [this] {
+             keyIn("R01", "10");
+             soldElsewhere(kRice, "Q2", 9, 7);
+         },
+         {"R01 9 @10.00 g1", "R01 1 @12.00 g2"},
+         {"OP@7.00 4/0 g1 s10.00", "Q1@8.00 5/0 g1 s10.00", "Q2@9.00 1/0 g2 s12.00"}},
+        {"rate-item line raised",
+         [this] {
+             add("R01", "5");
+             takeBack(1, "8");
+             soldElsewhere(kRice, "Q1", 8, 2);
+         },
+         {"R01 8 @10.00 g1"},
+         {"OP@7.00 5/0 g1 s10.00", "Q1@8.00 3/0 g1 s10.00"}},
+    };
+    for (const bool negative : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, negative stock %2").arg(c.name).arg(negative).toStdString());
+            exec("DELETE FROM SALESITEMS");
+            newBill();
+            doc->setVatBill(true);
+            CONTROLS.PurchaseOrderEntryYN = false;
+            c.keyed();
+            CONTROLS.PurchaseOrderEntryYN = negative;
+            screen->selected.clear();
+            const QStringList before = model();
+            if (!negative) messages.expect("Stock does not exist");
+            entry->btnItemAdd_Click();
+            sound();
+            if (negative) {
+                EXPECT_EQ(lines(), c.negativeLines);
+                EXPECT_EQ(lotRows(), c.negativeLotRows);
+                EXPECT_EQ(screen->focus, "txtItemRefNo");
+                continue;
+            }
+            ASSERT_FALSE(messages.shown().empty());
+            EXPECT_EQ(messages.shown().back().prompt, "Stock does not exist");
+            EXPECT_EQ(screen->focus, "txtItemQuantity");
+            EXPECT_EQ(screen->selected, QStringList{"txtItemQuantity"});
+            EXPECT_EQ(model(), before);
+            messages.clear();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kavrol::test
