@@ -1,9 +1,11 @@
 // The lot allocation planner, and the four line routines of the sales bill that take lines from lots.
 #include "sales/LotAllocation.h"
 
+#include <QHash>
 #include <QScopeGuard>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "core/Database.h"
 #include "core/NumText.h"
@@ -66,6 +68,73 @@ double shownOf(const ItemUnit& unit, double count) {
     return CONVERT_TO_UOM(text, unit.SubQuantity);
 }
 
+namespace {
+
+// What a lot row or free row takes: in full on a new bill, beyond its saved quantity on a saved one being
+// edited, where what it holds below its saved quantity is given back.
+double heldBy(bool editing, double quantity, double saved) {
+    return editing && saved > 0 ? quantity - saved : quantity;
+}
+
+// What the open bill holds of each lot of one item, summed in one pass over its lists as Get_FormStock sums
+// it lot by lot (a lot row by its number, price and sale price; a free row by its number and price, its sale
+// price being its lot's): what the rows take, less on a saved bill being edited what they and the removed
+// rows give back.
+class BillHold {
+  public:
+    BillHold(SalesDocument& bill, int itemCode) {
+        const ItemUnit& unit = bill.itemUnit();
+        const bool editing = bill.isEditing();
+        const auto count = [&](double shown) { return countOf(unit, shown); };
+        for (ListModel* list : {&bill.lvwDupItem(), &bill.lvwRemovedDupItem()}) {
+            const bool removed = list == &bill.lvwRemovedDupItem();
+            if (removed && !editing) continue;
+            for (int item = 1; item <= list->Count(); ++item) {
+                if (int(Val(list->SubItems(item, 1))) != itemCode) continue;
+                const LotRow row = bill.lotRow(*list, item, unit.SubQtyYN);
+                const double held = removed ? -count(row.RestoredQty)
+                                            : heldBy(editing, count(row.ItemQuantity), count(row.RestoredQty));
+                add(row.PurchaseNo.trimmed(), row.PurchasePrice, row.SalesPrice, held);
+            }
+        }
+        QHash<QString, double> salePrices;
+        for (ListModel* list : {&bill.lvwFreeItemInfo(), &bill.lvwRemovedFreeItemInfo()}) {
+            const bool removed = list == &bill.lvwRemovedFreeItemInfo();
+            if (removed && !editing) continue;
+            for (int item = 1; item <= list->Count(); ++item) {
+                const FreeRow row = bill.freeRow(*list, item, unit.SubQtyYN);
+                if (row.ItemCode != itemCode) continue;
+                const QString no = row.PurchaseNo.trimmed();
+                const QString key = no + QLatin1Char('|') + QString::number(row.PurchasePrice, 'g', 17);
+                if (!salePrices.contains(key)) salePrices.insert(key, Get_SalePrice(itemCode, no, row.PurchasePrice));
+                const double held = removed ? -count(row.SavedQuantity)
+                                            : heldBy(editing, count(row.Quantity), count(row.SavedQuantity));
+                add(no, row.PurchasePrice, salePrices.value(key), held);
+            }
+        }
+    }
+    // Get_FormStock(bill, item, number, price, 0, sale price): with no sale price every price of the number.
+    double of(const QString& purchaseNo, double purchasePrice, double salePrice) const {
+        double total = 0;
+        const auto it = byNumber_.find(purchaseNo);
+        if (it == byNumber_.end()) return total;
+        for (const Entry& entry : it->second)
+            if (!(salePrice > 0) || (entry.salePrice == salePrice && entry.price == purchasePrice)) total += entry.held;
+        return total;
+    }
+
+  private:
+    struct Entry {
+        double price, salePrice, held;
+    };
+    void add(const QString& purchaseNo, double price, double salePrice, double held) {
+        byNumber_[purchaseNo].push_back(Entry{price, salePrice, held});
+    }
+    std::map<QString, std::vector<Entry>> byNumber_;
+};
+
+}  // namespace
+
 struct OpenBillLots::State {
     State(SalesDocument& bill, int itemCode, double salePrice, bool rateIncludesTax, double taxPercent,
           bool openingWithoutStock)
@@ -74,15 +143,17 @@ struct OpenBillLots::State {
           salePrice(salePrice),
           rateIncludesTax(rateIncludesTax),
           taxPercent(taxPercent),
-          openingWithoutStock(openingWithoutStock) {}
+          openingWithoutStock(openingWithoutStock),
+          hold(bill, itemCode) {}
     SalesDocument& bill;
     int itemCode;
     double salePrice;
     bool rateIncludesTax;
     double taxPercent;
     bool openingWithoutStock;
-    enum class Stage { Opening, Prices, Lots, Done } stage = Stage::Opening;
-    Recordset prices, lots;
+    BillHold hold;
+    enum class Stage { Opening, Lots, Done } stage = Stage::Opening;
+    Recordset lots;
 };
 
 OpenBillLots::OpenBillLots(SalesDocument& bill, int itemCode, double salePrice, bool rateIncludesTax, double taxPercent,
@@ -94,64 +165,52 @@ OpenBillLots::~OpenBillLots() = default;
 bool OpenBillLots::next(StockLot& lot) {
     State& s = *state_;
     using Stage = State::Stage;
-    for (;;) {
-        switch (s.stage) {
-            case Stage::Opening: {
-                s.stage = Stage::Prices;
-                const Recordset op =
-                    open(Make_OpQry(s.itemCode, s.salePrice, s.rateIncludesTax, s.taxPercent, &s.bill), "opening lot");
-                double free = 0;
-                if (!op.eof()) {
-                    lot = StockLot{kOpeningLot,
-                                   openingPrice(number(op, "PurchaseRate"), s.rateIncludesTax, s.taxPercent),
-                                   number(op, "SaleRate"),
-                                   number(op, "MRPSaleRate"),
-                                   number(op, "DealerSaleRate"),
-                                   0};
-                    free = number(op, "ItemOpStockNo") - number(op, "SalesedQty") + number(op, "SalesRetQty");
-                } else if (s.openingWithoutStock) {
-                    lot = openingLotOf(s.itemCode, s.rateIncludesTax, s.taxPercent);
-                    if (s.salePrice > 0) lot.salePrice = s.salePrice;
-                } else {
-                    continue;
-                }
-                lot.available =
-                    free - Get_FormStock(s.bill, s.itemCode, kOpeningLot, lot.purchasePrice, 0, lot.salePrice);
-                return true;
+    switch (s.stage) {
+        case Stage::Opening: {
+            s.stage = Stage::Lots;
+            const Recordset op =
+                open(Make_OpQry(s.itemCode, s.salePrice, s.rateIncludesTax, s.taxPercent, &s.bill), "opening lot");
+            double free = 0;
+            if (!op.eof()) {
+                lot = StockLot{kOpeningLot,
+                               openingPrice(number(op, "PurchaseRate"), s.rateIncludesTax, s.taxPercent),
+                               number(op, "SaleRate"),
+                               number(op, "MRPSaleRate"),
+                               number(op, "DealerSaleRate"),
+                               0};
+                free = number(op, "ItemOpStockNo") - number(op, "SalesedQty") + number(op, "SalesRetQty");
+            } else if (s.openingWithoutStock) {
+                lot = openingLotOf(s.itemCode, s.rateIncludesTax, s.taxPercent);
+                if (s.salePrice > 0) lot.salePrice = s.salePrice;
+            } else {
+                return next(lot);
             }
-            case Stage::Prices:
-                s.prices = open(Make_PriceQry(s.itemCode, s.salePrice, &s.bill), "sale price");
-                s.stage = Stage::Lots;
-                continue;
-            case Stage::Lots: {
-                if (s.lots.isOpen() && !s.lots.eof()) {
-                    const Recordset& rs = s.lots;
-                    lot = StockLot{rs["PurchaseNo"].text().trimmed(),
-                                   rounded(number(rs, "ItemRate")),
-                                   number(rs, "SaleRate"),
-                                   number(rs, "MRPPrice"),
-                                   number(rs, "DealerPrice"),
-                                   0};
-                    const double free = number(rs, "PurchaseQty") - number(rs, "PurchaseRetQtty") -
-                                        number(rs, "SalesQty") + number(rs, "SalesRetQty");
-                    lot.available =
-                        free - Get_FormStock(s.bill, s.itemCode, lot.purchaseNo, lot.purchasePrice, 0, lot.salePrice);
-                    s.lots.MoveNext();
-                    return true;
-                }
-                if (s.prices.eof()) {
-                    s.stage = Stage::Done;
-                    return false;
-                }
-                const double price = number(s.prices, "Saleprice");
-                s.prices.MoveNext();
-                s.lots = open(Make_PurchaseStockQry(s.itemCode, price, &s.bill), "purchase lot");
-                continue;
-            }
-            case Stage::Done:
-                return false;
+            lot.available = free - s.hold.of(kOpeningLot, lot.purchasePrice, lot.salePrice);
+            return true;
         }
+        case Stage::Lots: {
+            if (!s.lots.isOpen()) s.lots = open(purchaseLotsByPrice(s.itemCode, s.salePrice, &s.bill), "purchase lot");
+            if (s.lots.eof()) {
+                s.stage = Stage::Done;
+                return false;
+            }
+            const Recordset& rs = s.lots;
+            lot = StockLot{rs["PurchaseNo"].text().trimmed(),
+                           rounded(number(rs, "ItemRate")),
+                           number(rs, "SaleRate"),
+                           number(rs, "MRPPrice"),
+                           number(rs, "DealerPrice"),
+                           0};
+            const double free = number(rs, "PurchaseQty") - number(rs, "PurchaseRetQtty") - number(rs, "SalesQty") +
+                                number(rs, "SalesRetQty");
+            lot.available = free - s.hold.of(lot.purchaseNo, lot.purchasePrice, lot.salePrice);
+            s.lots.MoveNext();
+            return true;
+        }
+        case Stage::Done:
+            break;
     }
+    return false;
 }
 
 StockLot openingLotOf(int itemCode, bool rateIncludesTax, double taxPercent) {
@@ -195,40 +254,54 @@ void restOnOpening(TakePlan& plan, const StockLot& opening) {
     plan.rest = 0;
 }
 
-void placeInGroup(SalesDocument& bill, int itemCode, int groupCode, const LotTake& take, bool raiseGivenUp) {
+void placeInGroup(SalesDocument& bill, int itemCode, int groupCode, const QList<LotTake>& takes, bool raiseGivenUp) {
     const ItemUnit& unit = bill.itemUnit();
-    const auto ofLot = [&](const LotRow& row) {
-        return row.ItemCode == itemCode && row.GroupCode == groupCode &&
-               row.PurchaseNo.trimmed() == take.lot.purchaseNo && row.PurchasePrice == take.lot.purchasePrice &&
-               row.SalesPrice == take.lot.salePrice;
+    const auto keyOf = [](const QString& purchaseNo, double price, double salePrice) {
+        return QStringLiteral("%1|%2|%3").arg(purchaseNo).arg(price, 0, 'g', 17).arg(salePrice, 0, 'g', 17);
     };
+    // The group's rows by lot, found in one pass.
     ListModel& rows = bill.lvwDupItem();
+    QHash<QString, int> own;
     for (int item = 1; item <= rows.Count(); ++item) {
-        LotRow row = bill.lotRow(rows, item, unit.SubQtyYN);
-        if (!ofLot(row)) continue;
-        row.ItemQuantity = shownOf(unit, countOf(unit, row.ItemQuantity) + take.quantity);
-        bill.setLotRow(rows, item, row);
-        return;
+        if (int(Val(rows.SubItems(item, 5))) != groupCode) continue;
+        const LotRow row = bill.lotRow(rows, item);
+        if (row.ItemCode == itemCode)
+            own.insert(keyOf(row.PurchaseNo.trimmed(), row.PurchasePrice, row.SalesPrice), item);
     }
-    LotRow row;
     ListModel& removed = bill.lvwRemovedDupItem();
-    for (int item = raiseGivenUp ? removed.Count() : 0; item >= 1; --item) {
-        const LotRow given = bill.lotRow(removed, item, unit.SubQtyYN);
-        if (!ofLot(given)) continue;
-        row = given;
+    for (const LotTake& take : takes) {
+        const StockLot& lot = take.lot;
+        const QString key = keyOf(lot.purchaseNo, lot.purchasePrice, lot.salePrice);
+        if (own.contains(key)) {
+            const int item = own.value(key);
+            LotRow row = bill.lotRow(rows, item, unit.SubQtyYN);
+            row.ItemQuantity = shownOf(unit, countOf(unit, row.ItemQuantity) + take.quantity);
+            bill.setLotRow(rows, item, row);
+            continue;
+        }
+        LotRow row;
+        int given = 0;
+        for (int item = raiseGivenUp ? removed.Count() : 0; item >= 1 && given == 0; --item) {
+            const LotRow candidate = bill.lotRow(removed, item, unit.SubQtyYN);
+            if (candidate.ItemCode == itemCode && candidate.GroupCode == groupCode &&
+                keyOf(candidate.PurchaseNo.trimmed(), candidate.PurchasePrice, candidate.SalesPrice) == key) {
+                row = candidate;
+                given = item;
+            }
+        }
+        if (given > 0) {
+            removed.Remove(given);
+        } else {
+            row.ItemCode = itemCode;
+            row.PurchaseNo = lot.purchaseNo;
+            row.PurchasePrice = lot.purchasePrice;
+            row.GroupCode = groupCode;
+            row.RestoredQty = 0;
+            row.SalesPrice = lot.salePrice;
+        }
         row.ItemQuantity = shownOf(unit, take.quantity);
-        removed.Remove(item);
-        bill.addLotRow(rows, row);
-        return;
+        own.insert(key, bill.addLotRow(rows, row));
     }
-    row.ItemCode = itemCode;
-    row.PurchaseNo = take.lot.purchaseNo;
-    row.PurchasePrice = take.lot.purchasePrice;
-    row.ItemQuantity = shownOf(unit, take.quantity);
-    row.GroupCode = groupCode;
-    row.RestoredQty = 0;
-    row.SalesPrice = take.lot.salePrice;
-    bill.addLotRow(rows, row);
 }
 
 GiveBackPlan planGiveBack(SalesDocument& bill, int itemCode, int groupCode, double quantity) {
@@ -368,7 +441,7 @@ EditOutcome reallocateLine(SalesDocument& doc, bool rateItem) {
         if (!CONTROLS.PurchaseOrderEntryYN) return EditOutcome::Short;
         lots::restOnOpening(plan, lots::openingLotOf(gItemCode, line.RateIncludesTax, tax));
     }
-    for (const lots::LotTake& take : plan.takes) lots::placeInGroup(doc, gItemCode, group, take, doc.isEditing());
+    lots::placeInGroup(doc, gItemCode, group, plan.takes, doc.isEditing());
     return EditOutcome::Changed;
 }
 
@@ -392,7 +465,7 @@ void SalesLineEntry::Add_MasterPriceItems(int itemCode) {
             lots::restOnOpening(plan, lots::openingLotOf(itemCode, line.RateIncludesTax, tax));
         }
         const int group = Get_MultiGrCode(doc_);
-        for (const lots::LotTake& take : plan.takes) lots::placeInGroup(doc_, itemCode, group, take, false);
+        lots::placeInGroup(doc_, itemCode, group, plan.takes, false);
         doc_.line().LineGroupCode = group;
         Add_Item(false, group);
     });
@@ -491,8 +564,12 @@ void SalesLineEntry::Add_RateItems_Without_Rate(int itemCode, double rate) {
             targetOf << found;
         }
 
-        for (int k = 0; k < plan.takes.size(); ++k)
-            lots::placeInGroup(doc_, itemCode, targets[targetOf[k]].group, plan.takes[k], false);
+        for (int t = 0; t < targets.size(); ++t) {
+            QList<lots::LotTake> takes;
+            for (int k = 0; k < plan.takes.size(); ++k)
+                if (targetOf[k] == t) takes << plan.takes[k];
+            lots::placeInGroup(doc_, itemCode, targets[t].group, takes, false);
+        }
 
         const Strip entered(doc_);
         for (const Target& target : targets) {

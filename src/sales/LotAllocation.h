@@ -51,9 +51,10 @@ class LotSource {
     virtual bool next(StockLot& lot) = 0;
 };
 
-// The item's lots as the open bill sees them, read lazily from Make_OpQry, Make_PriceQry and
-// Make_PurchaseStockQry (given the bill, so that a saved bill being edited also sees the lots it emptied),
-// each less Get_FormStock of it. A sale price above 0 keeps to the lots sold at that price (the opening lot
+// The item's lots as the open bill sees them, read lazily from Make_OpQry and then purchaseLotsByPrice (the
+// lots of Make_PriceQry's prices as Make_PurchaseStockQry gives them, in one statement), both given the bill
+// so that a saved bill being edited also sees the lots it emptied; each less what the bill holds of it, as
+// Get_FormStock counts it. A sale price above 0 keeps to the lots sold at that price (the opening lot
 // only when it is the item's sale rate). With openingWithoutStock, an opening lot that the query does not
 // give is still offered with nothing free in the data file, at the sale price asked for, so that what the
 // bill gives back of it can be taken again. A statement that cannot be built throws.
@@ -92,10 +93,10 @@ TakePlan planTake(LotSource& lots, double quantity);
 // the plan's take of that lot, else as a take of its own after the others.
 void restOnOpening(TakePlan& plan, const StockLot& opening);
 
-// Records a take in the lot rows of one line group: the group's row of the lot grows; else, with
-// raiseGivenUp, the group's row of the lot that a saved bill being edited gave up (lvwRemovedDupItem)
-// comes back with its saved quantity; else a new row ("1", saved 0) is appended.
-void placeInGroup(SalesDocument& bill, int itemCode, int groupCode, const LotTake& take, bool raiseGivenUp);
+// Records takes in the lot rows of one line group: the group's row of each lot grows; else, with
+// raiseGivenUp, the group's row of the lot that a saved bill being edited gave up (lvwRemovedDupItem) comes
+// back, keeping its saved quantity; else a new row ("1", saved 0) is appended.
+void placeInGroup(SalesDocument& bill, int itemCode, int groupCode, const QList<LotTake>& takes, bool raiseGivenUp);
 
 // What the rows of one line group keep when a quantity is given back, the last row first.
 struct RowChange {
