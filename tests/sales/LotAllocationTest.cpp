@@ -5,6 +5,8 @@
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
+#include "engine/OpenBillStock.h"
+#include "engine/StockQueries.h"
 #include "engine/UnitConversion.h"
 #include "sales/LotAllocation.h"
 #include "sales/SalesLineFixture.h"
@@ -470,6 +472,81 @@ TEST_F(LotAllocationTest, LotsShortOfTheLineRefuseItAndLeaveTheBillAsItWasOrTake
             EXPECT_EQ(screen->selected, QStringList{"txtItemQuantity"});
             EXPECT_EQ(model(), before);
             messages.clear();
+        }
+    }
+}
+
+TEST_F(LotAllocationTest, TheLotsOfferedAreThoseOfThePriceAndLotQueriesLessWhatGet_FormStockSaysTheBillHolds) {
+    // A price whose lots hold nothing together (Q4 oversold elsewhere) though one of them has stock.
+    lot("Q3", QDate(2026, 10, 3), kRice, 2, 9.5, 15, 16, 14);
+    lot("Q4", QDate(2026, 10, 4), kRice, 2, 9.6, 15, 16, 14);
+    soldElsewhere(kRice, "Q4", 9.6, 5);
+    add("R01", "8");
+    add("M01", "10");
+    saveAndReopen();
+    edit(1, "2");  // Q1's row given up with its saved 5, the opening lot's lowered below its saved 3
+    SalesBuilder b(*doc);
+    b.free(kBar, kRice, 50, 1, "Q2", 9);
+    b.free(kBar, kRice, 50, 2, "OP", 7, 1);
+    doc->setItemUnit(kRice);
+    FreeRow given;
+    given.BaseItemCode = kBar;
+    given.ItemCode = kRice;
+    given.EarningRate = 50;
+    given.Quantity = 1;
+    given.SavedQuantity = 1;
+    given.PurchaseNo = "Q2";
+    given.PurchasePrice = 9;
+    doc->addFreeRow(doc->lvwRemovedFreeItemInfo(), given);
+    sound();
+
+    // Each lot as "number@price s sale price" with what the data file leaves free of it.
+    const auto read = [](const StockStatement& statement, QList<QPair<QString, double>>& lots) {
+        Recordset rs = gConnection.OpenRecordset(statement.sql, statement.binds);
+        for (; !rs.eof(); rs.MoveNext())
+            lots << qMakePair(QStringLiteral("%1@%2 s%3")
+                                  .arg(rs["PurchaseNo"].text())
+                                  .arg(Val(Format(rs["ItemRate"].toDouble(), "0.00")))
+                                  .arg(rs["SaleRate"].toDouble()),
+                              rs["PurchaseQty"].toDouble() - rs["PurchaseRetQtty"].toDouble() -
+                                  rs["SalesQty"].toDouble() + rs["SalesRetQty"].toDouble());
+    };
+    for (const int itemCode : {kRice, kBar}) {
+        for (const double salePrice : {0.0, 10.0, 15.0}) {
+            SCOPED_TRACE(QStringLiteral("item %1 at %2").arg(itemCode).arg(salePrice).toStdString());
+            QList<QPair<QString, double>> apart, together;
+            const StockStatement prices = Make_PriceQry(itemCode, salePrice, doc.get());
+            for (Recordset rs = gConnection.OpenRecordset(prices.sql, prices.binds); !rs.eof(); rs.MoveNext())
+                read(Make_PurchaseStockQry(itemCode, rs["Saleprice"].toDouble(), doc.get()), apart);
+            read(purchaseLotsByPrice(itemCode, salePrice, doc.get()), together);
+            EXPECT_EQ(together, apart);
+
+            // The opening lot first, then those lots, each less what Get_FormStock says the bill holds.
+            QList<QPair<QString, double>> all;
+            const StockStatement opening = Make_OpQry(itemCode, salePrice, false, 0, doc.get());
+            Recordset op = gConnection.OpenRecordset(opening.sql, opening.binds);
+            if (!op.eof())
+                all << qMakePair(
+                    QStringLiteral("OP@%1 s%2").arg(op["PurchaseRate"].toDouble()).arg(op["SaleRate"].toDouble()),
+                    op["ItemOpStockNo"].toDouble() - op["SalesedQty"].toDouble() + op["SalesRetQty"].toDouble());
+            all << apart;
+            doc->setItemUnit(itemCode);
+            QStringList expected, offered;
+            for (const auto& [name, free] : all) {
+                const QString no = name.section('@', 0, 0);
+                const double price = Val(name.section('@', 1).section(' ', 0, 0));
+                const double sale = Val(name.section(" s", 1));
+                expected << QStringLiteral("%1 %2").arg(name).arg(free -
+                                                                  Get_FormStock(*doc, itemCode, no, price, 0, sale));
+            }
+            lots::OpenBillLots source(*doc, itemCode, salePrice, false, 0);
+            for (lots::StockLot lot; source.next(lot);)
+                offered << QStringLiteral("%1@%2 s%3 %4")
+                               .arg(lot.purchaseNo)
+                               .arg(lot.purchasePrice)
+                               .arg(lot.salePrice)
+                               .arg(lot.available);
+            EXPECT_EQ(offered, expected);
         }
     }
 }
