@@ -2,7 +2,6 @@
 #include "sales/LotAllocation.h"
 
 #include <QHash>
-#include <QScopeGuard>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
-#include "engine/OpenBillStock.h"
 #include "engine/PriceLookups.h"
 #include "engine/SalesArithmetic.h"
 #include "engine/StockQueries.h"
@@ -353,6 +351,9 @@ using namespace SalesGridLayout;
 using lots::countOf;
 using lots::shownOf;
 
+const QString kLotsShort = QStringLiteral("Stock does not exist");
+const QString kQuantityBox = QStringLiteral("txtItemQuantity");
+
 QString amount(double value) { return Format(value, QStringLiteral("0.00")); }
 QString plain(double value) { return Format(value, QString()); }
 
@@ -458,8 +459,7 @@ void SalesLineEntry::Add_MasterPriceItems(int itemCode) {
         if (!plan.placed()) {
             if (!CONTROLS.PurchaseOrderEntryYN) {
                 allocationRefused_ = true;
-                refuse(QStringLiteral("Stock does not exist"), vbOKOnly | vbInformation,
-                       QStringLiteral("txtItemQuantity"));
+                refuse(kLotsShort, vbOKOnly | vbInformation, kQuantityBox);
                 return;
             }
             lots::restOnOpening(plan, lots::openingLotOf(itemCode, line.RateIncludesTax, tax));
@@ -482,8 +482,7 @@ void SalesLineEntry::Edit_MasterPriceItems() {
                 break;
             case EditOutcome::Short:
                 allocationRefused_ = true;
-                refuse(QStringLiteral("Stock does not exist"), vbOKOnly | vbInformation,
-                       QStringLiteral("txtItemQuantity"));
+                refuse(kLotsShort, vbOKOnly | vbInformation, kQuantityBox);
                 break;
         }
     });
@@ -500,8 +499,7 @@ void SalesLineEntry::Edit_Rate_Items() {
                 break;
             case EditOutcome::Short:
                 allocationRefused_ = true;
-                refuse(QStringLiteral("Stock does not exist"), vbOKOnly | vbInformation,
-                       QStringLiteral("txtItemQuantity"));
+                refuse(kLotsShort, vbOKOnly | vbInformation, kQuantityBox);
                 break;
         }
     });
@@ -522,8 +520,7 @@ void SalesLineEntry::Add_RateItems_Without_Rate(int itemCode, double rate) {
         if (!plan.placed()) {
             if (!CONTROLS.PurchaseOrderEntryYN) {
                 allocationRefused_ = true;
-                refuse(QStringLiteral("Stock does not exist"), vbOKOnly | vbInformation,
-                       QStringLiteral("txtItemQuantity"));
+                refuse(kLotsShort, vbOKOnly | vbInformation, kQuantityBox);
                 return;
             }
             lots::restOnOpening(plan, lots::openingLotOf(itemCode, doc_.line().RateIncludesTax, tax));
