@@ -13,6 +13,7 @@
 namespace kavrol {
 
 class GridView;
+struct GodownShares;
 
 // What the line entry asks of the screen that shows the strip. Controls are named as the model names
 // them ("txtItemRefNo", "txtItemQuantity", "lvwRate", "btnItemAdd", ...).
@@ -99,6 +100,17 @@ class SalesLineEntry {
     virtual void Add_RateItems_Without_Rate(int itemCode, double rate);
     virtual void Edit_Rate_Items();
     virtual void txtBatchNo_KeyDown(int& keyCode, int shift);
+
+    // The godown-wise allocation (gEditionCode 3 with CONTROLS.GodownRequired only), on the godown dialog's
+    // figures (sales/GodownLots.h).
+    void Add_Godown_Items(double rate, int itemCode, const GodownShares& dialog);
+    void Add_MasterPriceItems_Godown(int itemCode, bool lineEditing, const GodownShares& dialog);
+    void Add_LvwDup_Godown(int itemCode, const QString& purchaseNo, double purchasePrice, double salePrice,
+                           int groupCode, double quantity);
+    void Add_Godown_Items_New(int dialogRow, const GodownShares& dialog);
+    double Get_FormQtyGodown(int itemCode, const QString& purchaseNo, double purchasePrice, double salePrice);
+    void Add_RateItems_Without_Rate_Godown(int itemCode, double rate, const GodownShares& dialog);
+    void Edit_Rate_Items_Godown(int itemCode, double rate, const GodownShares& dialog);
 
   protected:
     // Runs a handler or routine; a failure ends it and is logged under the form's name and its own name.
