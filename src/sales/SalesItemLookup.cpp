@@ -315,6 +315,17 @@ void SalesLineEntry::txtItemRefNo_LostFocus() {
     });
 }
 
+void SalesLineEntry::showItemStock() {
+    LineState& line = doc_.line();
+    const double stock = Find_Stock(gItemCode, short(doc_.SalesSeries()), true, 0, line.BatchItem, QString());
+    if (CONTROLS.PriceLookUpYN) line.BatchItem = IsBatchNoRequired(gItemCode);
+    const bool byLines = !CONTROLS.PriceLookUpYN || line.BatchItem;
+    const OpenBillHold hold = openBillHold(doc_, gItemCode, byLines);
+    showStock(stock + hold.freed - hold.taken);
+}
+
+void SalesLineEntry::showStock(double count) { doc_.lblCurrentStk().Caption = stockText(doc_.itemUnit(), count); }
+
 void SalesLineEntry::takeBatchRow() {
     const GridModel& batches = doc_.grdBatch();
     const int row = batches.Row();
@@ -537,12 +548,7 @@ void SalesLineEntry::Restore_ItemInfo() {
             line.MasterPriceItem = flag("MasterPriceYN");
 
             if (CONTROLS.StockCheckingYN && line.StockItem) {
-                const double stock =
-                    Find_Stock(gItemCode, short(doc_.SalesSeries()), true, 0, line.BatchItem, QString());
-                if (CONTROLS.PriceLookUpYN) line.BatchItem = IsBatchNoRequired(gItemCode);
-                const bool byLines = !CONTROLS.PriceLookUpYN || line.BatchItem;
-                const OpenBillHold hold = openBillHold(doc_, gItemCode, byLines);
-                doc_.lblCurrentStk().Caption = stockText(doc_.itemUnit(), stock + hold.freed - hold.taken);
+                showItemStock();
             } else {
                 line.StockItem = false;
                 doc_.lblCurrentStk().Caption = QStringLiteral("0");

@@ -113,6 +113,7 @@ void writeLine(SalesDocument& doc, int r, bool adding, int groupCode) {
 void SalesLineEntry::btnItemAdd_Click() {
     run("btnItemAdd_Click", [&] {
         LineState& line = doc_.line();
+        quantityRefused_ = false;
         Cal_ItemValue(doc_);
         if (Grid_Data_Check()) {
             // A salesman per line: an empty salesman box takes the customer's salesman.
@@ -150,7 +151,7 @@ void SalesLineEntry::btnItemAdd_Click() {
                 } else {
                     const bool subUnits = doc_.itemUnit().SubQtyYN;
                     withoutBatch();
-                    if (!subUnits) Clear_ItemDetails();
+                    if (!subUnits && !quantityRefused_) Clear_ItemDetails();
                 }
             } else if (batchPath || !(CONTROLS.StockCheckingYN && line.StockItem)) {
                 if (editing)
@@ -171,7 +172,8 @@ void SalesLineEntry::btnItemAdd_Click() {
             } else {
                 Add_RateItems_Without_Rate(gItemCode, line.RatePicked ? Val(doc_.txtItemRate().Tag) : 0);
             }
-            if (doc_.txtItemRefNo().Enabled) screen_.setFocusTo(QStringLiteral("txtItemRefNo"));
+            // A quantity the stock could not place stays in the strip, its box in focus.
+            if (doc_.txtItemRefNo().Enabled && !quantityRefused_) screen_.setFocusTo(QStringLiteral("txtItemRefNo"));
         }
         // A refused line keeps the focus on the box to correct.
         Renumber_SlNo(doc_);

@@ -4,6 +4,7 @@
 // lines with their free lines. It works on the SalesDocument; what it needs of the screen (focus, text
 // selection, the type-ahead list, placing a drop-down) it asks through SalesLineScreen. The quick bill and
 // the transfer out reuse it; their differences are switches of the document's kind.
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -99,6 +100,16 @@ class SalesLineEntry {
     virtual void Add_RateItems_Without_Rate(int itemCode, double rate);
     virtual void Edit_Rate_Items();
     virtual void txtBatchNo_KeyDown(int& keyCode, int shift);
+    // One batch's share of a split: a new line (row 0), or the line of the same item, batch and rate at that
+    // row enlarged to the quantity (a count in the item's unit).
+    void Add(int itemCode, bool rateIncludesTax, double inclusiveRate, double quantity, const QString& batchNo,
+             const QDate& expiry, int row);
+
+    // The batch box and its drop-down.
+    void grdBatch_Align();
+    void txtBatchNo_Change();
+    void txtBatchNo_KeyPress(int& keyAscii);
+    void txtBatchNo_LostFocus();
 
   protected:
     // Runs a handler or routine; a failure ends it and is logged under the form's name and its own name.
@@ -117,6 +128,13 @@ class SalesLineEntry {
     void takeBatchRow();
     // Shows the item master for a new item, with ChildFormOpen raised.
     void showItemMaster();
+    // The stock label: what is left of the whole item for this bill, or a count in the item's unit.
+    void showItemStock();
+    void showStock(double count);
+    // Refuses a quantity that the stock cannot place whole: "Stock does not exist", the focus back in the
+    // quantity box with its text selected. The Add button then leaves the strip as it stands.
+    void refuseUnplacedQuantity();
+    bool quantityRefused_ = false;
 };
 
 }  // namespace kavrol

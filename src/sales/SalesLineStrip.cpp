@@ -297,6 +297,14 @@ void SalesLineStrip::connectTo(SalesLineEntry& entry, Runner run, KeyRunner runK
             [fire] { fire("txtItemRefNo_Change", [](SalesLineEntry& e) { e.txtItemRefNo_Change(); }); });
     connect(static_cast<QLineEdit*>(widget("txtItemName")), &QLineEdit::textEdited, this,
             [fire] { fire("txtItemName_Change", [](SalesLineEntry& e) { e.txtItemName_Change(); }); });
+    if (auto* batch = qobject_cast<QLineEdit*>(widget("txtBatchNo"))) {
+        connect(batch, &QLineEdit::textEdited, this,
+                [fire] { fire("txtBatchNo_Change", [](SalesLineEntry& e) { e.txtBatchNo_Change(); }); });
+        form_.setKeyFilter(batch, [this](int keyAscii) {
+            if (!detached_ && entry_) run_("txtBatchNo_KeyPress", [&] { entry_->txtBatchNo_KeyPress(keyAscii); });
+            return keyAscii;
+        });
+    }
 
     const std::pair<const char*, void (SalesLineEntry::*)(int&, int)> keys[] = {
         {"txtItemRefNo", &SalesLineEntry::txtItemRefNo_KeyDown},
@@ -321,6 +329,7 @@ void SalesLineStrip::connectTo(SalesLineEntry& entry, Runner run, KeyRunner runK
         {"txtItemName", &SalesLineEntry::txtItemName_LostFocus},
         {"txtItemQuantity", &SalesLineEntry::txtItemQuantity_LostFocus},
         {"txtItemRate", &SalesLineEntry::txtItemRate_LostFocus},
+        {"txtBatchNo", &SalesLineEntry::txtBatchNo_LostFocus},
         {"txtDiscountPercent", &SalesLineEntry::txtDiscountPercent_LostFocus},
         {"txtDiscountValue", &SalesLineEntry::txtDiscountValue_LostFocus},
         {"txtTaxPrecentage", &SalesLineEntry::txtTaxPrecentage_LostFocus},
