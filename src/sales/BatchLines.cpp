@@ -12,6 +12,7 @@
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
 #include "engine/BatchStock.h"
+#include "engine/FreeItems.h"
 #include "engine/OpenBillStock.h"
 #include "engine/SalesArithmetic.h"
 #include "engine/TaxLookups.h"
@@ -89,17 +90,25 @@ std::vector<BatchStockRow> rowsForBill(SalesDocument& doc, int itemCode, bool li
     return rows;
 }
 
-// The quantity spread over the rows in their order, each giving what it has; empty when they cannot hold
-// all of it.
+// The quantity spread over the rows in their order, each giving what it has, the rows of one batch at one
+// sale rate making one share (one line); empty when they cannot hold all of it.
 std::vector<BatchShare> spread(const std::vector<BatchStockRow>& rows, double quantity) {
     std::vector<BatchShare> shares;
+    QHash<QString, size_t> shareOf;
     double left = quantity;
     for (const BatchStockRow& row : rows) {
         if (!(left > kNothing)) break;
         if (!(row.stock > kNothing)) continue;
         const double taken = std::min(row.stock, left);
-        shares.push_back({row, taken});
         left -= taken;
+        const QString key = row.batchNo.toUpper() + QLatin1Char('\n') + amount(row.saleRate);
+        const auto it = shareOf.constFind(key);
+        if (it != shareOf.constEnd()) {
+            shares[*it].quantity += taken;
+            continue;
+        }
+        shareOf.insert(key, shares.size());
+        shares.push_back({row, taken});
     }
     if (left > kNothing) return {};
     return shares;
@@ -211,22 +220,32 @@ void SalesLineEntry::Add_Item_Without_BatchNo(int itemCode, const QString&, bool
             return;
         }
         const ItemUnit unit = doc_.itemUnit();
-        for (const BatchShare& share : shares) {
-            const BatchStockRow& row = share.row;
-            doc_.txtMRPPrice().Text = amount(row.mrp);
-            doc_.txtDealerPrice().Text = amount(row.dealer);
-            // The batch's rate is the tax-inclusive one whatever the box held before, so it is converted
-            // here rather than by comparing it with the rate the box remembers.
-            TextBox& rate = doc_.txtItemRate();
-            rate.Text = amount(row.saleRate);
-            if (CONTROLS.TaxType && line.RateIncludesTax) {
-                line.InclusiveRate = row.saleRate;
-                if (row.saleRate > 0) rate.Text = amount(Get_TaxRate(row.saleRate, Val(doc_.txtTaxPrecentage().Text)));
+        // The bill is worked out once, after its last line.
+        {
+            billTotalsHeld_ = true;
+            const auto workOut = qScopeGuard([&] {
+                billTotalsHeld_ = false;
+                Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
+                Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+            });
+            for (const BatchShare& share : shares) {
+                const BatchStockRow& row = share.row;
+                doc_.txtMRPPrice().Text = amount(row.mrp);
+                doc_.txtDealerPrice().Text = amount(row.dealer);
+                // The batch's rate is the tax-inclusive one whatever the box held before, so it is converted
+                // here rather than by comparing it with the rate the box remembers.
+                TextBox& rate = doc_.txtItemRate();
+                rate.Text = amount(row.saleRate);
+                if (CONTROLS.TaxType && line.RateIncludesTax) {
+                    line.InclusiveRate = row.saleRate;
+                    if (row.saleRate > 0)
+                        rate.Text = amount(Get_TaxRate(row.saleRate, Val(doc_.txtTaxPrecentage().Text)));
+                }
+                const int found = lineOf(doc_.grdItem(), itemCode, Val(rate.Text), row.batchNo);
+                const double held = found > 0 ? countOf(unit, Val(doc_.grdItem().TextMatrix(found, Quantity))) : 0;
+                Add(itemCode, line.RateIncludesTax, line.InclusiveRate, held + share.quantity, row.batchNo, row.expiry,
+                    found);
             }
-            const int found = lineOf(doc_.grdItem(), itemCode, Val(rate.Text), row.batchNo);
-            const double held = found > 0 ? countOf(unit, Val(doc_.grdItem().TextMatrix(found, Quantity))) : 0;
-            Add(itemCode, line.RateIncludesTax, line.InclusiveRate, held + share.quantity, row.batchNo, row.expiry,
-                found);
         }
         Clear_ItemDetails();
     });

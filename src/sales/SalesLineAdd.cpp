@@ -300,8 +300,10 @@ void SalesLineEntry::Add_Item(bool clearAfterwards, int groupCode) {
         const double rate = Val(doc_.txtItemRate().Text);
         // A line at rate 0 is itself free and earns nothing.
         if (rate > 0) Add_FreeItems(doc_, gItemCode, r, quantity, rate, 0);
-        Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
-        Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+        if (!billTotalsHeld_) {
+            Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
+            Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+        }
         if (clearAfterwards) Clear_ItemDetails();
     });
 }
@@ -334,8 +336,10 @@ void SalesLineEntry::Edit_Item(bool clearAfterwards) {
         } else {
             Edit_FreeItems(itemCode, oldCount, newCount, r, newRate);
         }
-        Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
-        Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+        if (!billTotalsHeld_) {
+            Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
+            Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+        }
         if (clearAfterwards) Clear_ItemDetails();
     });
 }

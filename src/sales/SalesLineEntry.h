@@ -135,6 +135,9 @@ class SalesLineEntry {
     // quantity box with its text selected. The Add button then leaves the strip as it stands.
     void refuseUnplacedQuantity();
     bool quantityRefused_ = false;
+    // While set, Add_Item and Edit_Item leave the bill's totals and bill-amount offers to their caller, which
+    // writes several lines and works the bill out once after the last.
+    bool billTotalsHeld_ = false;
 };
 
 }  // namespace kavrol

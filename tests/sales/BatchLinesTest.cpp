@@ -5,6 +5,7 @@
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
 #include "engine/OpenBillStock.h"
+#include "engine/SalesArithmetic.h"
 #include "platform/GridView.h"
 #include "support/SalesBuilder.h"
 
@@ -162,6 +163,26 @@ TEST_F(BatchLinesTest, SplitTakesTheOpeningBatchFirstThenThePurchasesByExpiryAnd
     EXPECT_EQ(screen->focus, "txtItemRefNo");
     EXPECT_TRUE(messages.shown().empty());
     expectInStep("split");
+    // The bill is worked out with every line.
+    const QString net = doc->controls().txtNetAmount().Text;
+    EXPECT_EQ(Val(net), 527.1);
+    Cal_NetAmount(*doc, doc->VatBill(), doc->SalesSeries());
+    EXPECT_EQ(doc->controls().txtNetAmount().Text, net);
+}
+
+TEST_F(BatchLinesTest, SplitLinesEarnTheirFreeGoodsLineByLine) {
+    exec(
+        "INSERT INTO ITEMFREEOFFER (FreeRefNo, EffectiveDateFrom, EffectiveDateTo, SalesItemCode, SalesItemQuantity, "
+        "FreeItemCode, FreeItemQuantity, Blocked) VALUES (1, ?, ?, ?, 6, ?, 1, 0), (2, ?, ?, ?, 10, ?, 1, 0)",
+        {QDate(2026, 1, 1), QDate(2026, 12, 31), kDrops, kLoose, QDate(2026, 1, 1), QDate(2026, 12, 31), kDrops,
+         kShampoo});
+    addWithoutBatch("D01", "10");
+    // Only the January line of 6 earns; no line reaches 10.
+    QStringList free;
+    for (int r = 1; r < doc->grdItem().Rows(); ++r)
+        if (!(Val(cell(r, Rate)) > 0)) free << cell(r, ItemCode) + ":" + cell(r, Quantity);
+    EXPECT_EQ(free, QStringList({QString::number(kLoose) + ":1.00"}));
+    expectInStep("free goods");
 }
 
 TEST_F(BatchLinesTest, SplitEnlargesTheLineOfTheSameBatchAndRateWithItsTaxCountedOnce) {
