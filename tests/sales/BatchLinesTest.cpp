@@ -1,5 +1,9 @@
 // Lines taken by batch on the sales bill: a batch item added without a batch number spread over its
 // batches, or refused whole; and the batch box with its drop-down (typing, the arrows, Enter, leaving).
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include "SalesLineFixture.h"
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
@@ -7,6 +11,7 @@
 #include "engine/OpenBillStock.h"
 #include "engine/SalesArithmetic.h"
 #include "platform/GridView.h"
+#include "sales/frmSales.h"
 #include "support/SalesBuilder.h"
 
 namespace kavrol::test {
@@ -480,6 +485,40 @@ TEST_F(BatchLinesTest, KeysAreRefusedOnlyWhileALineIsTakenBack) {
         entry->txtBatchNo_KeyPress(key);
         EXPECT_EQ(key, editing ? 0 : 'B');
     }
+}
+
+// The sales bill routes the batch box's events to their handlers; here a record of them stands in.
+class BatchBoxEvents : public frmSales {
+  public:
+    QStringList calls;
+
+  protected:
+    void lineEvent(const char* procedure, const std::function<void()>&) override {
+        calls << QString::fromLatin1(procedure);
+    }
+    void lineKeyDown(const char* procedure, int&, int, const std::function<void(int&, int)>&) override {
+        calls << QString::fromLatin1(procedure);
+    }
+};
+
+TEST_F(KavrolTest, TheBatchBoxsKeysTypingAndLeavingReachTheirHandlers) {
+    exec("UPDATE CONTROLS SET BatchNumberYN = 1, ExpDateYN = 1");
+    auto* form = new BatchBoxEvents;
+    form->resize(1366, 700);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto* batch = form->findChild<QLineEdit*>(QStringLiteral("txtBatchNo"));
+    ASSERT_NE(batch, nullptr);
+    batch->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    form->calls.clear();
+
+    QTest::keyClicks(batch, QStringLiteral("B"));
+    EXPECT_EQ(form->calls, QStringList({"txtBatchNo_KeyDown", "txtBatchNo_KeyPress", "txtBatchNo_Change"}));
+    form->findChild<QWidget*>(QStringLiteral("txtItemQuantity"))->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form->calls.last(), "txtBatchNo_LostFocus");
+    delete form;
 }
 
 }  // namespace
