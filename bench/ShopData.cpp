@@ -20,6 +20,7 @@ namespace kavrol::bench {
 int ShopSize::scaled(int fullSize) const { return std::max(1, int(std::lround(fullSize * scale))); }
 
 QString hotItemBatch(int index) { return QStringLiteral("HB%1").arg(index + 1, 2, 10, QLatin1Char('0')); }
+QDate hotItemExpiry(int index) { return lastTradingDay().addYears(1).addMonths(index); }
 
 double lotItemSalePrice(int index) { return 100 + 5 * index; }
 
@@ -186,7 +187,8 @@ class Generator {
                       rate, rate * 0.8, rate * 1.1, n % 20 == 0 ? 10 : 1, digits, hot ? 500 : (n % 4 == 0 ? 20 : 0), 1,
                       batches ? 1 : 0, batches ? 1 : 0, n % 9 == 0 ? 1 : 0, 1, 1, 0, 100001});
             if (hot) {
-                for (int b = 0; b < kHotItemBatches; ++b) opening.add({n, hotItemBatch(b), expiry, 10, rate});
+                for (int b = 0; b < kHotItemBatches; ++b)
+                    opening.add({n, hotItemBatch(b), hotItemExpiry(b).toString(Qt::ISODate), 10, rate});
             } else if (n % 10 == 0) {
                 opening.add({n, QStringLiteral("B%1").arg(n % 5), expiry, 5, rate});
             }
@@ -286,8 +288,12 @@ class Generator {
                 const double qty = item == kHotItemCode ? 8 : double(10 + rng_() % 40);
                 const double rate = rateOf(item) * 0.8;
                 net += qty * rate;
-                line.add({no, day, item, batchOf(item, k, 166), expiry, qty, rate, rateOf(item), qty * rate, l + 1, 0,
-                          100001, purchaseSeries(p)});
+                // A batch is one making with one expiry, however often it is bought.
+                const QString lineExpiry = item == kHotItemCode
+                                               ? hotItemExpiry(int((k / 166) % kHotItemBatches)).toString(Qt::ISODate)
+                                               : expiry;
+                line.add({no, day, item, batchOf(item, k, 166), lineExpiry, qty, rate, rateOf(item), qty * rate, l + 1,
+                          0, 100001, purchaseSeries(p)});
                 if (item == kHotItemCode) ++counts_.hotItemMovements;
             }
             header.add({no, day, supplier, purchaseSeries(p), net, net, net, p, 0, 100001});

@@ -33,6 +33,7 @@ struct ShopSize {
 inline constexpr int kHotItemCode = 1;  // about 50,000 movements at full size, in 40 batches
 inline constexpr int kHotItemBatches = 40;
 QString hotItemBatch(int index);                  // "HB01" .. "HB40"
+QDate hotItemExpiry(int index);                   // a batch's one expiry, on its opening row and every purchase
 inline constexpr int kHotCustomerCode = 4000001;  // about 2,000 bills at full size
 inline constexpr int kFirstCustomerCode = 4000001;
 inline constexpr int kFirstSupplierCode = 3000001;

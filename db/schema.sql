@@ -1674,6 +1674,8 @@ CREATE INDEX IF NOT EXISTS ix_salesitems_itemcode_batchno_stock ON SALESITEMS (I
 CREATE INDEX IF NOT EXISTS ix_purchaseitems_itemcode_batchno_stock ON PURCHASEITEMS (ItemCode, BatchNo, PurchaseType, ItemQuantity);
 CREATE INDEX IF NOT EXISTS ix_salesreturnitems_itemcode_batchno_stock ON SALESRETURNITEMS (ItemCode, BatchNo, Taxable, ItemQuantity);
 CREATE INDEX IF NOT EXISTS ix_purchasereturnitems_itemcode_batchno_stock ON PURCHASERETURNITEMS (ItemCode, BatchNo, FormNo, ItemQuantity);
+-- The batch list groups an item's purchase lines by batch, expiry and rates from this index alone.
+CREATE INDEX IF NOT EXISTS ix_purchaseitems_itemcode_batch_groups ON PURCHASEITEMS (ItemCode, BatchNo, ExpiryDate, SaleRate, MRPPrice, DealerPrice, PurchaseType, ItemQuantity);
 -- The series of a document by its number.
 CREATE INDEX IF NOT EXISTS ix_sales_salesno_salestype ON SALES (SalesNo, SalesType);
 CREATE INDEX IF NOT EXISTS ix_purchase_purchaseno_purchasetype ON PURCHASE (PurchaseNo, PurchaseType);
