@@ -48,6 +48,15 @@ QString amount(double value) { return Format(value, kAmount); }
 
 bool hasRows(GridView& view) { return view.grid()->Rows() >= 1 && !view.isHidden(); }
 
+// Whether the strip still shows the item as it was loaded: its ID and name as the item master has them.
+bool stripShows(SalesDocument& doc, int itemCode) {
+    if (itemCode < 1) return false;
+    const Recordset rs = gConnection.OpenRecordset(
+        QStringLiteral("SELECT ItemRefNo, ItemName FROM ITEM WHERE ItemCode = ?"), {itemCode});
+    return !rs.eof() && rs["ItemRefNo"].text().trimmed() == doc.txtItemRefNo().Text.trimmed() &&
+           rs["ItemName"].text().trimmed() == doc.txtItemName().Text.trimmed();
+}
+
 int currentCode(GridView& view) {
     const GridModel& grid = *view.grid();
     return int(Val(grid.TextMatrix(grid.Row(), 0)));
@@ -407,6 +416,11 @@ void SalesLineEntry::txtItemName_LostFocus() {
             const auto lower = qScopeGuard([&] { line.ClearingItem = false; });
             writeWatched(doc_.txtItemRefNo(), search.grid()->TextMatrix(search.grid()->Row(), 1).trimmed(),
                          &SalesLineEntry::txtItemRefNo_Change);
+        } else if (stripShows(doc_, gItemCode)) {
+            // Nothing was chosen here: loading the same item again would undo the batch taken over and
+            // whatever was typed into the line since.
+            search.setVisible(false);
+            return;
         }
         search.setVisible(false);
         txtItemRefNo_LostFocus();

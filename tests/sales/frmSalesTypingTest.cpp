@@ -437,5 +437,199 @@ TEST_F(frmSalesTypingTest, ALineTakenBackOnASavedBillCountsWhatTheBillGivesBack)
     expectShown();
 }
 
+TEST_F(frmSalesTypingTest, TheItemBoxKeysAndTheSearchButtonLeaveTheFocusWhereTheBillWantsIt) {
+    exec("UPDATE CONTROLS SET SalesDiscountYN = 1");
+    openForm();
+    // Ctrl+Enter passes over the name box; the item box's exit finds the item on the way.
+    clickOn("txtItemRefNo");
+    type("S02");
+    press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(focused(), "txtItemQuantity");
+    EXPECT_EQ(text("txtItemName"), "Shampoo");
+    expectShown();
+
+    // Tab leaves the box as Enter does.
+    clickOn("cmdItemclear");
+    clickOn("txtItemRefNo");
+    type("S01");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "txtItemName");
+    EXPECT_EQ(text("txtItemName"), "Soap");
+    expectShown();
+
+    // Enter on the empty item box leaves the lines for the foot.
+    clickOn("cmdItemclear");
+    clickOn("txtItemRefNo");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), "txtSalesDiscountPercent");
+
+    // The search button is F2.
+    onModal([&](QWidget* search) {
+        EXPECT_EQ(search->objectName(), "frmSearch");
+        gLookupCode = kBiscuit;
+        search->close();
+    });
+    clickOn("cmdItemSearch");
+    backToTheBill();
+    EXPECT_EQ(text("txtItemName"), "Biscuit box");
+    EXPECT_EQ(focused(), "txtItemQuantity");
+    EXPECT_EQ(w<QLineEdit>("txtItemQuantity")->selectedText(), "1");
+    expectShown();
+}
+
+TEST_F(frmSalesTypingTest, WithRatesEnteredAutomaticallyEnterInTheQuantityAddsTheLine) {
+    struct Case {
+        const char* name;
+        bool autoRate, autoQuantity;
+        QString quantity;
+        int lines;
+        QString focus;
+    };
+    const Case cases[] = {
+        {"Enter adds", true, false, "3", 1, "txtItemRefNo"},
+        {"a quantity of 0 only moves on", true, false, "0", 0, "txtItemRate"},
+        {"loading adds one", false, true, "", 1, "txtItemRefNo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CONTROLS.AutoRateYN = c.autoRate;
+        exec("UPDATE CONTROLS SET AutoQuantityYN = ?", {int(c.autoQuantity)});
+        openForm();
+        clickOn("txtItemRefNo");
+        type("S01");
+        press(Qt::Key_Return);
+        if (!c.autoQuantity) {
+            press(Qt::Key_Return);
+            type(c.quantity);
+            press(Qt::Key_Return);
+        }
+        EXPECT_EQ(bill().grdItem().Rows(), 1 + c.lines);
+        if (c.lines)
+            EXPECT_EQ(shownLine(1).section(' ', 0, 2), "S01 Soap " + (c.autoQuantity ? "1.00" : c.quantity + ".00"));
+        EXPECT_EQ(focused(), c.focus);
+        expectShown();
+    }
+}
+
+// The real message boxes again: Add with a line the checks refuse.
+TEST_F(frmSalesTypingTest, AddRefusesAnIncompleteLineWithTheFocusOnWhatToCorrect) {
+    struct Case {
+        const char* name;
+        QString id, quantity, message, focus;
+    };
+    const Case cases[] = {
+        {"no item", "", "", " Item ID Should not be Empty ", "txtItemRefNo"},
+        {"no quantity", "S01", "0", " Item Quantity Shoud not be Zero ", "txtItemQuantity"},
+    };
+    openForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.id.isEmpty()) {
+            enterItem(c.id, c.quantity);
+            press(Qt::Key_Return);
+        }
+        {
+            RealBoxes boxes;
+            boxes.answer({Qt::Key_Return});
+            clickOn("btnItemAdd");
+            EXPECT_EQ(boxes.shown(), QStringList{c.message});
+        }
+        backToTheBill();
+        EXPECT_EQ(bill().grdItem().Rows(), 1);
+        EXPECT_EQ(focused(), c.focus);
+        EXPECT_EQ(text("txtItemRefNo"), c.id);
+        expectShown();
+    }
+}
+
+TEST_F(frmSalesTypingTest, ABatchTakenFromTheBatchListBesideTheItemListFillsTheLine) {
+    exec("UPDATE CONTROLS SET BatchNumberYN = 1, ExpDateYN = 1");
+    CONTROLS.BatchNumberYN = CONTROLS.ExpDateYN = true;
+    CONTROLS.DropDownSearchYN = true;
+    // A second batch of the tablet, expiring first.
+    exec(
+        "INSERT INTO PURCHASEITEMS (PurchaseNo, PurchaseDate, SerialNo, ItemCode, ItemQuantity, ItemRate, "
+        "ItemRateBeforeTax, SaleRate, MRPPrice, DealerPrice, BatchNo, ExpiryDate, PurchaseType) VALUES "
+        "('P1', ?, 4, ?, 6, 100, 100, 120, 130, 110, 'BT0', ?, 1)",
+        {QDate(2026, 11, 2), kTablet, QDate(2027, 1, 31)});
+    openForm();
+    clickOn("txtItemRefNo");
+    type("T");
+    press(Qt::Key_Right);
+    GridView* batches = form->strip().grdBatch();
+    ASSERT_FALSE(batches->isHidden());
+    EXPECT_EQ(batches->y(), form->grdIdSearch().y());
+    EXPECT_GT(batches->x(), form->grdIdSearch().x() + form->grdIdSearch().width() - 1);
+    EXPECT_EQ(bill().grdBatch().Rows(), 3);
+    expectShown();
+
+    // Down walks the batches and never the header row.
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(bill().grdBatch().Row(), 2);
+    EXPECT_EQ(bill().grdBatch().TextMatrix(2, 0), "BT1");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("txtItemName"), "Tablet strip");
+    EXPECT_EQ(text("txtBatchNo"), "BT1");
+    EXPECT_EQ(text("txtItemQuantity"), "2.06");
+    EXPECT_EQ(caption("lblCurrentStk"), "2.06");
+    EXPECT_TRUE(batches->isHidden());
+    EXPECT_TRUE(form->grdIdSearch().isHidden());
+    expectShown();
+
+    // Leaving the name box, which still names the item, loads nothing again: the batch stays taken.
+    EXPECT_EQ(focused(), "txtItemName");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), "txtBatchNo");
+    EXPECT_EQ(text("txtItemQuantity"), "2.06");
+    EXPECT_EQ(caption("lblCurrentStk"), "2.06");
+    clickOn("btnItemAdd");
+    EXPECT_EQ(shownLine(1), "T01 Tablet strip 2.06 120.00 300.00");
+    EXPECT_EQ(bill().grdItem().TextMatrix(1, Col::BatchNo), "BT1");
+    EXPECT_EQ(focused(), "txtItemRefNo");
+    expectShown();
+}
+
+TEST_F(frmSalesTypingTest, ATaxInclusiveItemKeepsTheSlotsTheSumOfTheLineTaxes) {
+    exec(
+        "UPDATE CONTROLS SET TaxType = 1, SalesTax01YN = 1, TaxPercentage01 = 12, SalesTax01VAT = 1, "
+        "SalesTax01CST = 0, SalesTax01Sales = 1, SalesTax01Purchase = 0, SalesTax02YN = 1, TaxPercentage02 = 5, "
+        "SalesTax02VAT = 1, SalesTax02CST = 0, SalesTax02Sales = 1, SalesTax02Purchase = 0");
+    CONTROLS.TaxType = true;
+    openForm();
+    enterItem("X01", "2");
+    EXPECT_EQ(text("txtItemRate"), "100.00");
+    EXPECT_FALSE(w("txtDiscountPercent")->isEnabled());
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("txtTaxValue"), "24.00");
+    clickOn("btnItemAdd");
+    auto slot = [this] { return text(DocumentControls::slotBoxName(1)); };
+    EXPECT_EQ(slot(), "24.00");
+    EXPECT_EQ(text("txtNetAmount"), "224.00");
+    expectShown();
+
+    enterItem("S01", "1");
+    press(Qt::Key_Return);
+    clickOn("btnItemAdd");
+    EXPECT_EQ(text(DocumentControls::slotBoxName(2)), "2.50");
+    expectShown();
+
+    doubleClickLine(1);
+    type("3");
+    press(Qt::Key_Return);
+    clickOn("btnItemAdd");
+    EXPECT_EQ(slot(), "36.00");
+    EXPECT_EQ(text("txtNetAmount"), "388.50");
+    expectShown();
+
+    doubleClickLine(1);
+    messages.expect(" Are U Wish to Remove the Selected Information", vbYes);
+    clickOn("btnItemRemove");
+    EXPECT_EQ(slot(), "0.00");
+    EXPECT_EQ(shownLine(1).section(' ', 0, 1), "S01 Soap");
+    expectShown();
+}
+
 }  // namespace
 }  // namespace kavrol::test
