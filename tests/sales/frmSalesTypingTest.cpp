@@ -313,6 +313,52 @@ TEST_F(frmSalesTypingTest, TheRateListPicksTheDealerPriceInDealerPriceMode) {
     EXPECT_EQ(focused(), "txtItemQuantity");
     EXPECT_EQ(text("txtItemValue"), "96.00");
     expectShown();
+
+    // Down in the rate box opens the list afresh; a double click takes a row and stays in the rate box.
+    press(Qt::Key_Return);
+    ASSERT_EQ(focused(), "txtItemRate");
+    press(Qt::Key_Down);
+    ASSERT_EQ(focused(), "lvwRate");
+    EXPECT_EQ(bill().lvwRate().SelectedItem(), 1);
+    const QPoint first = rates->visualRect(bill().lvwRate().index(0, 0)).center();
+    QTest::mouseClick(rates->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(rates->viewport(), Qt::LeftButton, {}, first);
+    QApplication::processEvents();
+    EXPECT_TRUE(rates->isHidden());
+    EXPECT_EQ(text("txtItemRate"), "45.00");
+    EXPECT_EQ(bill().txtItemRate().Tag, "50.00");
+    EXPECT_EQ(caption("lblCurrentStk"), "15.00");
+    EXPECT_EQ(focused(), "txtItemRate");
+    EXPECT_EQ(w<QLineEdit>("txtItemRate")->selectedText(), "45.00");
+    EXPECT_EQ(text("txtItemValue"), "90.00");
+    expectShown();
+}
+
+TEST_F(frmSalesTypingTest, ALineOfAnItemWithSubUnitsTakenBackCountsPackets) {
+    openForm();
+    enterItem("B01", "1.10");
+    press(Qt::Key_Return);
+    clickOn("btnItemAdd");
+    enterItem("B01", "0.05");
+    press(Qt::Key_Return);
+    clickOn("btnItemAdd");
+    EXPECT_EQ(shownLine(1), "B01 Biscuit box 1.10 120.00 220.00");
+    expectShown();
+
+    // 29 packets less line 2's 5: 24, two boxes.
+    doubleClickLine(1);
+    EXPECT_EQ(caption("lblCurrentStk"), "2.00");
+    type("2.01");
+    messages.expect("Stock does not exist ");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), "txtItemQuantity");
+    // 1.12 is 24 packets.
+    type("1.12");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("txtItemQuantity"), "2.00");
+    clickOn("btnItemAdd");
+    EXPECT_EQ(shownLine(1), "B01 Biscuit box 2.00 120.00 240.00");
+    expectShown();
 }
 
 TEST_F(frmSalesTypingTest, TheSameItemAgainIsMergedIntoItsLine) {
@@ -384,13 +430,22 @@ TEST_F(frmSalesTypingTest, ALineTakenBackOnANewBillShowsItsStockIsEditedAndRemov
 
     doubleClickLine(2);
     EXPECT_EQ(caption("lblCurrentStk"), "5.00");
-    {
-        RealBoxes boxes;
-        boxes.answer({Qt::Key_Y});
-        clickOn("btnItemRemove");
-        EXPECT_EQ(boxes.shown(), QStringList{" Are U Wish to Remove the Selected Information"});
+    // No keeps the line taken back; Yes removes it.
+    for (Qt::Key answer : {Qt::Key_N, Qt::Key_Y}) {
+        {
+            RealBoxes boxes;
+            boxes.answer({answer});
+            clickOn("btnItemRemove");
+            EXPECT_EQ(boxes.shown(), QStringList{" Are U Wish to Remove the Selected Information"});
+        }
+        backToTheBill();
+        if (answer == Qt::Key_N) {
+            EXPECT_EQ(bill().grdItem().Rows(), 4);
+            EXPECT_TRUE(bill().line().ItemEditMode);
+            EXPECT_EQ(text("txtItemQuantity"), "5.00");
+            expectShown();
+        }
     }
-    backToTheBill();
     EXPECT_EQ(bill().grdItem().Rows(), 3);
     EXPECT_EQ(shownLine(2), "S02 Shampoo 2.00 80.00 160.00");
     EXPECT_EQ(text("txtItemTotalValue"), "660.00");
@@ -629,6 +684,50 @@ TEST_F(frmSalesTypingTest, ATaxInclusiveItemKeepsTheSlotsTheSumOfTheLineTaxes) {
     EXPECT_EQ(slot(), "0.00");
     EXPECT_EQ(shownLine(1).section(' ', 0, 1), "S01 Soap");
     expectShown();
+}
+
+// Each line of the strip reads across: the captions on one level, the fields on the next, figures right.
+TEST_F(frmSalesTypingTest, TheStripsCaptionsAndFieldsLineUp) {
+    exec(
+        "UPDATE CONTROLS SET BatchNumberYN = 1, ExpDateYN = 1, DiscountPercentYN = 1, DiscountValueYN = 1, "
+        "TaxType = 1");
+    openForm();
+    const std::vector<std::vector<std::pair<QString, QString>>> lines = {
+        {{"lblItemCode", "txtItemRefNo"},
+         {"lblItemName", "txtItemName"},
+         {"lblUOMLabel", "lblUOM"},
+         {"lblBatchNo", "txtBatchNo"},
+         {"lblExpiryDateLabel", "dtpExpiryDate"},
+         {"lblCurrentStock", "lblCurrentStk"},
+         {"", "txtMRPPrice"},
+         {"", "txtDealerPrice"}},
+        {{"lblItemQuantity", "txtItemQuantity"},
+         {"lblItemRate", "txtItemRate"},
+         {"lblDiscountPercent", "txtDiscountPercent"},
+         {"lblDiscountValue", "txtDiscountValue"},
+         {"lblTaxPercentage", "txtTaxPrecentage"},
+         {"lblTaxValue", "txtTaxValue"},
+         {"lblItemValue", "txtItemValue"},
+         {"", "btnItemAdd"},
+         {"", "btnItemRemove"}},
+    };
+    auto box = [this](const QString& name) {
+        QWidget* widget = w(name);
+        return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
+    };
+    for (const auto& line : lines) {
+        const QRect firstCaption = box(line.front().first), firstField = box(line.front().second);
+        for (const auto& [caption, field] : line) {
+            SCOPED_TRACE(field.toStdString());
+            if (!caption.isEmpty()) EXPECT_EQ(box(caption).top(), firstCaption.top());
+            EXPECT_NEAR(box(field).center().y(), firstField.center().y(), 1);
+            EXPECT_GT(box(field).top(), firstCaption.bottom() - 1);
+        }
+    }
+    // Figures stand right.
+    for (const char* figure : {"txtItemQuantity", "txtItemRate", "txtDiscountPercent", "txtDiscountValue",
+                               "txtTaxPrecentage", "txtTaxValue", "txtItemValue", "txtMRPPrice", "txtDealerPrice"})
+        EXPECT_TRUE(w<QLineEdit>(figure)->alignment() & Qt::AlignRight) << figure;
 }
 
 }  // namespace
