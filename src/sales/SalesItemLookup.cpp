@@ -298,6 +298,9 @@ void SalesLineEntry::txtItemRefNo_LostFocus() {
         if (typed.isEmpty() || line.ChildFormOpen || line.ItemEditMode) return;
         const QString itemBox = QStringLiteral("txtItemRefNo");
         GridView& search = screen_.grdIdSearch();
+        // Leaving the boxes as the item was loaded chooses nothing: loading it again would undo the batch
+        // taken over and whatever was typed into the line since.
+        if (!hasRows(search) && !doc_.grdBatchBox().Visible && stripShows(doc_, gItemCode)) return;
 
         const Recordset found = gConnection.OpenRecordset(
             QStringLiteral("SELECT ITEM.ItemCode FROM ITEM WHERE ITEM.BlockSale = 0 AND ITEM.ItemRefNo = ?"), {typed});
@@ -416,11 +419,6 @@ void SalesLineEntry::txtItemName_LostFocus() {
             const auto lower = qScopeGuard([&] { line.ClearingItem = false; });
             writeWatched(doc_.txtItemRefNo(), search.grid()->TextMatrix(search.grid()->Row(), 1).trimmed(),
                          &SalesLineEntry::txtItemRefNo_Change);
-        } else if (stripShows(doc_, gItemCode)) {
-            // Nothing was chosen here: loading the same item again would undo the batch taken over and
-            // whatever was typed into the line since.
-            search.setVisible(false);
-            return;
         }
         search.setVisible(false);
         txtItemRefNo_LostFocus();

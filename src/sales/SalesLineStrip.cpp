@@ -84,8 +84,9 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
             {"btnItemNotes", QStyle::SP_FileDialogDetailedView}};
         for (const auto& [buttonName, icon] : small) {
             QToolButton* button = toolButton(buttons, buttonName, icon);
-            // No tab stops: Tab and Enter pass them over.
-            button->setFocusPolicy(Qt::ClickFocus);
+            // No tab stops: Tab and Enter pass them over, and a click leaves the focus in the box the
+            // operator is in, whose exit would otherwise run first and whose Enter would move on from here.
+            button->setFocusPolicy(Qt::NoFocus);
             row->addWidget(button);
             controls_.insert(QString::fromLatin1(buttonName), button);
         }

@@ -730,5 +730,59 @@ TEST_F(frmSalesTypingTest, TheStripsCaptionsAndFieldsLineUp) {
         EXPECT_TRUE(w<QLineEdit>(figure)->alignment() & Qt::AlignRight) << figure;
 }
 
+// The small buttons beside the item boxes act on the line where the operator stands: the box keeps the
+// focus, its exit does not run first, and Enter goes on from it.
+TEST_F(frmSalesTypingTest, TheSmallButtonsLeaveTheFocusInTheBox) {
+    openForm();
+    clickOn("txtItemRefNo");
+    type("ZZ");
+    onModal([&](QWidget* search) {
+        gLookupCode = kShampoo;
+        search->close();
+    });
+    clickOn("cmdItemSearch");
+    backToTheBill();
+    EXPECT_EQ(text("txtItemName"), "Shampoo");
+    EXPECT_EQ(focused(), "txtItemQuantity");
+    press(Qt::Key_Return);
+    clickOn("btnItemAdd");
+
+    doubleClickLine(1);
+    messages.expect("This operation not allowed int Item Edit mode");
+    clickOn("cmdItemclear");
+    EXPECT_EQ(focused(), "txtItemQuantity");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), "txtItemRate");
+    expectShown();
+}
+
+// Going back over the item boxes and on again chooses nothing: the line keeps what was typed into it.
+TEST_F(frmSalesTypingTest, PassingBackOverTheItemBoxesKeepsTheLine) {
+    openForm();
+    enterItem("S02", "3");
+    press(Qt::Key_Return);
+    type("75");
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "txtItemRefNo");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "txtItemQuantity");
+    EXPECT_EQ(text("txtItemQuantity"), "3.00");
+    EXPECT_EQ(text("txtItemRate"), "75");
+    EXPECT_EQ(text("txtItemValue"), "225.00");
+    expectShown();
+
+    // Another ID typed there is loaded as ever.
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    type("S01");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(text("txtItemName"), "Soap");
+    EXPECT_EQ(text("txtItemQuantity"), "1");
+    expectShown();
+}
+
 }  // namespace
 }  // namespace kavrol::test
