@@ -269,6 +269,21 @@ TEST_F(frmSalesTypingTest, AQuantityBeyondTheStockShownIsRefusedAndTheLimitAccep
         EXPECT_EQ(w<QLineEdit>("txtItemQuantity")->selectedText(), c.refused);
         expectShown();
 
+        // The mouse on Add: the refusal of the quantity box's exit shows as the button is pressed, and the
+        // button is let go over the box, away from the button; nothing is added.
+        {
+            RealBoxes boxes;
+            boxes.answer({Qt::Key_Return});
+            QTest::mousePress(w("btnItemAdd"), Qt::LeftButton);
+            backToTheBill();
+            QTest::mouseRelease(form.get(), Qt::LeftButton, {}, form->rect().center());
+            QTest::qWait(20);
+            EXPECT_EQ(boxes.shown(), QStringList{"Stock does not exist "});
+        }
+        EXPECT_EQ(bill().grdItem().Rows(), 1);
+        EXPECT_EQ(focused(), "txtItemQuantity");
+        EXPECT_EQ(w<QLineEdit>("txtItemQuantity")->selectedText(), c.refused);
+
         type(c.accepted);
         press(Qt::Key_Return);
         EXPECT_EQ(focused(), "txtItemRate");
