@@ -173,6 +173,8 @@ TEST_F(frmSalesTypingTest, TheTypeAheadListsArrowKeysAndTheNameBoxChooseTheItem)
         clickOn(c.box);
         type(c.typed);
         EXPECT_FALSE(form->grdIdSearch().isHidden());
+        QWidget* typedInto = w(c.box);
+        EXPECT_EQ(form->grdIdSearch().pos(), typedInto->mapTo(form.get(), QPoint(0, typedInto->height())));
         for (int i = 0; i < c.downs; ++i) press(Qt::Key_Down);
         expectShown();
         if (c.loaded.isEmpty()) messages.expect("Id does not exist");
@@ -504,6 +506,16 @@ TEST_F(frmSalesTypingTest, ALineTakenBackOnASavedBillCountsWhatTheBillGivesBack)
     // Line 2 may use 9 + the removed 1 less what line 1 now takes beyond its saved 5.
     doubleClickLine(2);
     EXPECT_EQ(caption("lblCurrentStk"), "2.00");
+    expectShown();
+
+    // Line 2 was never saved: removed, it gives nothing back, and line 1 may use 9 + its 5 + the removed 1.
+    messages.expect(" Are U Wish to Remove the Selected Information", vbYes);
+    clickOn("btnItemRemove");
+    EXPECT_EQ(doc.grdItem().Rows(), 2);
+    EXPECT_EQ(doc.grdRemovedItems().Rows(), 3);
+    expectShown();
+    doubleClickLine(1);
+    EXPECT_EQ(caption("lblCurrentStk"), "15.00");
     expectShown();
 }
 
