@@ -41,8 +41,8 @@ constexpr int kKeyRight = 39;
 constexpr int kKeyDown = 40;
 constexpr int kCtrlMask = 2;
 
-const QString kItemPickList =
-    QStringLiteral(" Select ItemCode , ItemName , ItemRefNo from ITEM where ITEM.BlockSale = 0 Order by ItemName");
+const QString kItemPickList = QStringLiteral(
+    " Select ItemCode , ItemName , ItemRefNo from ITEM where COALESCE(ITEM.BlockSale, 0) = 0 Order by ItemName");
 
 QString amount(double value) { return Format(value, kAmount); }
 
@@ -65,7 +65,7 @@ int currentCode(GridView& view) {
 // An item that may be sold: the exact look-up and the drop-downs refuse the same items.
 bool saleable(int itemCode) {
     const Recordset rs = gConnection.OpenRecordset(
-        QStringLiteral("SELECT ItemCode FROM ITEM WHERE BlockSale = 0 AND ItemCode = ?"), {itemCode});
+        QStringLiteral("SELECT ItemCode FROM ITEM WHERE COALESCE(BlockSale, 0) = 0 AND ItemCode = ?"), {itemCode});
     return !rs.eof();
 }
 
@@ -303,7 +303,9 @@ void SalesLineEntry::txtItemRefNo_LostFocus() {
         if (!hasRows(search) && !doc_.grdBatchBox().Visible && stripShows(doc_, gItemCode)) return;
 
         const Recordset found = gConnection.OpenRecordset(
-            QStringLiteral("SELECT ITEM.ItemCode FROM ITEM WHERE ITEM.BlockSale = 0 AND ITEM.ItemRefNo = ?"), {typed});
+            QStringLiteral(
+                "SELECT ITEM.ItemCode FROM ITEM WHERE COALESCE(ITEM.BlockSale, 0) = 0 AND ITEM.ItemRefNo = ?"),
+            {typed});
         const bool offered = CONTROLS.DropDownSearchYN && hasRows(search);
         if (found.eof() && !offered) {
             refuse(QStringLiteral("Id does not exist"), vbInformation, itemBox);

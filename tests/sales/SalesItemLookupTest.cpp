@@ -18,7 +18,7 @@ using namespace SalesGridLayout;
 constexpr int kEnter = 13, kInsert = 45, kF2 = 113, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kCtrl = 2;
 
 const QString kItemPickList =
-    " Select ItemCode , ItemName , ItemRefNo from ITEM where ITEM.BlockSale = 0 Order by ItemName";
+    " Select ItemCode , ItemName , ItemRefNo from ITEM where COALESCE(ITEM.BlockSale, 0) = 0 Order by ItemName";
 
 class SalesItemLookupTest : public SalesLineTest {
   protected:
@@ -78,6 +78,15 @@ TEST_F(SalesItemLookupTest, AnItemFoundByItsIdFillsTheStripAtThePriceModesRate) 
         EXPECT_FALSE(doc->line().ClearingItem);
         EXPECT_TRUE(screen->focusMoves.isEmpty());
     }
+}
+
+// The item master leaves BlockSale as the table has it: an item never blocked is sold.
+TEST_F(SalesItemLookupTest, AnItemWhoseSaleBlockWasNeverSetIsFoundByIdAndByPickList) {
+    exec("UPDATE ITEM SET BlockSale = NULL WHERE ItemCode = ?", {kSoap});
+    newBill();
+    loadItem("S01");
+    EXPECT_EQ(gItemCode, kSoap);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM (" + kItemPickList + ") L WHERE L.ItemCode = ?", {kSoap}).toInt(), 1);
 }
 
 TEST_F(SalesItemLookupTest, TheTypeAheadListIsWalkedRoundAndItsHighlightedRowWinsOverTheTypedId) {
