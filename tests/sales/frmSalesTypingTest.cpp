@@ -210,8 +210,8 @@ TEST_F(frmSalesTypingTest, F2PicksTheItemOrEmptiesTheBoxAndInsertOpensTheItemMas
         onModal([&](QWidget* search) {
             EXPECT_EQ(search->objectName(), "frmSearch");
             EXPECT_TRUE(bill().line().ChildFormOpen);
-            EXPECT_EQ(gSearchSQL,
-                      " Select ItemCode , ItemName , ItemRefNo from ITEM where ITEM.BlockSale = 0 Order by ItemName");
+            // Every item but the one blocked for sale.
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM (" + gSearchSQL + ") L").toInt(), 6);
             gLookupCode = c.chosen;
             search->close();
         });
