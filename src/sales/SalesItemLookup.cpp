@@ -88,11 +88,6 @@ void walkBatchList(GridModel& grid, bool down) {
     Select_GridRow(grid, row, 0, row, grid.Cols() - 1);
 }
 
-// The shown quantity of a cell as a count in the item's unit.
-double countOf(const ItemUnit& unit, double shown) {
-    return unit.SubQtyYN ? CONVERT_TO_SUBUOM(shown, unit.SubQuantity, unit.FormatDigits) : shown;
-}
-
 // What the open bill takes of the item, and what a saved bill being edited gives back: a line or lot row
 // takes what it holds beyond its saved quantity and gives back what it holds below it; a removed line
 // or lot row gives back its saved quantity.
@@ -118,26 +113,25 @@ OpenBillHold openBillHold(SalesDocument& doc, int itemCode, bool byLines) {
         const GridModel& lines = doc.grdItem();
         for (int r = 1; r < lines.Rows(); ++r)
             if (int(Val(lines.TextMatrix(r, ItemCode))) == itemCode)
-                hold.add(editing, countOf(unit, Val(lines.TextMatrix(r, Quantity))),
-                         countOf(unit, Val(lines.TextMatrix(r, RestoredQty))));
+                hold.add(editing, unit.count(Val(lines.TextMatrix(r, Quantity))),
+                         unit.count(Val(lines.TextMatrix(r, RestoredQty))));
         if (!editing) return hold;
         const GridModel& removed = doc.grdRemovedItems();
         for (int r = 1; r < removed.Rows(); ++r)
             if (int(Val(removed.TextMatrix(r, ItemCode))) == itemCode)
-                hold.freed += countOf(unit, Val(removed.TextMatrix(r, RestoredQty)));
+                hold.freed += unit.count(Val(removed.TextMatrix(r, RestoredQty)));
         return hold;
     }
     ListModel& lots = doc.lvwDupItem();
     for (int item = 1; item <= lots.Count(); ++item) {
         const LotRow row = doc.lotRow(lots, item);
-        if (row.ItemCode == itemCode)
-            hold.add(editing, countOf(unit, row.ItemQuantity), countOf(unit, row.RestoredQty));
+        if (row.ItemCode == itemCode) hold.add(editing, unit.count(row.ItemQuantity), unit.count(row.RestoredQty));
     }
     if (!editing) return hold;
     ListModel& removed = doc.lvwRemovedDupItem();
     for (int item = 1; item <= removed.Count(); ++item) {
         const LotRow row = doc.lotRow(removed, item);
-        if (row.ItemCode == itemCode) hold.freed += countOf(unit, row.RestoredQty);
+        if (row.ItemCode == itemCode) hold.freed += unit.count(row.RestoredQty);
     }
     return hold;
 }
