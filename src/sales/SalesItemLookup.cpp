@@ -32,15 +32,6 @@ using namespace SalesGridLayout;
 
 const QString kAmount = QStringLiteral("0.00");
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyInsert = 45;
-constexpr int kKeyF2 = 113;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
-constexpr int kCtrlMask = 2;
-
 const QString kItemPickList = QStringLiteral(
     " Select ItemCode , ItemName , ItemRefNo from ITEM where COALESCE(ITEM.BlockSale, 0) = 0 Order by ItemName");
 

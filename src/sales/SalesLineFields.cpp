@@ -21,10 +21,6 @@ namespace {
 
 const QString kAmount = QStringLiteral("0.00");
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyUp = 38;
-constexpr int kKeyDown = 40;
-
 QString amount(double value) { return Format(value, kAmount); }
 
 // The selected row of the rate list; reading it with nothing selected fails as the list would.
