@@ -15,6 +15,16 @@ namespace kavrol {
 
 class GridView;
 
+// The key codes and the Ctrl bit of the shift argument that the KeyDown handlers take.
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyInsert = 45;
+inline constexpr int kKeyF2 = 113;
+inline constexpr int kCtrlMask = 2;
+
 // What the line entry asks of the screen that shows the strip. Controls are named as the model names
 // them ("txtItemRefNo", "txtItemQuantity", "lvwRate", "btnItemAdd", ...).
 class SalesLineScreen {
