@@ -2,7 +2,7 @@
 // box with its drop-down.
 #include <QHash>
 #include <QScopeGuard>
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 #include "core/Database.h"
@@ -29,25 +29,10 @@ using namespace SalesGridLayout;
 
 const QString kAmount = QStringLiteral("0.00");
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyUp = 38;
-constexpr int kKeyDown = 40;
-
 // Sums of decimal quantities leave noise: what is below this is nothing.
 constexpr double kNothing = 1e-9;
 
 QString amount(double value) { return Format(value, kAmount); }
-
-// A count in the item's unit in the shown form: units point sub-units for an item with sub-units.
-double shownOf(const ItemUnit& unit, double count) {
-    if (!unit.SubQtyYN) return count;
-    QString text = QStringLiteral("0.") + QString::number(std::llround(count));
-    return CONVERT_TO_UOM(text, unit.SubQuantity);
-}
-
-double countOf(const ItemUnit& unit, double shown) {
-    return unit.SubQtyYN ? CONVERT_TO_SUBUOM(shown, unit.SubQuantity, unit.FormatDigits) : shown;
-}
 
 // What one batch row gives to a split.
 struct BatchShare {
@@ -242,7 +227,7 @@ void SalesLineEntry::Add_Item_Without_BatchNo(int itemCode, const QString&, bool
                         rate.Text = amount(Get_TaxRate(row.saleRate, Val(doc_.txtTaxPrecentage().Text)));
                 }
                 const int found = lineOf(doc_.grdItem(), itemCode, Val(rate.Text), row.batchNo);
-                const double held = found > 0 ? countOf(unit, Val(doc_.grdItem().TextMatrix(found, Quantity))) : 0;
+                const double held = found > 0 ? unit.count(Val(doc_.grdItem().TextMatrix(found, Quantity))) : 0;
                 Add(itemCode, line.RateIncludesTax, line.InclusiveRate, held + share.quantity, row.batchNo, row.expiry,
                     found);
             }
@@ -263,7 +248,7 @@ void SalesLineEntry::Add(int itemCode, bool rateIncludesTax, double inclusiveRat
         line.ClearingItem = false;
         doc_.dtpExpiryDate().Value = expiry;
         const ItemUnit& unit = doc_.itemUnit();
-        doc_.txtItemQuantity().Text = Format(shownOf(unit, quantity), unit.QtyFormat);
+        doc_.txtItemQuantity().Text = Format(unit.shown(quantity), unit.QtyFormat);
         // Valued as a line added with its batch.
         Cal_ItemValue(doc_);
         if (row > 0) {
