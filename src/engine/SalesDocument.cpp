@@ -351,6 +351,17 @@ qint64 SalesDocument::rateBoxColor() const {
     return kDefaultBoxColor;
 }
 
+double ItemUnit::count(double shown) const {
+    return SubQtyYN ? CONVERT_TO_SUBUOM(shown, SubQuantity, FormatDigits) : shown;
+}
+
+double ItemUnit::shown(double count) const {
+    if (!SubQtyYN || count == 0) return count;
+    if (count < 0) return -shown(-count);
+    QString text = QStringLiteral("0.") + QString::number(std::llround(count));
+    return CONVERT_TO_UOM(text, SubQuantity);
+}
+
 ItemUnit SalesDocument::unitOf(int itemCode) {
     const Recordset rs = gConnection.OpenRecordset(
         QStringLiteral("SELECT SubQuantity, FormatDigits FROM ITEM WHERE ItemCode = ?"), {itemCode});

@@ -112,6 +112,12 @@ struct ItemUnit {
     short FormatDigits = 0;
     QString QtyFormat = QStringLiteral("0");
     bool operator==(const ItemUnit&) const = default;
+
+    // A quantity in the shown form ("2.05": two units and five sub-units) as a count: sub-units for an
+    // item with sub-units, the quantity itself otherwise.
+    double count(double shown) const;
+    // A count back in the shown form, its sign kept.
+    double shown(double count) const;
 };
 
 // The form-level state of the line being entered.
