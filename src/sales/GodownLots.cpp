@@ -2,7 +2,6 @@
 #include "sales/GodownLots.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/Database.h"
 #include "core/Err.h"
@@ -13,7 +12,6 @@
 #include "engine/PriceLookups.h"
 #include "engine/SalesArithmetic.h"
 #include "engine/StockQueries.h"
-#include "engine/UnitConversion.h"
 #include "sales/SalesLineEntry.h"
 
 namespace kavrol {
@@ -29,23 +27,10 @@ constexpr int kLotPriceCell = 3;
 QString amount(double value) { return Format(value, kAmount); }
 QString plain(double value) { return Format(value, QString()); }
 
-// A shown quantity as a count: sub-units for an item with sub-units.
-double countOf(const ItemUnit& unit, double shown) {
-    return unit.SubQtyYN ? CONVERT_TO_SUBUOM(shown, unit.SubQuantity, unit.FormatDigits) : shown;
-}
-
-// A count back in the shown form; a count of sub-units of 0 or less shows 0.
-double shownOf(const ItemUnit& unit, double count) {
-    if (!unit.SubQtyYN) return count;
-    if (!(count > 0)) return 0;
-    QString text = QStringLiteral("0.") + QString::number(std::llround(count));
-    return CONVERT_TO_UOM(text, unit.SubQuantity);
-}
-
-QString shownText(const ItemUnit& unit, double count) { return Format(shownOf(unit, count), unit.QtyFormat); }
+QString shownText(const ItemUnit& unit, double count) { return Format(unit.shown(count), unit.QtyFormat); }
 
 // The quantity box as a count.
-double boxCount(const ItemUnit& unit, const TextBox& box) { return countOf(unit, Val(box.Text.trimmed())); }
+double boxCount(const ItemUnit& unit, const TextBox& box) { return unit.count(Val(box.Text.trimmed())); }
 
 double number(const Recordset& rs, const char* column) {
     const Field f = rs[column];
@@ -167,7 +152,7 @@ void recordRateLot(SalesDocument& doc, int itemCode, const GodownLot& lot, int g
         if (row.ItemCode != itemCode || row.PurchaseNo.trimmed() != lot.purchaseNo.trimmed() ||
             row.PurchasePrice != price || row.GroupCode != group)
             continue;
-        row.ItemQuantity = shownOf(unit, countOf(unit, row.ItemQuantity) + taken);
+        row.ItemQuantity = unit.shown(unit.count(row.ItemQuantity) + taken);
         row.PurchaseNo = lot.purchaseNo;
         row.SalesPrice = lot.saleRate;
         row.ItemAddMode = QStringLiteral("1");
@@ -178,7 +163,7 @@ void recordRateLot(SalesDocument& doc, int itemCode, const GodownLot& lot, int g
     row.ItemCode = itemCode;
     row.PurchaseNo = lot.purchaseNo;
     row.PurchasePrice = lot.itemRate;
-    row.ItemQuantity = shownOf(unit, taken);
+    row.ItemQuantity = unit.shown(taken);
     row.GroupCode = group;
     row.SalesPrice = lot.saleRate;
     doc.addLotRow(lots, row);
@@ -228,8 +213,7 @@ void SalesLineEntry::Add_MasterPriceItems_Godown(int /*itemCode: the caller's gI
         const int rows = shares.Rows();
         for (int r = 1; r < rows; ++r) {
             gGodownCode = int(Val(shares.TextMatrix(r, GodownShares::GodCode)));
-            double remaining = Val(shares.TextMatrix(r, GodownShares::Quantity));
-            if (unit.SubQtyYN) remaining = CONVERT_TO_SUBUOM(remaining, unit.SubQuantity, unit.FormatDigits);
+            double remaining = unit.count(Val(shares.TextMatrix(r, GodownShares::Quantity)));
             // A share of 0 or less takes nothing and gets no godown row.
             if (!(remaining > 0)) continue;
 
@@ -262,7 +246,7 @@ void SalesLineEntry::Add_LvwDup_Godown(int itemCode, const QString& purchaseNo, 
         row.ItemCode = itemCode;
         row.PurchaseNo = purchaseNo;
         row.PurchasePrice = purchasePrice;
-        row.ItemQuantity = shownOf(doc_.itemUnit(), quantity);
+        row.ItemQuantity = doc_.itemUnit().shown(quantity);
         row.GroupCode = groupCode;
         row.SalesPrice = salePrice;
         row.GodownCode = gGodownCode;
@@ -298,7 +282,7 @@ double SalesLineEntry::Get_FormQtyGodown(int itemCode, const QString& purchaseNo
             const LotRow row = doc_.lotRow(lots, item);
             if (row.ItemCode == itemCode && row.PurchaseNo == purchaseNo && row.PurchasePrice == purchasePrice &&
                 row.SalesPrice == salePrice && row.GodownCode == gGodownCode)
-                taken += countOf(unit, row.ItemQuantity);
+                taken += unit.count(row.ItemQuantity);
         }
         return taken;
     });
@@ -392,8 +376,7 @@ void SalesLineEntry::Edit_Rate_Items_Godown(int itemCode, double rate, const God
         const int godowns = dialog.grdItem.Rows();
         for (int r = 1; r < godowns && placed < wanted; ++r) {
             gGodownCode = int(Val(dialog.grdItem.TextMatrix(r, GodownShares::GodCode)));
-            double share = Val(dialog.grdItem.TextMatrix(r, GodownShares::Quantity));
-            if (unit.SubQtyYN) share = CONVERT_TO_SUBUOM(share, unit.SubQuantity, unit.FormatDigits);
+            const double share = unit.count(Val(dialog.grdItem.TextMatrix(r, GodownShares::Quantity)));
             double left = std::min(share, wanted - placed);
             if (!(left > 0)) continue;
 
