@@ -19,6 +19,7 @@
 #include "engine/UnitConversion.h"
 #include "platform/GridView.h"
 #include "platform/MsgBox.h"
+#include "sales/GodownLots.h"
 #include "sales/SalesLineEntry.h"
 
 namespace kavrol {
@@ -257,8 +258,9 @@ void SalesLineEntry::Add(int itemCode, bool rateIncludesTax, double inclusiveRat
         } else {
             Add_Item(false, 0);
         }
-        // Add_Godown_Items(rate, item code) comes here: it returns at once while godown allocation is off,
-        // as this edition keeps it.
+        // The godown dialog's shares of the line: none while godown allocation is off, as this edition keeps it.
+        const GridModel noShares;
+        Add_Godown_Items(Val(doc_.txtItemRate().Text), itemCode, GodownShares{noShares, batchNo.trimmed()});
     });
 }
 
