@@ -4,6 +4,7 @@
 #include "core/FormFactory.h"
 #include "maintenance/MaintenanceScreens.h"
 #include "masters/MastersScreens.h"
+#include "messaging/MessagingScreens.h"
 #include "platform/FormBase.h"
 
 namespace kavrol::Screens {
@@ -12,6 +13,7 @@ void registerBuiltScreens() {
     admin::registerScreens();
     masters::registerScreens();
     maintenance::registerScreens();
+    messaging::registerScreens();
 
     // Core opens the screens it does not own (the data refresh, the estimate transfer, ...) through here.
     setFormFactory([](const QString& formName) { return qobject_cast<KForm*>(instance(formName)); });

@@ -56,6 +56,7 @@ void Reset_RunTimeGlobals() {
     gSubQtyYN = false;
     gFormatDigits = 0;
     gQtyFormat.clear();
+    gGodownCode = 0;
     gLastDiscountPercent = 0;
     gReportWidth = 0;
     gLoopIndex = 0;

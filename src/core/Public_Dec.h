@@ -72,6 +72,9 @@ inline bool gSubQtyYN = false;
 inline short gFormatDigits = 0;
 inline QString gQtyFormat;
 
+// The godown of the godown dialog's row being allocated; it keeps the last row's code afterwards.
+inline int gGodownCode = 0;
+
 // Discount of the customer's last sale of the item (set by Last_SaleRate).
 inline double gLastDiscountPercent = 0;
 

@@ -36,17 +36,6 @@ void logFault(const char* procedure, const QString& text) {
     guarded("modSales", procedure, [&] { throw RuntimeError(5, QStringLiteral("modSales"), text); });
 }
 
-double countOf(const ItemUnit& unit, double shown) {
-    return unit.SubQtyYN ? CONVERT_TO_SUBUOM(shown, unit.SubQuantity, unit.FormatDigits) : shown;
-}
-
-// A count of sub-units in the shown two-level form.
-double shownOf(const ItemUnit& unit, double count) {
-    if (!unit.SubQtyYN || count <= 0) return count;
-    QString text = QStringLiteral("0.") + QString::number(std::llround(count));
-    return CONVERT_TO_UOM(text, unit.SubQuantity);
-}
-
 // The one free line of the item, 0 when it has none.
 int freeLine(SalesDocument& doc, int itemCode) {
     GridModel& grid = doc.grdItem();
@@ -62,9 +51,9 @@ void addToFreeLine(SalesDocument& doc, int itemCode, double count, const QString
     const ItemUnit& unit = doc.itemUnit();
     const int row = freeLine(doc, itemCode);
     if (row > 0) {
-        const double total = countOf(unit, Val(grid.TextMatrix(row, Quantity))) + count;
+        const double total = unit.count(Val(grid.TextMatrix(row, Quantity))) + count;
         if (total > 1e-6)
-            grid.setTextMatrix(row, Quantity, Format(shownOf(unit, total), unit.QtyFormat));
+            grid.setTextMatrix(row, Quantity, Format(unit.shown(total), unit.QtyFormat));
         else if (grid.Rows() - 1 > grid.FixedRows())
             grid.RemoveItem(row);
         else
@@ -84,14 +73,14 @@ void addToFreeLine(SalesDocument& doc, int itemCode, double count, const QString
         Set_GridRowsBackColor(grid, kFreeLineColor, last, firstColumn, UOM);
         grid.setTextMatrix(last, UOM, Find_UOM(itemCode));
     }
-    grid.setTextMatrix(last, Quantity, Format(shownOf(unit, count), unit.QtyFormat));
+    grid.setTextMatrix(last, Quantity, Format(unit.shown(count), unit.QtyFormat));
 }
 
 // Adds a count to a free row's quantity.
 void addToFreeRow(SalesDocument& doc, int item, double count) {
     ListModel& list = doc.lvwFreeItemInfo();
     FreeRow row = doc.freeRow(list, item);
-    row.Quantity = shownOf(doc.itemUnit(), countOf(doc.itemUnit(), row.Quantity) + count);
+    row.Quantity = doc.itemUnit().shown(doc.itemUnit().count(row.Quantity) + count);
     doc.setFreeRow(list, item, row);
 }
 
@@ -111,7 +100,7 @@ void bookFree(SalesDocument& doc, const FreeRow& key, double count, const QStrin
         addToFreeRow(doc, found, count);
     } else {
         FreeRow row = key;
-        row.Quantity = shownOf(doc.itemUnit(), count);
+        row.Quantity = doc.itemUnit().shown(count);
         row.SavedQuantity = 0;
         doc.addFreeRow(list, row);
     }
@@ -250,7 +239,7 @@ QList<QuantityOffer> runningQuantityOffers(int soldItemCode, const QDate& billDa
         QuantityOffer offer;
         offer.soldItem = rs["SalesItemCode"].toInt();
         offer.freeItem = rs["FreeItemCode"].toInt();
-        offer.soldQuantity = countOf(soldUnit, number(rs, "SalesItemQuantity"));
+        offer.soldQuantity = soldUnit.count(number(rs, "SalesItemQuantity"));
         if (!(offer.soldQuantity > 0)) {
             if (procedure)
                 logFault(procedure, QStringLiteral("Offer of item %1 for free item %2 asks for no quantity")
@@ -259,7 +248,7 @@ QList<QuantityOffer> runningQuantityOffers(int soldItemCode, const QDate& billDa
             continue;
         }
         offer.freeUnit = SalesDocument::unitOf(offer.freeItem);
-        offer.freeQuantity = countOf(offer.freeUnit, number(rs, "FreeItemQuantity"));
+        offer.freeQuantity = offer.freeUnit.count(number(rs, "FreeItemQuantity"));
         offers << offer;
     }
     return offers;
@@ -308,7 +297,7 @@ void Remove_FreeItems(SalesDocument& doc, int boughtItemCode, int freeItemCode, 
             const FreeRow row = doc.freeRow(list, item);
             if (row.BaseItemCode != boughtItemCode || row.ItemCode != freeItemCode || !same(row.EarningRate, rate))
                 continue;
-            const double held = countOf(doc.itemUnit(), row.Quantity);
+            const double held = doc.itemUnit().count(row.Quantity);
             const double taken = std::min(held, freeQuantity);
             if (held <= freeQuantity + 1e-9)
                 dropFreeRow(doc, item, stockKept);
@@ -344,7 +333,7 @@ void Removed_FreeItems_For_SalesAmount(SalesDocument& doc, int freeItemCode, int
         for (int item = list.Count(); item >= 1; --item) {
             const FreeRow row = doc.freeRow(list, item);
             if (row.BaseItemCode != key || row.ItemCode != freeItemCode || !same(row.EarningRate, 0)) continue;
-            const double held = countOf(doc.itemUnit(), row.Quantity);
+            const double held = doc.itemUnit().count(row.Quantity);
             dropFreeRow(doc, item, stockKept);
             addToFreeLine(doc, freeItemCode, -held, QString());
         }
@@ -387,7 +376,7 @@ void Add_FreeItems_For_SalesAmount(SalesDocument& doc, int key) {
                 continue;
             }
             const ItemUnit freeUnit = SalesDocument::unitOf(freeItem);
-            double free = countOf(freeUnit, rs["FreeItemQuantity"].toDouble());
+            double free = freeUnit.count(rs["FreeItemQuantity"].toDouble());
             if (!(free > 0)) continue;
             if (CONTROLS.StockCheckingYN && rs["StockRequired"].toInt() != 0)
                 freeWithStock(doc, key, freeItem, 0, free, 0, &freeUnit);

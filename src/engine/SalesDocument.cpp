@@ -36,6 +36,16 @@ enum LotCell {
     LotSalesPrice,
     LotGodownCode
 };
+// Godown row cells: the text is the serial.
+enum GodownCell {
+    GodownItemCode = 1,
+    GodownCodeCell,
+    GodownQuantity,
+    GodownBatchNo,
+    GodownItemRate,
+    GodownFlag,
+    GodownGroup
+};
 // Free row cells: the text is the item bought.
 enum FreeCell { FreeItemCode = 1, FreeEarningRate, FreeQuantity, FreeSavedQuantity, FreePurchaseNo, FreePurchasePrice };
 
@@ -185,6 +195,10 @@ void SalesDocument::layOutGrids() {
         lvwDupItem_.addColumn(title);
         lvwRemovedDupItem_.addColumn(title);
     }
+    if (kind_ == Kind::Bill)
+        for (const char* title :
+             {"Sl.", "ItemCode", "GodownCode", "ItemQuantity", "BatchNo", "ItemRate", "Flag", "MultiItemsGroupCode"})
+            lvwGodownItems_.addColumn(QString::fromLatin1(title));
     for (int col = 0; col <= FreePurchasePrice; ++col) {
         lvwFreeItemInfo_.addColumn(QString());
         lvwRemovedFreeItemInfo_.addColumn(QString());
@@ -269,6 +283,43 @@ int SalesDocument::addFreeRow(ListModel& list, const FreeRow& row) {
     return item;
 }
 
+ListModel& SalesDocument::lvwGodownItems() {
+    if (kind_ != Kind::Bill) noSuchControl(QStringLiteral("lvwGodownItems"));
+    return lvwGodownItems_;
+}
+
+GodownRow SalesDocument::godownRow(int item) {
+    const ListModel& list = lvwGodownItems();
+    GodownRow row;
+    row.ItemCode = int(Val(list.SubItems(item, GodownItemCode)));
+    row.GodownCode = int(Val(list.SubItems(item, GodownCodeCell)));
+    row.Quantity = Val(list.SubItems(item, GodownQuantity));
+    row.BatchNo = list.SubItems(item, GodownBatchNo);
+    row.ItemRate = Val(list.SubItems(item, GodownItemRate));
+    row.Flag = list.SubItems(item, GodownFlag);
+    row.GroupCode = int(Val(list.SubItems(item, GodownGroup)));
+    return row;
+}
+
+void SalesDocument::setGodownRow(int item, const GodownRow& row) {
+    ListModel& list = lvwGodownItems();
+    const auto plain = [](double value) { return Format(value, QString()); };
+    list.setSubItems(item, GodownItemCode, QString::number(row.ItemCode));
+    list.setSubItems(item, GodownCodeCell, QString::number(row.GodownCode));
+    list.setSubItems(item, GodownQuantity, plain(row.Quantity));
+    list.setSubItems(item, GodownBatchNo, row.BatchNo);
+    list.setSubItems(item, GodownItemRate, plain(row.ItemRate));
+    list.setSubItems(item, GodownFlag, row.Flag);
+    list.setSubItems(item, GodownGroup, QString::number(row.GroupCode));
+}
+
+int SalesDocument::addGodownRow(const GodownRow& row) {
+    ListModel& list = lvwGodownItems();
+    const int item = list.Add(QString::number(list.Count() + 1));
+    setGodownRow(item, row);
+    return item;
+}
+
 void SalesDocument::setPriceMode(PriceMode mode) {
     if (priceMode_ == mode) return;
     priceMode_ = mode;
@@ -298,6 +349,17 @@ qint64 SalesDocument::rateBoxColor() const {
             break;
     }
     return kDefaultBoxColor;
+}
+
+double ItemUnit::count(double shown) const {
+    return SubQtyYN ? CONVERT_TO_SUBUOM(shown, SubQuantity, FormatDigits) : shown;
+}
+
+double ItemUnit::shown(double count) const {
+    if (!SubQtyYN || count == 0) return count;
+    if (count < 0) return -shown(-count);
+    QString text = QStringLiteral("0.") + QString::number(std::llround(count));
+    return CONVERT_TO_UOM(text, SubQuantity);
 }
 
 ItemUnit SalesDocument::unitOf(int itemCode) {

@@ -79,6 +79,19 @@ struct LotRow {
     bool operator==(const LotRow&) const = default;
 };
 
+// One godown's share of a line of the sales bill (lvwGodownItems), as the bill's save stores it in
+// SALESITEMSGODOWN (sub-items 1 to 5). The share is kept as typed, in the shown form.
+struct GodownRow {
+    int ItemCode = 0;
+    int GodownCode = 0;
+    double Quantity = 0;
+    QString BatchNo;
+    double ItemRate = 0;
+    QString Flag = QStringLiteral("0");  // "0" on every row the bill makes; nothing reads it
+    int GroupCode = 0;                   // the line's MultiGroupCode, by which an edit of the line finds its rows
+    bool operator==(const GodownRow&) const = default;
+};
+
 // One lot from which a free item of an offer is given (lvwFreeItemInfo), or was given to a removed line
 // (lvwRemovedFreeItemInfo).
 struct FreeRow {
@@ -99,6 +112,12 @@ struct ItemUnit {
     short FormatDigits = 0;
     QString QtyFormat = QStringLiteral("0");
     bool operator==(const ItemUnit&) const = default;
+
+    // A quantity in the shown form ("2.05": two units and five sub-units) as a count: sub-units for an
+    // item with sub-units, the quantity itself otherwise.
+    double count(double shown) const;
+    // A count back in the shown form, its sign kept.
+    double shown(double count) const;
 };
 
 // The form-level state of the line being entered.
@@ -195,6 +214,8 @@ class SalesDocument : public DocumentModel {
     ListModel& lvwRemovedDupItem() { return lvwRemovedDupItem_; }
     ListModel& lvwFreeItemInfo() { return lvwFreeItemInfo_; }
     ListModel& lvwRemovedFreeItemInfo() { return lvwRemovedFreeItemInfo_; }
+    // The godown shares of the lines; the sales bill only (438 for the other kinds).
+    ListModel& lvwGodownItems();
 
     // Lot rows of lvwDupItem or lvwRemovedDupItem (items from 1). Quantities are written in the current
     // item's quantity format, prices "0.00"; the godown cell exists on the sales bill only. A new row's
@@ -207,6 +228,11 @@ class SalesDocument : public DocumentModel {
     FreeRow freeRow(const ListModel& list, int item, bool strictQuantities = false) const;
     void setFreeRow(ListModel& list, int item, const FreeRow& row);
     int addFreeRow(ListModel& list, const FreeRow& row);
+    // Godown rows of lvwGodownItems, numbers written in their plain form; a new row's text is the count
+    // plus one.
+    GodownRow godownRow(int item);
+    void setGodownRow(int item, const GodownRow& row);
+    int addGodownRow(const GodownRow& row);
 
     // The bill's state under one naming.
     int SalesSeries() const { return series(); }
@@ -264,7 +290,7 @@ class SalesDocument : public DocumentModel {
     std::map<QString, TextBox> lineBoxes_;
     DatePicker expiryDate_;
     GridModel grdItem_, grdRemovedItems_, grdBatch_;
-    ListModel lvwRate_, lvwDupItem_, lvwRemovedDupItem_, lvwFreeItemInfo_, lvwRemovedFreeItemInfo_;
+    ListModel lvwRate_, lvwDupItem_, lvwRemovedDupItem_, lvwFreeItemInfo_, lvwRemovedFreeItemInfo_, lvwGodownItems_;
     PriceMode priceMode_ = PriceMode::Retail;
     LineState line_;
     BillSwitches switches_;

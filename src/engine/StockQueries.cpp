@@ -297,7 +297,8 @@ StockStatement Make_PurchaseStockQry_Godown(int itemCode, double saleRate, int g
                     "STMT ORDER BY %5")
                     .arg(g.purchased, g.salesReturned, g.sold, g.purchaseReturned, kLotOrder);
         s.binds << godownCode << godownCode << godownCode;
-        if (excludeBill) s.binds << billNo.trimmed();
+        // A bill without a number yet leaves nothing out (bound as NULL it would leave every sale out).
+        if (excludeBill) s.binds << (billNo.isNull() ? QStringLiteral("") : billNo.trimmed());
         s.binds << godownCode << itemCode << saleRate;
         return s;
     });

@@ -2,6 +2,7 @@
 #include "sales/LotAllocation.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
+#include "engine/FreeItems.h"
 #include "engine/PriceLookups.h"
 #include "engine/SalesArithmetic.h"
 #include "engine/StockQueries.h"
@@ -55,17 +57,6 @@ bool StockLot::sameLot(const StockLot& other) const {
 bool TakePlan::placed() const { return !(rest > kNoise); }
 bool GiveBackPlan::givenBack() const { return !(rest > kNoise); }
 
-double countOf(const ItemUnit& unit, double shown) {
-    return unit.SubQtyYN ? CONVERT_TO_SUBUOM(shown, unit.SubQuantity, unit.FormatDigits) : shown;
-}
-
-double shownOf(const ItemUnit& unit, double count) {
-    if (!unit.SubQtyYN) return count;
-    if (!(count > 0)) return 0;
-    QString text = QStringLiteral("0.") + QString::number(std::llround(count));
-    return CONVERT_TO_UOM(text, unit.SubQuantity);
-}
-
 namespace {
 
 // What a lot row or free row takes: in full on a new bill, beyond its saved quantity on a saved one being
@@ -83,7 +74,7 @@ class BillHold {
     BillHold(SalesDocument& bill, int itemCode) {
         const ItemUnit& unit = bill.itemUnit();
         const bool editing = bill.isEditing();
-        const auto count = [&](double shown) { return countOf(unit, shown); };
+        const auto count = [&](double shown) { return unit.count(shown); };
         for (ListModel* list : {&bill.lvwDupItem(), &bill.lvwRemovedDupItem()}) {
             const bool removed = list == &bill.lvwRemovedDupItem();
             if (removed && !editing) continue;
@@ -273,7 +264,7 @@ void placeInGroup(SalesDocument& bill, int itemCode, int groupCode, const QList<
         if (own.contains(key)) {
             const int item = own.value(key);
             LotRow row = bill.lotRow(rows, item, unit.SubQtyYN);
-            row.ItemQuantity = shownOf(unit, countOf(unit, row.ItemQuantity) + take.quantity);
+            row.ItemQuantity = unit.shown(unit.count(row.ItemQuantity) + take.quantity);
             bill.setLotRow(rows, item, row);
             continue;
         }
@@ -297,7 +288,7 @@ void placeInGroup(SalesDocument& bill, int itemCode, int groupCode, const QList<
             row.RestoredQty = 0;
             row.SalesPrice = lot.salePrice;
         }
-        row.ItemQuantity = shownOf(unit, take.quantity);
+        row.ItemQuantity = unit.shown(take.quantity);
         own.insert(key, bill.addLotRow(rows, row));
     }
 }
@@ -310,7 +301,7 @@ GiveBackPlan planGiveBack(SalesDocument& bill, int itemCode, int groupCode, doub
     for (int item = rows.Count(); item >= 1 && plan.rest > kNoise; --item) {
         const LotRow row = bill.lotRow(rows, item, unit.SubQtyYN);
         if (row.ItemCode != itemCode || row.GroupCode != groupCode) continue;
-        const double held = countOf(unit, row.ItemQuantity);
+        const double held = unit.count(row.ItemQuantity);
         if (held > plan.rest + kNoise) {
             plan.changes << RowChange{item, held - plan.rest};
             plan.rest = 0;
@@ -330,7 +321,7 @@ void applyGiveBack(SalesDocument& bill, const GiveBackPlan& plan) {
     for (const RowChange& change : plan.changes) {
         LotRow row = bill.lotRow(rows, change.item, unit.SubQtyYN);
         if (change.quantity > kNoise) {
-            row.ItemQuantity = shownOf(unit, change.quantity);
+            row.ItemQuantity = unit.shown(change.quantity);
             bill.setLotRow(rows, change.item, row);
             continue;
         }
@@ -348,17 +339,12 @@ void applyGiveBack(SalesDocument& bill, const GiveBackPlan& plan) {
 namespace {
 
 using namespace SalesGridLayout;
-using lots::countOf;
-using lots::shownOf;
-
-const QString kLotsShort = QStringLiteral("Stock does not exist");
-const QString kQuantityBox = QStringLiteral("txtItemQuantity");
 
 QString amount(double value) { return Format(value, QStringLiteral("0.00")); }
 QString plain(double value) { return Format(value, QString()); }
 
 // The quantity box as a count.
-double boxCount(SalesDocument& doc) { return countOf(doc.itemUnit(), Val(doc.txtItemQuantity().Text.trimmed())); }
+double boxCount(SalesDocument& doc) { return doc.itemUnit().count(Val(doc.txtItemQuantity().Text.trimmed())); }
 
 // A lot's price by the bill's price mode.
 double priceByMode(const SalesDocument& doc, const lots::StockLot& lot) {
@@ -422,7 +408,7 @@ EditOutcome reallocateLine(SalesDocument& doc, bool rateItem) {
     const ItemUnit unit = doc.itemUnit();
     const LineState& line = doc.line();
     const int r = grid.Rows() == 2 ? 1 : grid.Row();
-    const double before = countOf(unit, Val(grid.TextMatrix(r, Quantity).trimmed()));
+    const double before = unit.count(Val(grid.TextMatrix(r, Quantity).trimmed()));
     const double after = boxCount(doc);
     if (std::fabs(after - before) < 1e-9) return EditOutcome::Unchanged;
 
@@ -458,8 +444,7 @@ void SalesLineEntry::Add_MasterPriceItems(int itemCode) {
         lots::TakePlan plan = lots::planTake(source, quantity);
         if (!plan.placed()) {
             if (!CONTROLS.PurchaseOrderEntryYN) {
-                allocationRefused_ = true;
-                refuse(kLotsShort, vbOKOnly | vbInformation, kQuantityBox);
+                refuseUnplacedQuantity();
                 return;
             }
             lots::restOnOpening(plan, lots::openingLotOf(itemCode, line.RateIncludesTax, tax));
@@ -481,8 +466,7 @@ void SalesLineEntry::Edit_MasterPriceItems() {
                 Edit_Item(false);
                 break;
             case EditOutcome::Short:
-                allocationRefused_ = true;
-                refuse(kLotsShort, vbOKOnly | vbInformation, kQuantityBox);
+                refuseUnplacedQuantity();
                 break;
         }
     });
@@ -498,8 +482,7 @@ void SalesLineEntry::Edit_Rate_Items() {
                 Edit_Item(false);
                 break;
             case EditOutcome::Short:
-                allocationRefused_ = true;
-                refuse(kLotsShort, vbOKOnly | vbInformation, kQuantityBox);
+                refuseUnplacedQuantity();
                 break;
         }
     });
@@ -519,8 +502,7 @@ void SalesLineEntry::Add_RateItems_Without_Rate(int itemCode, double rate) {
         lots::TakePlan plan = lots::planTake(source, quantity);
         if (!plan.placed()) {
             if (!CONTROLS.PurchaseOrderEntryYN) {
-                allocationRefused_ = true;
-                refuse(kLotsShort, vbOKOnly | vbInformation, kQuantityBox);
+                refuseUnplacedQuantity();
                 return;
             }
             lots::restOnOpening(plan, lots::openingLotOf(itemCode, doc_.line().RateIncludesTax, tax));
@@ -569,32 +551,41 @@ void SalesLineEntry::Add_RateItems_Without_Rate(int itemCode, double rate) {
         }
 
         const Strip entered(doc_);
-        for (const Target& target : targets) {
-            if (target.row > 0) {
-                grid.setRow(target.row);
-                grdItem_DblClick();
-                const double held = boxCount(doc_);
-                doc_.txtItemQuantity().Text = Format(shownOf(unit, held + target.quantity), unit.QtyFormat);
+        // The bill is worked out once, after its last line.
+        {
+            billTotalsHeld_ = true;
+            const auto workOut = qScopeGuard([&] {
+                billTotalsHeld_ = false;
+                Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
+                Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+            });
+            for (const Target& target : targets) {
+                if (target.row > 0) {
+                    grid.setRow(target.row);
+                    grdItem_DblClick();
+                    const double held = boxCount(doc_);
+                    doc_.txtItemQuantity().Text = Format(unit.shown(held + target.quantity), unit.QtyFormat);
+                    doc_.line().LineGroupCode = target.group;
+                    Cal_ItemValue(doc_);
+                    Edit_Item(false);
+                    continue;
+                }
+                entered.restore();
+                doc_.txtItemQuantity().Text = Format(unit.shown(target.quantity), unit.QtyFormat);
+                doc_.txtMRPPrice().Text = plain(target.first.mrp);
+                doc_.txtDealerPrice().Text = plain(target.first.dealerPrice);
+                if (picked) {
+                    Cal_ItemValue(doc_);
+                } else {
+                    // Put in as typed into an empty box.
+                    doc_.txtItemRate().Text.clear();
+                    txtItemRate_GotFocus();
+                    doc_.txtItemRate().Text = amount(priceByMode(doc_, target.first));
+                    txtItemRate_LostFocus();
+                }
                 doc_.line().LineGroupCode = target.group;
-                Cal_ItemValue(doc_);
-                Edit_Item(false);
-                continue;
+                Add_Item(false, target.group);
             }
-            entered.restore();
-            doc_.txtItemQuantity().Text = Format(shownOf(unit, target.quantity), unit.QtyFormat);
-            doc_.txtMRPPrice().Text = plain(target.first.mrp);
-            doc_.txtDealerPrice().Text = plain(target.first.dealerPrice);
-            if (picked) {
-                Cal_ItemValue(doc_);
-            } else {
-                // Put in as typed into an empty box.
-                doc_.txtItemRate().Text.clear();
-                txtItemRate_GotFocus();
-                doc_.txtItemRate().Text = amount(priceByMode(doc_, target.first));
-                txtItemRate_LostFocus();
-            }
-            doc_.line().LineGroupCode = target.group;
-            Add_Item(false, target.group);
         }
         Clear_ItemDetails();
     });

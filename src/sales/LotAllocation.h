@@ -113,8 +113,4 @@ GiveBackPlan planGiveBack(SalesDocument& bill, int itemCode, int groupCode, doub
 // lvwRemovedDupItem holding that saved quantity.
 void applyGiveBack(SalesDocument& bill, const GiveBackPlan& plan);
 
-// A shown quantity as a count in the unit, and back.
-double countOf(const ItemUnit& unit, double shown);
-double shownOf(const ItemUnit& unit, double count);
-
 }  // namespace kavrol::lots

@@ -32,21 +32,21 @@ using namespace SalesGridLayout;
 
 const QString kAmount = QStringLiteral("0.00");
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyInsert = 45;
-constexpr int kKeyF2 = 113;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
-constexpr int kCtrlMask = 2;
-
 const QString kItemPickList = QStringLiteral(
     " Select ItemCode , ItemName , ItemRefNo from ITEM where COALESCE(ITEM.BlockSale, 0) = 0 Order by ItemName");
 
 QString amount(double value) { return Format(value, kAmount); }
 
 bool hasRows(GridView& view) { return view.grid()->Rows() >= 1 && !view.isHidden(); }
+
+// Whether the strip still shows the item as it was loaded: its ID and name as the item master has them.
+bool stripShows(SalesDocument& doc, int itemCode) {
+    if (itemCode < 1) return false;
+    const Recordset rs = gConnection.OpenRecordset(
+        QStringLiteral("SELECT ItemRefNo, ItemName FROM ITEM WHERE ItemCode = ?"), {itemCode});
+    return !rs.eof() && rs["ItemRefNo"].text().trimmed() == doc.txtItemRefNo().Text.trimmed() &&
+           rs["ItemName"].text().trimmed() == doc.txtItemName().Text.trimmed();
+}
 
 int currentCode(GridView& view) {
     const GridModel& grid = *view.grid();
@@ -79,11 +79,6 @@ void walkBatchList(GridModel& grid, bool down) {
     Select_GridRow(grid, row, 0, row, grid.Cols() - 1);
 }
 
-// The shown quantity of a cell as a count in the item's unit.
-double countOf(const ItemUnit& unit, double shown) {
-    return unit.SubQtyYN ? CONVERT_TO_SUBUOM(shown, unit.SubQuantity, unit.FormatDigits) : shown;
-}
-
 // What the open bill takes of the item, and what a saved bill being edited gives back: a line or lot row
 // takes what it holds beyond its saved quantity and gives back what it holds below it; a removed line
 // or lot row gives back its saved quantity.
@@ -109,26 +104,25 @@ OpenBillHold openBillHold(SalesDocument& doc, int itemCode, bool byLines) {
         const GridModel& lines = doc.grdItem();
         for (int r = 1; r < lines.Rows(); ++r)
             if (int(Val(lines.TextMatrix(r, ItemCode))) == itemCode)
-                hold.add(editing, countOf(unit, Val(lines.TextMatrix(r, Quantity))),
-                         countOf(unit, Val(lines.TextMatrix(r, RestoredQty))));
+                hold.add(editing, unit.count(Val(lines.TextMatrix(r, Quantity))),
+                         unit.count(Val(lines.TextMatrix(r, RestoredQty))));
         if (!editing) return hold;
         const GridModel& removed = doc.grdRemovedItems();
         for (int r = 1; r < removed.Rows(); ++r)
             if (int(Val(removed.TextMatrix(r, ItemCode))) == itemCode)
-                hold.freed += countOf(unit, Val(removed.TextMatrix(r, RestoredQty)));
+                hold.freed += unit.count(Val(removed.TextMatrix(r, RestoredQty)));
         return hold;
     }
     ListModel& lots = doc.lvwDupItem();
     for (int item = 1; item <= lots.Count(); ++item) {
         const LotRow row = doc.lotRow(lots, item);
-        if (row.ItemCode == itemCode)
-            hold.add(editing, countOf(unit, row.ItemQuantity), countOf(unit, row.RestoredQty));
+        if (row.ItemCode == itemCode) hold.add(editing, unit.count(row.ItemQuantity), unit.count(row.RestoredQty));
     }
     if (!editing) return hold;
     ListModel& removed = doc.lvwRemovedDupItem();
     for (int item = 1; item <= removed.Count(); ++item) {
         const LotRow row = doc.lotRow(removed, item);
-        if (row.ItemCode == itemCode) hold.freed += countOf(unit, row.RestoredQty);
+        if (row.ItemCode == itemCode) hold.freed += unit.count(row.RestoredQty);
     }
     return hold;
 }
@@ -289,6 +283,9 @@ void SalesLineEntry::txtItemRefNo_LostFocus() {
         if (typed.isEmpty() || line.ChildFormOpen || line.ItemEditMode) return;
         const QString itemBox = QStringLiteral("txtItemRefNo");
         GridView& search = screen_.grdIdSearch();
+        // Leaving the boxes as the item was loaded chooses nothing: loading it again would undo the batch
+        // taken over and whatever was typed into the line since.
+        if (!hasRows(search) && !doc_.grdBatchBox().Visible && stripShows(doc_, gItemCode)) return;
 
         const Recordset found = gConnection.OpenRecordset(
             QStringLiteral(
@@ -314,6 +311,17 @@ void SalesLineEntry::txtItemRefNo_LostFocus() {
         hideBatchList(doc_);
     });
 }
+
+void SalesLineEntry::showItemStock() {
+    LineState& line = doc_.line();
+    const double stock = Find_Stock(gItemCode, short(doc_.SalesSeries()), true, 0, line.BatchItem, QString());
+    if (CONTROLS.PriceLookUpYN) line.BatchItem = IsBatchNoRequired(gItemCode);
+    const bool byLines = !CONTROLS.PriceLookUpYN || line.BatchItem;
+    const OpenBillHold hold = openBillHold(doc_, gItemCode, byLines);
+    showStock(stock + hold.freed - hold.taken);
+}
+
+void SalesLineEntry::showStock(double count) { doc_.lblCurrentStk().Caption = stockText(doc_.itemUnit(), count); }
 
 void SalesLineEntry::takeBatchRow() {
     const GridModel& batches = doc_.grdBatch();
@@ -537,12 +545,7 @@ void SalesLineEntry::Restore_ItemInfo() {
             line.MasterPriceItem = flag("MasterPriceYN");
 
             if (CONTROLS.StockCheckingYN && line.StockItem) {
-                const double stock =
-                    Find_Stock(gItemCode, short(doc_.SalesSeries()), true, 0, line.BatchItem, QString());
-                if (CONTROLS.PriceLookUpYN) line.BatchItem = IsBatchNoRequired(gItemCode);
-                const bool byLines = !CONTROLS.PriceLookUpYN || line.BatchItem;
-                const OpenBillHold hold = openBillHold(doc_, gItemCode, byLines);
-                doc_.lblCurrentStk().Caption = stockText(doc_.itemUnit(), stock + hold.freed - hold.taken);
+                showItemStock();
             } else {
                 line.StockItem = false;
                 doc_.lblCurrentStk().Caption = QStringLiteral("0");

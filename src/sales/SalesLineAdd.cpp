@@ -35,26 +35,13 @@ QString amount(double value) { return Format(value, kAmount); }
 QString plain(double value) { return Format(value, QString()); }
 QString trimmed(const TextBox& box) { return box.Text.trimmed(); }
 
-// A shown quantity as a count in the unit: sub-units for an item with sub-units.
-double countOf(const ItemUnit& unit, double shown) {
-    return unit.SubQtyYN ? CONVERT_TO_SUBUOM(shown, unit.SubQuantity, unit.FormatDigits) : shown;
-}
-
-// A count back in the shown form; a count of sub-units of 0 or less shows 0.
-double shownOf(const ItemUnit& unit, double count) {
-    if (!unit.SubQtyYN) return count;
-    if (!(count > 0)) return 0;
-    QString text = QStringLiteral("0.") + QString::number(std::llround(count));
-    return CONVERT_TO_UOM(text, unit.SubQuantity);
-}
-
 // The quantity box as a count; for an item with sub-units its text must be a number.
 double boxCount(const ItemUnit& unit, const TextBox& box) {
     if (!unit.SubQtyYN) return Val(box.Text);
     bool ok = false;
     const double value = box.Text.trimmed().toDouble(&ok);
     if (!ok) throw RuntimeError(kErrTypeMismatch, QStringLiteral("Kavrol"), QStringLiteral("Type mismatch"));
-    return countOf(unit, value);
+    return unit.count(value);
 }
 
 bool same(double a, double b) { return std::fabs(a - b) < 1e-6; }
@@ -113,6 +100,7 @@ void writeLine(SalesDocument& doc, int r, bool adding, int groupCode) {
 void SalesLineEntry::btnItemAdd_Click() {
     run("btnItemAdd_Click", [&] {
         LineState& line = doc_.line();
+        quantityRefused_ = false;
         Cal_ItemValue(doc_);
         if (Grid_Data_Check()) {
             // A salesman per line: an empty salesman box takes the customer's salesman.
@@ -150,7 +138,7 @@ void SalesLineEntry::btnItemAdd_Click() {
                 } else {
                     const bool subUnits = doc_.itemUnit().SubQtyYN;
                     withoutBatch();
-                    if (!subUnits) Clear_ItemDetails();
+                    if (!subUnits && !quantityRefused_) Clear_ItemDetails();
                 }
             } else if (batchPath || !(CONTROLS.StockCheckingYN && line.StockItem)) {
                 if (editing)
@@ -160,7 +148,6 @@ void SalesLineEntry::btnItemAdd_Click() {
                 else
                     withoutBatch();
             } else {
-                allocationRefused_ = false;
                 // The rate items' adding empties the strip itself.
                 const bool clearAfter = line.MasterPriceItem || editing;
                 if (line.MasterPriceItem) {
@@ -173,14 +160,10 @@ void SalesLineEntry::btnItemAdd_Click() {
                 } else {
                     Add_RateItems_Without_Rate(gItemCode, line.RatePicked ? Val(doc_.txtItemRate().Tag) : 0);
                 }
-                // A line the lots refused keeps the strip and the focus for its quantity to be corrected.
-                if (allocationRefused_) {
-                    Renumber_SlNo(doc_);
-                    return;
-                }
-                if (clearAfter) Clear_ItemDetails();
+                if (clearAfter && !quantityRefused_) Clear_ItemDetails();
             }
-            if (doc_.txtItemRefNo().Enabled) screen_.setFocusTo(QStringLiteral("txtItemRefNo"));
+            // A quantity the stock could not place stays in the strip, its box in focus.
+            if (doc_.txtItemRefNo().Enabled && !quantityRefused_) screen_.setFocusTo(QStringLiteral("txtItemRefNo"));
         }
         // A refused line keeps the focus on the box to correct.
         Renumber_SlNo(doc_);
@@ -228,7 +211,7 @@ bool SalesLineEntry::Grid_Data_Check() {
             if (!negativeAllowed) {
                 if (!(shown > 0)) return refuse(noStock, vbInformation, quantityBox, true);
                 if (!unit.SubQtyYN && quantity > shown) return refuse(noStock, vbExclamation, quantityBox, true);
-                if (unit.SubQtyYN && countOf(unit, shown) < countOf(unit, quantity))
+                if (unit.SubQtyYN && unit.count(shown) < unit.count(quantity))
                     return refuse(noStock, vbInformation, quantityBox, true);
             }
             if (CONTROLS.MinimumStockAlert && !IsMinimumStock(gItemCode, doc_))
@@ -271,8 +254,8 @@ bool SalesLineEntry::Grid_Data_Check() {
             if (matches(r)) match = r;
         if (match == 0) return true;
         const double entered = boxCount(unit, doc_.txtItemQuantity());
-        const double held = countOf(unit, Val(grid.TextMatrix(match, Quantity)));
-        const double stock = countOf(unit, Val(doc_.lblCurrentStk().Caption)) + held;
+        const double held = unit.count(Val(grid.TextMatrix(match, Quantity)));
+        const double stock = unit.count(Val(doc_.lblCurrentStk().Caption)) + held;
         const double merged = entered + held;
         if (stockChecked && merged > stock + 1e-9 && !negativeAllowed)
             return refuse(noStock, vbInformation, quantityBox, true);
@@ -286,8 +269,8 @@ bool SalesLineEntry::Grid_Data_Check() {
             line.EditRow = match;
             line.LineGroupCode = cellCode(grid, match, MultiGroupCode);
         }
-        doc_.txtItemQuantity().Text = Format(shownOf(unit, merged), unit.QtyFormat);
-        if (stockChecked) doc_.lblCurrentStk().Caption = Format(shownOf(unit, stock), unit.QtyFormat);
+        doc_.txtItemQuantity().Text = Format(unit.shown(merged), unit.QtyFormat);
+        if (stockChecked) doc_.lblCurrentStk().Caption = Format(unit.shown(stock), unit.QtyFormat);
         if (!(stockChecked && merged > stock + 1e-9)) txtItemQuantity_LostFocus();
         return true;
     });
@@ -307,8 +290,10 @@ void SalesLineEntry::Add_Item(bool clearAfterwards, int groupCode) {
         const double rate = Val(doc_.txtItemRate().Text);
         // A line at rate 0 is itself free and earns nothing.
         if (rate > 0) Add_FreeItems(doc_, gItemCode, r, quantity, rate, 0);
-        Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
-        Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+        if (!billTotalsHeld_) {
+            Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
+            Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+        }
         if (clearAfterwards) Clear_ItemDetails();
     });
 }
@@ -325,7 +310,7 @@ void SalesLineEntry::Edit_Item(bool clearAfterwards) {
             EditTax(Val(doc_.txtTaxPrecentage().Text), Val(grid.TextMatrix(r, TaxPercent)),
                     Val(doc_.txtTaxValue().Text), Val(grid.TextMatrix(r, TaxValue)), doc_.controls(), doc_.VatBill());
 
-        const double oldCount = countOf(unit, Val(grid.TextMatrix(r, Quantity)));
+        const double oldCount = unit.count(Val(grid.TextMatrix(r, Quantity)));
         const double newCount = boxCount(unit, doc_.txtItemQuantity());
         const double oldRate = Val(grid.TextMatrix(r, Rate));
         const double newRate = Val(doc_.txtItemRate().Text);
@@ -341,8 +326,10 @@ void SalesLineEntry::Edit_Item(bool clearAfterwards) {
         } else {
             Edit_FreeItems(itemCode, oldCount, newCount, r, newRate);
         }
-        Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
-        Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+        if (!billTotalsHeld_) {
+            Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
+            Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+        }
         if (clearAfterwards) Clear_ItemDetails();
     });
 }
@@ -527,7 +514,7 @@ void SalesLineEntry::grdItem_DblClick() {
                     base = Find_Stock(gItemCode, series, false, 0, line.BatchItem, line.BatchItem ? batch : QString());
                     // With price look-up off the sums leave this line out, so the saved bill's share of it is
                     // its saved quantity; on the batch road they count it, so its quantity is added.
-                    if (editing) own = countOf(unit, Val(cell(CONTROLS.PriceLookUpYN ? Quantity : RestoredQty)));
+                    if (editing) own = unit.count(Val(cell(CONTROLS.PriceLookUpYN ? Quantity : RestoredQty)));
                 } else {
                     // The lot rows: on a new bill the other lines', on a saved bill every line's, this one's too.
                     const bool whole = line.MasterPriceItem;
@@ -538,11 +525,11 @@ void SalesLineEntry::grdItem_DblClick() {
                                                line.LineGroupCode, price);
                     base = whole ? Find_Stock(gItemCode, series, true, 0, false, QString())
                                  : Get_RateStock(gItemCode, lotPrice);
-                    if (editing) own = countOf(unit, Val(cell(Quantity)));
+                    if (editing) own = unit.count(Val(cell(Quantity)));
                 }
                 // The stock queries count in sub-units already.
                 const double total = base + freed - taken + own;
-                doc_.lblCurrentStk().Caption = Format(shownOf(unit, total), unit.QtyFormat);
+                doc_.lblCurrentStk().Caption = Format(unit.shown(total), unit.QtyFormat);
             }
         }
         if (doc_.txtItemQuantity().Enabled) {

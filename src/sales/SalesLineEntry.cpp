@@ -20,8 +20,4 @@ T SalesLineEntry::run(const char* procedure, T fallback, const std::function<T()
 }
 template bool SalesLineEntry::run<bool>(const char*, bool, const std::function<bool()>&);
 
-// Built with the lot and batch allocation of lines.
-void SalesLineEntry::Add_Item_Without_BatchNo(int, const QString&, bool, bool, bool, double) {}
-void SalesLineEntry::txtBatchNo_KeyDown(int&, int) {}
-
 }  // namespace kavrol

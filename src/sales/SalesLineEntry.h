@@ -4,6 +4,7 @@
 // lines with their free lines. It works on the SalesDocument; what it needs of the screen (focus, text
 // selection, the type-ahead list, placing a drop-down) it asks through SalesLineScreen. The quick bill and
 // the transfer out reuse it; their differences are switches of the document's kind.
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -13,6 +14,17 @@
 namespace kavrol {
 
 class GridView;
+struct GodownShares;
+
+// The key codes and the Ctrl bit of the shift argument that the KeyDown handlers take.
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyInsert = 45;
+inline constexpr int kKeyF2 = 113;
+inline constexpr int kCtrlMask = 2;
 
 // What the line entry asks of the screen that shows the strip. Controls are named as the model names
 // them ("txtItemRefNo", "txtItemQuantity", "lvwRate", "btnItemAdd", ...).
@@ -99,6 +111,27 @@ class SalesLineEntry {
     virtual void Add_RateItems_Without_Rate(int itemCode, double rate);
     virtual void Edit_Rate_Items();
     virtual void txtBatchNo_KeyDown(int& keyCode, int shift);
+    // One batch's share of a split: a new line (row 0), or the line of the same item, batch and rate at that
+    // row enlarged to the quantity (a count in the item's unit).
+    void Add(int itemCode, bool rateIncludesTax, double inclusiveRate, double quantity, const QString& batchNo,
+             const QDate& expiry, int row);
+
+    // The batch box and its drop-down.
+    void grdBatch_Align();
+    void txtBatchNo_Change();
+    void txtBatchNo_KeyPress(int& keyAscii);
+    void txtBatchNo_LostFocus();
+
+    // The godown-wise allocation (gEditionCode 3 with CONTROLS.GodownRequired only), on the godown dialog's
+    // figures (sales/GodownLots.h).
+    void Add_Godown_Items(double rate, int itemCode, const GodownShares& dialog);
+    void Add_MasterPriceItems_Godown(int itemCode, bool lineEditing, const GodownShares& dialog);
+    void Add_LvwDup_Godown(int itemCode, const QString& purchaseNo, double purchasePrice, double salePrice,
+                           int groupCode, double quantity);
+    void Add_Godown_Items_New(int dialogRow, const GodownShares& dialog);
+    double Get_FormQtyGodown(int itemCode, const QString& purchaseNo, double purchasePrice, double salePrice);
+    void Add_RateItems_Without_Rate_Godown(int itemCode, double rate, const GodownShares& dialog);
+    void Edit_Rate_Items_Godown(int itemCode, double rate, const GodownShares& dialog);
 
   protected:
     // Runs a handler or routine; a failure ends it and is logged under the form's name and its own name.
@@ -108,9 +141,6 @@ class SalesLineEntry {
 
     SalesDocument& doc_;
     SalesLineScreen& screen_;
-    // Raised by a lot allocation that refused the line for want of stock: the strip stays as it is, the
-    // focus in the quantity box.
-    bool allocationRefused_ = false;
 
     // Shows a refusal titled with the form's caption and puts the focus back on the box, its text selected.
     void refuse(const QString& message, int style, const QString& box);
@@ -120,6 +150,16 @@ class SalesLineEntry {
     void takeBatchRow();
     // Shows the item master for a new item, with ChildFormOpen raised.
     void showItemMaster();
+    // The stock label: what is left of the whole item for this bill, or a count in the item's unit.
+    void showItemStock();
+    void showStock(double count);
+    // Refuses a quantity that the stock cannot place whole: "Stock does not exist", the focus back in the
+    // quantity box with its text selected. The Add button then leaves the strip as it stands.
+    void refuseUnplacedQuantity();
+    bool quantityRefused_ = false;
+    // While set, Add_Item and Edit_Item leave the bill's totals and bill-amount offers to their caller, which
+    // writes several lines and works the bill out once after the last.
+    bool billTotalsHeld_ = false;
 };
 
 }  // namespace kavrol

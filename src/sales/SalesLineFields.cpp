@@ -21,17 +21,7 @@ namespace {
 
 const QString kAmount = QStringLiteral("0.00");
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyUp = 38;
-constexpr int kKeyDown = 40;
-
 QString amount(double value) { return Format(value, kAmount); }
-
-// A quantity as the stock checks compare it: a count of sub-units for an item with sub-units.
-double countOf(const SalesDocument& doc, double shown) {
-    const ItemUnit& unit = doc.itemUnit();
-    return unit.SubQtyYN ? CONVERT_TO_SUBUOM(shown, unit.SubQuantity, unit.FormatDigits) : shown;
-}
 
 // The selected row of the rate list; reading it with nothing selected fails as the list would.
 int selectedRate(const ListModel& list) {
@@ -254,9 +244,9 @@ void SalesLineEntry::txtItemQuantity_LostFocus() {
         if (checked && !CONTROLS.PurchaseOrderEntryYN) {
             const QString stockText = doc_.lblCurrentStk().Caption.trimmed();
             const double stock = Val(stockText);
-            const bool short_ =
-                !(stock > 0) ||
-                (unit.SubQtyYN ? countOf(doc_, Val(box.Text.trimmed())) > countOf(doc_, stock) : stock < quantity);
+            const bool short_ = !(stock > 0) || (unit.SubQtyYN ? doc_.itemUnit().count(Val(box.Text.trimmed())) >
+                                                                     doc_.itemUnit().count(stock)
+                                                               : stock < quantity);
             if (short_) {
                 refuse(QStringLiteral("Stock does not exist "), vbInformation, quantityBox);
                 return;
@@ -284,7 +274,7 @@ void SalesLineEntry::txtItemQuantity_LostFocus() {
             const QString challan = grid.TextMatrix(row, SalesGridLayout::DCNo).trimmed();
             if (!challan.isEmpty() && challan != QLatin1String("0")) {
                 const double restored = Val(grid.TextMatrix(row, SalesGridLayout::RestoredQty));
-                if (countOf(doc_, Val(box.Text)) > countOf(doc_, restored)) {
+                if (doc_.itemUnit().count(Val(box.Text)) > doc_.itemUnit().count(restored)) {
                     refuse(QStringLiteral(" Quantity Exceeded from Restored DC Quantity "), vbCritical, quantityBox);
                     return;
                 }

@@ -84,8 +84,9 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
             {"btnItemNotes", QStyle::SP_FileDialogDetailedView}};
         for (const auto& [buttonName, icon] : small) {
             QToolButton* button = toolButton(buttons, buttonName, icon);
-            // No tab stops: Tab and Enter pass them over.
-            button->setFocusPolicy(Qt::ClickFocus);
+            // No tab stops: Tab and Enter pass them over, and a click leaves the focus in the box the
+            // operator is in, whose exit would otherwise run first and whose Enter would move on from here.
+            button->setFocusPolicy(Qt::NoFocus);
             row->addWidget(button);
             controls_.insert(QString::fromLatin1(buttonName), button);
         }
@@ -163,6 +164,7 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
         if (!doc_.hasControl(QString::fromLatin1(boxName))) continue;
         doc_.control(QString::fromLatin1(boxName)).TabStop = false;
         QLineEdit* box = lineBox(boxName, false);
+        box->setAlignment(Qt::AlignRight);
         tabStops_.removeAll(box);
         box->setFixedWidth(boxWidth(this, "00000.00"));
         addColumn(caption(nullptr, QString::fromLatin1(text), box), box);
@@ -233,10 +235,19 @@ QLabel* SalesLineStrip::modelCaption(const char* name, QWidget* buddy) {
 }
 
 void SalesLineStrip::addColumn(QLabel* captionLabel, QWidget* field, int stretch) {
+    // Every column reads alike: the caption on the captions' level, the field just under it, a label field
+    // as high as a box, so that a line's captions and fields each stand level.
     auto* column = new QVBoxLayout;
     column->setSpacing(1);
-    column->addWidget(captionLabel ? static_cast<QWidget*>(captionLabel) : new QLabel(this));
+    QLabel* top = captionLabel ? captionLabel : new QLabel(this);
+    top->setSizePolicy(top->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    column->addWidget(top);
+    if (auto* label = qobject_cast<QLabel*>(field)) {
+        const QLineEdit probe(this);
+        label->setFixedHeight(probe.sizeHint().height());
+    }
     column->addWidget(field);
+    column->addStretch(1);
     lines_[line_]->addLayout(column, stretch);
 }
 
@@ -297,6 +308,14 @@ void SalesLineStrip::connectTo(SalesLineEntry& entry, Runner run, KeyRunner runK
             [fire] { fire("txtItemRefNo_Change", [](SalesLineEntry& e) { e.txtItemRefNo_Change(); }); });
     connect(static_cast<QLineEdit*>(widget("txtItemName")), &QLineEdit::textEdited, this,
             [fire] { fire("txtItemName_Change", [](SalesLineEntry& e) { e.txtItemName_Change(); }); });
+    if (auto* batch = qobject_cast<QLineEdit*>(widget("txtBatchNo"))) {
+        connect(batch, &QLineEdit::textEdited, this,
+                [fire] { fire("txtBatchNo_Change", [](SalesLineEntry& e) { e.txtBatchNo_Change(); }); });
+        form_.setKeyFilter(batch, [this](int keyAscii) {
+            if (!detached_ && entry_) run_("txtBatchNo_KeyPress", [&] { entry_->txtBatchNo_KeyPress(keyAscii); });
+            return keyAscii;
+        });
+    }
 
     const std::pair<const char*, void (SalesLineEntry::*)(int&, int)> keys[] = {
         {"txtItemRefNo", &SalesLineEntry::txtItemRefNo_KeyDown},
@@ -321,6 +340,7 @@ void SalesLineStrip::connectTo(SalesLineEntry& entry, Runner run, KeyRunner runK
         {"txtItemName", &SalesLineEntry::txtItemName_LostFocus},
         {"txtItemQuantity", &SalesLineEntry::txtItemQuantity_LostFocus},
         {"txtItemRate", &SalesLineEntry::txtItemRate_LostFocus},
+        {"txtBatchNo", &SalesLineEntry::txtBatchNo_LostFocus},
         {"txtDiscountPercent", &SalesLineEntry::txtDiscountPercent_LostFocus},
         {"txtDiscountValue", &SalesLineEntry::txtDiscountValue_LostFocus},
         {"txtTaxPrecentage", &SalesLineEntry::txtTaxPrecentage_LostFocus},

@@ -289,6 +289,9 @@ TEST_F(StockQueriesTest, GodownFiguresComeFromTheSplitRows) {
         EXPECT_EQ(rows(Make_PurchaseStockQry_Godown(7001, c.saleRate, c.godown, c.excludeBill, " S1 "), columns),
                   c.rows)
             << c.saleRate << " in " << c.godown << " " << c.excludeBill;
+    // A bill without a number yet leaves no sale out.
+    EXPECT_EQ(rows(Make_PurchaseStockQry_Godown(7001, 12, 1, true, QString()), columns),
+              rows(Make_PurchaseStockQry_Godown(7001, 12, 1, false, QString()), columns));
 }
 
 }  // namespace

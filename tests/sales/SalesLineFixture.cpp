@@ -1,8 +1,11 @@
 #include "SalesLineFixture.h"
 
+#include <QTest>
+
 #include "core/FormFactory.h"
 #include "core/Settings.h"
 #include "platform/FormBase.h"
+#include "sales/frmSales.h"
 
 namespace kavrol::test {
 
@@ -48,6 +51,7 @@ void SalesLineTest::SetUp() {
 }
 
 void SalesLineTest::TearDown() {
+    form.reset();
     entry.reset();
     screen.reset();
     doc.reset();
@@ -132,6 +136,16 @@ void SalesLineTest::generalUser(bool rateChange, bool itemDiscount) {
         "INSERT INTO SALESENTRYRIGHTS (UserCode, Ratechange, SalesDiscount, CreditSales, ItemDiscount) "
         "VALUES (7, ?, 0, 0, ?)",
         {int(rateChange), int(itemDiscount)});
+}
+
+frmSales& SalesLineTest::openForm() {
+    gWorkingDate = QDate(2026, 12, 1);
+    form = std::make_unique<frmSales>();
+    form->resize(1366, 700);
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    return *form;
 }
 
 }  // namespace kavrol::test

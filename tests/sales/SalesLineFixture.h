@@ -15,6 +15,7 @@
 
 #include "engine/SalesDocument.h"
 #include "sales/SalesLineEntry.h"
+#include "sales/frmSales.h"
 #include "support/FakeLineScreen.h"
 #include "support/Fixture.h"
 #include "support/SalesBuilder.h"
@@ -50,6 +51,11 @@ class SalesLineTest : public KavrolTest {
     void savedSale(const QString& salesNo, int itemCode, double quantity, double rate);
     // A user who is not an administrator, with the sales-entry rights given.
     void generalUser(bool rateChange, bool itemDiscount);
+
+    // The real sales bill on this shop, shown and active, in place of the stand-in screen; its bill is
+    // dated as the fixture's. It keeps its own document and line entry (doc, screen and entry stay apart).
+    frmSales& openForm();
+    std::unique_ptr<frmSales> form;
 
     std::unique_ptr<SalesDocument> doc;
     std::unique_ptr<FakeLineScreen> screen;
