@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BenchData.h"
+#include "BenchLineEntry.h"
 #include "ShopData.h"
 #include "core/GridSearch.h"
 #include "core/NumText.h"
@@ -17,48 +18,13 @@
 #include "sales/SalesLineEntry.h"
 
 namespace kavrol::bench {
-namespace {
-
-class Screen : public SalesLineScreen {
-  public:
-    Screen() : grid_(createIdSearchGrid(&parent_)) {}
-    QString caption() const override { return QStringLiteral("Kavrol"); }
-    void setFocusTo(const QString& control) override { focus_ = control; }
-    QString focusedControl() const override { return focus_; }
-    void selectText(const QString&) override {}
-    void showModel() override {}
-    GridView& grdIdSearch() override { return *grid_; }
-    void placeIdSearch(const QString&) override {}
-    void placeBatchList(BatchPlace) override {}
-
-  private:
-    QWidget parent_;
-    GridView* grid_;
-    QString focus_;
-};
-
-// Answers every question Yes and keeps the last thing told.
-class Answers : public MessageHandler {
-  public:
-    int message(const MessageCall& call) override {
-        if (call.buttons() == vbYesNo) return vbYes;
-        ++told;
-        last = call.prompt;
-        return vbOK;
-    }
-    QString input(const InputCall&) override { return {}; }
-    int told = 0;
-    QString last;
-};
-
-// A bill of 50 lines of items without lots, dated before the shop's offers run: the figures are the
+namespace {  // A bill of 50 lines of items without lots, dated before the shop's offers run: the figures are the
 // allocation's, its line, tax and totals; the free goods a line earns are measured by BM_Add_FreeItems.
 struct Bill {
     SalesDocument doc{SalesDocument::Kind::Bill};
-    Screen screen;
+    BenchScreen screen;
     SalesLineEntry entry{doc, screen};
-    Answers answers;
-    MessageHandler* previous = setMessageHandler(&answers);
+    BenchAnswers answers;
     bool masterPrice_;
 
     // masterPrice: the lot item is sold at its master price while the bill lives (a change never committed).
@@ -87,7 +53,6 @@ struct Bill {
     }
     ~Bill() {
         if (masterPrice_) gConnection.RollbackTrans();
-        setMessageHandler(previous);
         CONTROLS.PriceLookUpYN = false;
         CONTROLS.DCRequiredYN = false;
     }
