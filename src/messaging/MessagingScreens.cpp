@@ -1,9 +1,32 @@
 #include "messaging/MessagingScreens.h"
 
+#include "core/Public_Dec.h"
 #include "core/Screens.h"
+#include "messaging/frmEmailSettings.h"
+#include "messaging/frmSMSSettings.h"
+#include "platform/MsgBox.h"
 
 namespace kavrol::messaging {
 
-void registerScreens() {}
+namespace {
+
+// A screen that holds an account's credentials opens for an administrator only, whoever opens it.
+template <class Form>
+void addForAdministrator(const char* formName) {
+    Screens::add(QString::fromLatin1(formName), []() -> QWidget* {
+        if (gUserType != 1) {
+            MsgBox(QStringLiteral("Access Denied"), vbCritical + vbOKOnly, QStringLiteral("Warning"));
+            return nullptr;
+        }
+        return new Form;
+    });
+}
+
+}  // namespace
+
+void registerScreens() {
+    addForAdministrator<frmSMSSettings>("frmSMSSettings");
+    addForAdministrator<frmEmailSettings>("frmEmailSettings");
+}
 
 }  // namespace kavrol::messaging
