@@ -1,5 +1,6 @@
 #include "app/ScreenTable.h"
 
+#include "accounts/AccountsScreens.h"
 #include "admin/AdminScreens.h"
 #include "core/FormFactory.h"
 #include "maintenance/MaintenanceScreens.h"
@@ -11,6 +12,7 @@ namespace kavrol::Screens {
 
 void registerBuiltScreens() {
     admin::registerScreens();
+    accounts::registerScreens();
     masters::registerScreens();
     maintenance::registerScreens();
     messaging::registerScreens();
