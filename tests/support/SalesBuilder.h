@@ -16,11 +16,11 @@ struct SalesLine {
     int group = 0;  // MultiGroupCode
     double taxPercent = 0;
     double taxValue = 0;
-    QString batchNo;
+    QString batchNo{};
     double restoredQty = 0;
-    QString purchaseNo;
+    QString purchaseNo{};
     double purchasePrice = 0;
-    QString name;
+    QString name{};
 };
 
 class SalesBuilder {
