@@ -30,6 +30,7 @@ QComboBox* listBox(QWidget* parent, const char* name, const QStringList& entries
     QComboBox* box = comboBox(parent, name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
     box->addItems(entries);
     box->setCurrentIndex(entries.indexOf(designText));
     return box;
