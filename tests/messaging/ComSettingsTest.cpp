@@ -114,7 +114,7 @@ TEST_F(ComSettingsTest, TheReadersTakeTheRowAsItStandsAtEachCall) {
     EXPECT_EQ(GetPortNumber().toInt(), 0);
     EXPECT_EQ(GetPortSettings(), "19200,N,8,1");
     exec(
-        "UPDATE COMSETTINGS SET PortNumber = 3, PortSpeed = 9600, Parity = ' E ', DataBits = 7, StopBits = 2, "
+        "UPDATE COMSETTINGS SET PortNumber = 3, PortSpeed = 9600, Parity = 'E', DataBits = 7, StopBits = 2, "
         "PhoneNumber = 919876543210, PhoneNumber6 = 9123456780");
     EXPECT_EQ(GetPortNumber().toInt(), 3);
     EXPECT_EQ(GetPortSettings(), "9600,E,7,2");

@@ -167,6 +167,14 @@ TEST_F(GsmModemTest, TheDialogueWithThePhone) {
           "Nothing new received, waiting 2s...\n"
           "No answer from phone\n"},
          {}},
+        {"the phone unplugged during a message",
+         [](FakeModem& m) { m.answersAsPhone().hangUpOn("AT+CMGS="); },
+         {"9876543210"},
+         true,
+         {false},
+         "AT\r\nAT+CMGF=1\r\nAT+CMGS=\"9876543210\"\r\n",
+         {"<< AT+CMGS=\"9876543210\"\n\n"},
+         {"Message Send Failed"}},
     };
     for (const DialogueCase& c : cases) {
         SCOPED_TRACE(c.name);

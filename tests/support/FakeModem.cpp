@@ -73,6 +73,11 @@ FakeModem& FakeModem::answersAsPhone() {
         .onMessage("\r\n+CMGS: 7\r\n\r\nOK\r\n");
 }
 
+FakeModem& FakeModem::hangUpOn(const QByteArray& start) {
+    rules_.append({Rule::HangUp, start, {}, -1});
+    return *this;
+}
+
 void FakeModem::send(const QByteArray& bytes) {
     if (master_ < 0) return;
     qsizetype done = 0;
@@ -141,8 +146,18 @@ void FakeModem::take(const QByteArray& command, bool message) {
         Rule& rule = rules_[i];
         const bool matches = message ? rule.kind == Rule::Message
                                      : (rule.kind == Rule::Exact && command == rule.text) ||
-                                           (rule.kind == Rule::Start && command.startsWith(rule.text));
+                                           (rule.kind == Rule::Start && command.startsWith(rule.text)) ||
+                                           (rule.kind == Rule::HangUp && command.startsWith(rule.text));
         if (!matches) continue;
+        if (rule.kind == Rule::HangUp) {
+            // Inside the notifier's own signal: it goes once the signal has returned.
+            notifier_->setEnabled(false);
+            notifier_.release()->deleteLater();
+            ::close(master_);
+            ::close(slave_);
+            master_ = slave_ = -1;
+            return;
+        }
         const QByteArray answer = rule.answer;
         if (rule.times > 0 && --rule.times == 0) rules_.removeAt(i);
         send(answer);

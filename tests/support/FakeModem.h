@@ -38,6 +38,9 @@ class FakeModem : public QObject {
     // "+CMGS: " with a reference and OK to the message.
     FakeModem& answersAsPhone();
 
+    // Unplugs the device when a command starting with the text arrives: the program's port fails.
+    FakeModem& hangUpOn(const QByteArray& start);
+
     // Writes to the program now (a reading of a weighing scale).
     void send(const QByteArray& bytes);
 
@@ -48,7 +51,7 @@ class FakeModem : public QObject {
 
   private:
     struct Rule {
-        enum Kind { Exact, Start, Message } kind;
+        enum Kind { Exact, Start, Message, HangUp } kind;
         QByteArray text;
         QByteArray answer;
         int times;
