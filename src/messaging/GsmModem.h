@@ -1,8 +1,9 @@
 #pragma once
 // The AT-command dialogue with a GSM phone or modem in text mode, carried by a screen: the screen owns the
 // dialogue with its serial port, its log box txtLog and (on the sending screens) the number and message boxes;
-// its caption titles the dialogue's messages. Answers are collected by polls: the waits run the program's
-// events, so the port's receive events land in ReceiveBuffer while they last and the screen stays live.
+// its caption titles the dialogue's messages. Text goes out and comes back as single bytes (Latin-1). Answers
+// are collected by polls: the waits run the program's events, so the port's receive events land in
+// ReceiveBuffer while they last and the screen stays live.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -59,7 +60,6 @@ class GsmModem : public QObject {
     void openPort(int portNumber, const QString& settings);
     void closePort();
     bool isPortOpen() const { return MSComm1.isOpen(); }
-    QSerialPort& port() { return MSComm1; }
 
     // While a dialogue runs, its screen is not deleted under it: closing the screen hides it, and the
     // screen goes once the dialogue has ended. Screens hold one around each handler that runs a dialogue.
