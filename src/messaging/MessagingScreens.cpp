@@ -2,6 +2,7 @@
 
 #include "core/Public_Dec.h"
 #include "core/Screens.h"
+#include "messaging/frmComSettings.h"
 #include "messaging/frmEmailSettings.h"
 #include "messaging/frmSMSSettings.h"
 #include "platform/MsgBox.h"
@@ -25,6 +26,7 @@ void addForAdministrator(const char* formName) {
 }  // namespace
 
 void registerScreens() {
+    Screens::add<frmComSettings>("frmComSettings");
     addForAdministrator<frmSMSSettings>("frmSMSSettings");
     addForAdministrator<frmEmailSettings>("frmEmailSettings");
 }
