@@ -1,9 +1,14 @@
 #include "messaging/MessagingScreens.h"
 
 #include "core/Screens.h"
+#include "messaging/frmExcelMessaging.h"
+#include "messaging/frmSalesSMS.h"
 
 namespace kavrol::messaging {
 
-void registerScreens() {}
+void registerScreens() {
+    Screens::add<frmSalesSMS>("frmSalesSMS");
+    Screens::add<frmExcelMessaging>("frmExcelMessaging");
+}
 
 }  // namespace kavrol::messaging
