@@ -39,6 +39,7 @@ frmExcelMessaging::frmExcelMessaging(QWidget* parent) : KForm(QStringLiteral("fr
     // The screen has no keys of its own: "&Close" is its way out.
     setEscapeAsksExit(false);
     setF4Closes(false);
+    setRefuseApostrophe(false);
     buildScreen();
 }
 

@@ -44,6 +44,8 @@ frmSalesSMS::frmSalesSMS(QWidget* parent) : KForm(QStringLiteral("frmSalesSMS"),
     // Esc hides the dialog (Form_KeyDown); nothing unloads it, so its boxes stay for the caller.
     setEscapeAsksExit(false);
     setF4Closes(false);
+    // Names (D'Souza) and messages keep their apostrophes: they reach the data file as bound values.
+    setRefuseApostrophe(false);
     buildScreen();
 }
 

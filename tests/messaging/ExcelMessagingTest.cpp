@@ -158,7 +158,7 @@ TEST_F(ExcelMessagingTest, StartSendHandsTheTrimmedMessageToEveryNumber) {
     process(form, workbook({9876543210.0, QString("9123456789"), 9000000003.0}), 4);
     ASSERT_EQ(form.lstMobileNumbers->count(), 3);
     form.txtMessage->setFocus();
-    QTest::keyClicks(form.txtMessage, "  Sale today  ");
+    QTest::keyClicks(form.txtMessage, "  Don't miss  ");
     EXPECT_EQ(form.lblTotalCharacters->text(), "10");
 
     messages.expect("Sucessfully Send SMS");
@@ -170,7 +170,7 @@ TEST_F(ExcelMessagingTest, StartSendHandsTheTrimmedMessageToEveryNumber) {
     QStringList numbers;
     for (const SentSms& s : gateway.record.sent) {
         numbers << s.number;
-        EXPECT_EQ(s.message, "Sale today");
+        EXPECT_EQ(s.message, "Don't miss");
         EXPECT_EQ(s.user, "shop");
         EXPECT_EQ(s.password, "s3cret");
         EXPECT_EQ(s.sender, "KAVROL");

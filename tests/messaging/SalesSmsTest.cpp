@@ -103,6 +103,8 @@ TEST_F(SalesSmsTest, CtrlEnterSendsTheBoxesAsTheyStandAndHides) {
         auto* f = static_cast<frmSalesSMS*>(shown);
         QApplication::setActiveWindow(f);
         f->txtMessage->setFocus();
+        f->txtMessage->moveCursor(QTextCursor::End);
+        QTest::keyClicks(f->txtMessage, " Don't");
         QTest::keyClick(f->txtMessage, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
     });
     EXPECT_TRUE(form.ask(frmSalesSMS::OkAction::Send));
@@ -111,7 +113,7 @@ TEST_F(SalesSmsTest, CtrlEnterSendsTheBoxesAsTheyStandAndHides) {
     ASSERT_EQ(gateway.record.sent.size(), 1u);
     const SentSms& sent = gateway.record.sent[0];
     EXPECT_EQ(sent.number, "9876543210 ");
-    EXPECT_EQ(sent.message, "Thank you\nfor shopping");
+    EXPECT_EQ(sent.message, "Thank you\nfor shopping Don't");
     EXPECT_EQ(sent.user, "shop");
     EXPECT_EQ(sent.password, "s3cret");
     EXPECT_EQ(sent.sender, "KAVROL");
