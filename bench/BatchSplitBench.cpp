@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BenchData.h"
+#include "BenchLineEntry.h"
 #include "ShopData.h"
 #include "core/GridSearch.h"
 #include "core/NumText.h"
@@ -18,45 +19,12 @@
 #include "sales/SalesLineEntry.h"
 
 namespace kavrol::bench {
-namespace {
-
-class SplitScreen : public SalesLineScreen {
-  public:
-    SplitScreen() : grid_(createIdSearchGrid(&parent_)) {}
-    QString caption() const override { return QStringLiteral("Kavrol"); }
-    void setFocusTo(const QString& control) override { focus_ = control; }
-    QString focusedControl() const override { return focus_; }
-    void selectText(const QString&) override {}
-    void showModel() override {}
-    GridView& grdIdSearch() override { return *grid_; }
-    void placeIdSearch(const QString&) override {}
-    void placeBatchList(BatchPlace) override {}
-
-  private:
-    QWidget parent_;
-    GridView* grid_;
-    QString focus_;
-};
-
-// Counts what was shown: a split that told anything was refused.
-class Told : public MessageHandler {
-  public:
-    int message(const MessageCall& call) override {
-        ++count;
-        last = call.prompt;
-        return vbOK;
-    }
-    QString input(const InputCall&) override { return {}; }
-    int count = 0;
-    QString last;
-};
-
-// The second series, in which every batch of the item holds stock.
+namespace {  // The second series, in which every batch of the item holds stock.
 constexpr int kSeries = 2;
 
 struct SplitBill {
     SalesDocument doc{SalesDocument::Kind::Bill};
-    SplitScreen screen;
+    BenchScreen screen;
     SalesLineEntry entry{doc, screen};
 
     // The item keyed in by its ID with the quantity, no batch typed.
@@ -79,8 +47,7 @@ void BM_SalesLine_BatchSplit(benchmark::State& state) {
     // The item's stock label nets its oversold batches off; the split takes only batches with stock.
     CONTROLS.PurchaseOrderEntryYN = true;
     CONTROLS.DCRequiredYN = false;
-    Told told;
-    MessageHandler* previous = setMessageHandler(&told);
+    BenchAnswers told;
     // The whole stock of the item's batches, so that every batch gives its share.
     double whole = 0;
     QSet<QString> batches;
@@ -105,11 +72,10 @@ void BM_SalesLine_BatchSplit(benchmark::State& state) {
         bill.reset();
         state.ResumeTiming();
     }
-    setMessageHandler(previous);
     CONTROLS.PurchaseOrderEntryYN = false;
     state.counters["batches"] = batches.size();
     state.counters["lines"] = lines;
-    if (errorLogRows() != errors || told.count > 0 || lines < kHotItemBatches) {
+    if (errorLogRows() != errors || told.told > 0 || lines < kHotItemBatches) {
         const std::string why = QStringLiteral("told (%1), %2 logged, %3 lines")
                                     .arg(told.last)
                                     .arg(errorLogRows() - errors)

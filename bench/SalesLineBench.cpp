@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BenchData.h"
+#include "BenchLineEntry.h"
 #include "ShopData.h"
 #include "core/GridSearch.h"
 #include "core/Public_Dec.h"
@@ -17,46 +18,11 @@
 
 namespace kavrol::bench {
 namespace {
-
-class BenchScreen : public SalesLineScreen {
-  public:
-    BenchScreen() : grid_(createIdSearchGrid(&parent_)) {}
-    QString caption() const override { return QStringLiteral("Kavrol"); }
-    void setFocusTo(const QString& control) override { focus_ = control; }
-    QString focusedControl() const override { return focus_; }
-    void selectText(const QString&) override {}
-    void showModel() override {}
-    GridView& grdIdSearch() override { return *grid_; }
-    void placeIdSearch(const QString&) override {}
-    void placeBatchList(BatchPlace) override {}
-
-  private:
-    QWidget parent_;
-    GridView* grid_;
-    QString focus_;
-};
-
-// Answers every question Yes and counts what else was shown: a benchmark that was told something measured
-// a refusal.
-class Answers : public MessageHandler {
-  public:
-    int message(const MessageCall& call) override {
-        if (call.buttons() == vbYesNo) return vbYes;
-        ++told;
-        last = call.prompt;
-        return vbOK;
-    }
-    QString input(const InputCall&) override { return {}; }
-    int told = 0;
-    QString last;
-};
-
 struct Bill {
     SalesDocument doc{SalesDocument::Kind::Bill};
     BenchScreen screen;
     SalesLineEntry entry{doc, screen};
-    Answers answers;
-    MessageHandler* previous = setMessageHandler(&answers);
+    BenchAnswers answers;
 
     Bill() {
         doc.setDate(lastTradingDay().addDays(1));
@@ -74,7 +40,6 @@ struct Bill {
         }
         CONTROLS.StockCheckingYN = true;
     }
-    ~Bill() { setMessageHandler(previous); }
 
     void key(const QString& id, const QString& quantity) {
         doc.txtItemRefNo().Text = id;

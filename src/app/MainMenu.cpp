@@ -230,7 +230,7 @@ const std::vector<MenuDef>& menuTable() {
         {2, "mnuSoftwareSettingsLine", "-", Line},
         {2, "mnuSMSModemSettings", "SMS &Modem Settings", Form, "frmComSettings", StartsOff},
         {2, "mnuSoftwareSettingsLine02", "-", Line},
-        {2, "mnuSMSSettings", "SMS Settings", Form, "frmSMSSettings"},
+        {2, "mnuSMSSettings", "SMS Settings", Form, "frmSMSSettings", AdminNoBlank},
         {2, "mnuEmailSettings", "Email Settings", Form, "frmEmailSettings", StartsOff},
         {1, "mnuToolsLine01", "-", Line},
         {1, "mnuUserControls", "&User Controls", Sub},

@@ -7,6 +7,7 @@
 #include "core/Database.h"
 #include "core/Err.h"
 #include "core/Public_Dec.h"
+#include "core/Secrets.h"
 #include "platform/MsgBox.h"
 #include "platform/Printer.h"
 #include "platform/Program.h"
@@ -204,8 +205,12 @@ void loadControls(const Recordset& rs) {
 }
 
 void loadSms(const Recordset& rs) {
+    text(rs, "SMSGatewayName", SMSSETTINGS.SMSGatewayName);
     text(rs, "SMSUserName", SMSSETTINGS.SMSUserName);
-    text(rs, "SMSPassword", SMSSETTINGS.SMSPassword);
+    QString stored;
+    text(rs, "SMSPassword", stored);
+    SMSSETTINGS.SMSPassword = revealSecretOrMissing(stored, kSmsPasswordColumn, QStringLiteral("Public_Dec"),
+                                                    QStringLiteral("Initial_Settings"));
     text(rs, "SMSSenderID", SMSSETTINGS.SMSSenderID);
 }
 

@@ -135,15 +135,17 @@ struct ControlsRecord {
     QString RefNo;  // caption of the batch-number field: the column's text, "Batch No" when empty or Null
 };
 
-// The SMS gateway account (SMSSETTINGS). The password is a secret: never shown or logged.
+// The SMS gateway account (SMSSETTINGS). The password is a secret: never shown or logged. It is loaded
+// clear from its protected form (core/Secrets.h); one that does not open on this counter loads empty.
 struct SmsSettingsRecord {
+    QString SMSGatewayName;  // shown by the settings screen only
     QString SMSUserName;
     QString SMSPassword;
     QString SMSSenderID;
 };
 
-// The mail settings (EMAILSETTINGS). The password is a secret: never shown or logged. Port numbers are
-// kept whole so that every valid port (up to 65535) survives the load.
+// The mail settings (EMAILSETTINGS). The password is a secret: never shown or logged, and kept as stored
+// (its protected form). Port numbers are kept whole so that every valid port (up to 65535) survives the load.
 struct EmailSettingsRecord {
     QString SMTPServerName;
     QString SMTPUserName;

@@ -212,6 +212,33 @@ StockStatement Make_PurchaseStockQry(int itemCode, double saleRate, SalesDocumen
     });
 }
 
+StockStatement purchaseLotsByPrice(int itemCode, double saleRate, SalesDocument* editedBill) {
+    return guarded("modSales", "purchaseLotsByPrice", StockStatement{}, [&] {
+        const QList<HeldLot> held = editedBill ? heldLots(*editedBill, itemCode) : QList<HeldLot>{};
+        const StockStatement lots = lotTable(itemCode, saleRate, saleRate > 0);
+        StockStatement s;
+        s.binds = lots.binds;
+        // The prices of Make_PriceQry.
+        QString prices = QStringLiteral(
+            "SELECT L.SaleRate FROM LOTS L GROUP BY L.SaleRate "
+            "HAVING (SUM(L.PurchaseQty) + SUM(L.SalesRetQty)) - (SUM(L.PurchaseRetQtty) + SUM(L.SalesQty)) > ?");
+        s.binds << kNoStock;
+        const QString heldPrices = heldCondition(held, QStringLiteral("H"), s.binds);
+        if (!heldPrices.isEmpty())
+            prices += QStringLiteral(" OR L.SaleRate IN (SELECT H.SaleRate FROM LOTS H WHERE %1)").arg(heldPrices);
+        // The lots of Make_PurchaseStockQry at each of them.
+        s.sql = QStringLiteral(
+                    "WITH %1 SELECT * FROM LOTS STMT WHERE STMT.SaleRate IN (%2) AND ((STMT.PurchaseQty - "
+                    "STMT.PurchaseRetQtty) - (STMT.SalesQty - STMT.SalesRetQty) > ?")
+                    .arg(lots.sql, prices);
+        s.binds << kNoStock;
+        const QString heldTerms = heldCondition(held, QStringLiteral("STMT"), s.binds);
+        if (!heldTerms.isEmpty()) s.sql += QStringLiteral(" OR ") + heldTerms;
+        s.sql += QStringLiteral(") ORDER BY STMT.SaleRate, ") + kLotOrder;
+        return s;
+    });
+}
+
 double Get_RateStock(int itemCode, double saleRate) {
     return guarded("Public_Dec", "Get_RateStock", 0.0, [&] {
         // The opening lot counts only at the item's own sale rate.

@@ -47,6 +47,11 @@ StockStatement Make_PriceQry(int itemCode, double saleRate, SalesDocument* edite
 // The lots at one sale price with stock, or that editedBill holds: ItemCode, PurchaseNo, ItemRate,
 // ItemRateBeforeTax, PurchaseQty, SaleRate, MRPPrice, DealerPrice, PurchaseRetQtty, SalesQty, SalesRetQty.
 StockStatement Make_PurchaseStockQry(int itemCode, double saleRate, SalesDocument* editedBill = nullptr);
+// Make_PriceQry and Make_PurchaseStockQry at each of its prices in one statement: the lots of every sale price
+// the price query gives (only saleRate's when above 0), each as the lot query gives them, with its columns,
+// prices ascending and within a price the oldest lot first. The lots' sums are worked out once, not once for
+// the prices and again for each price's lots.
+StockStatement purchaseLotsByPrice(int itemCode, double saleRate, SalesDocument* editedBill = nullptr);
 // The item's stock at a sale rate: what is left of the opening lot (when the rate is the item's, never below
 // 0) and of the first sale price the price query gives.
 double Get_RateStock(int itemCode, double saleRate);

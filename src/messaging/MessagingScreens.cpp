@@ -1,14 +1,37 @@
 #include "messaging/MessagingScreens.h"
 
+#include "core/Public_Dec.h"
 #include "core/Screens.h"
+#include "messaging/frmEmailSettings.h"
 #include "messaging/frmExcelMessaging.h"
+#include "messaging/frmSMSSettings.h"
 #include "messaging/frmSalesSMS.h"
+#include "platform/MsgBox.h"
 
 namespace kavrol::messaging {
 
+namespace {
+
+// A screen that holds an account's credentials opens for an administrator only, whoever opens it.
+template <class Form>
+void addForAdministrator(const char* formName) {
+    Screens::add(QString::fromLatin1(formName), []() -> QWidget* {
+        if (gUserType != 1) {
+            MsgBox(QStringLiteral("Access Denied"), vbCritical + vbOKOnly, QStringLiteral("Warning"));
+            return nullptr;
+        }
+        return new Form;
+    });
+}
+
+}  // namespace
+
 void registerScreens() {
+    addForAdministrator<frmSMSSettings>("frmSMSSettings");
+    addForAdministrator<frmEmailSettings>("frmEmailSettings");
+    // Mass sending through the paid gateway account.
+    addForAdministrator<frmExcelMessaging>("frmExcelMessaging");
     Screens::add<frmSalesSMS>("frmSalesSMS");
-    Screens::add<frmExcelMessaging>("frmExcelMessaging");
 }
 
 }  // namespace kavrol::messaging

@@ -147,17 +147,20 @@ void SalesLineEntry::btnItemAdd_Click() {
                     Add_Item(true, 0);
                 else
                     withoutBatch();
-            } else if (line.MasterPriceItem) {
-                if (editing)
-                    Edit_MasterPriceItems();
-                else
-                    Add_MasterPriceItems(gItemCode);
-                Clear_ItemDetails();
-            } else if (editing) {
-                Edit_Rate_Items();
-                Clear_ItemDetails();
             } else {
-                Add_RateItems_Without_Rate(gItemCode, line.RatePicked ? Val(doc_.txtItemRate().Tag) : 0);
+                // The rate items' adding empties the strip itself.
+                const bool clearAfter = line.MasterPriceItem || editing;
+                if (line.MasterPriceItem) {
+                    if (editing)
+                        Edit_MasterPriceItems();
+                    else
+                        Add_MasterPriceItems(gItemCode);
+                } else if (editing) {
+                    Edit_Rate_Items();
+                } else {
+                    Add_RateItems_Without_Rate(gItemCode, line.RatePicked ? Val(doc_.txtItemRate().Tag) : 0);
+                }
+                if (clearAfter && !quantityRefused_) Clear_ItemDetails();
             }
             // A quantity the stock could not place stays in the strip, its box in focus.
             if (doc_.txtItemRefNo().Enabled && !quantityRefused_) screen_.setFocusTo(QStringLiteral("txtItemRefNo"));

@@ -20,10 +20,4 @@ T SalesLineEntry::run(const char* procedure, T fallback, const std::function<T()
 }
 template bool SalesLineEntry::run<bool>(const char*, bool, const std::function<bool()>&);
 
-// Built with the lot and batch allocation of lines.
-void SalesLineEntry::Add_MasterPriceItems(int) {}
-void SalesLineEntry::Edit_MasterPriceItems() {}
-void SalesLineEntry::Add_RateItems_Without_Rate(int, double) {}
-void SalesLineEntry::Edit_Rate_Items() {}
-
 }  // namespace kavrol

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "FakeSmsProvider.h"
 #include "app/ScreenTable.h"
 #include "app/frmMainKD.h"
 #include "core/Settings.h"
@@ -193,13 +194,22 @@ TEST_F(ExcelMessagingTest, StartSendHandsTheTrimmedMessageToEveryNumber) {
 }
 
 TEST_F(ExcelMessagingTest, AFailingSendStopsTheRunWithoutAClosingMessage) {
+    // The HTTP client, against a provider on 127.0.0.1 that fails the third number.
+    setSmsGatewayFactory({});
+    FakeSmsProvider provider;
+    writeGatewaySettings(provider.url("/send?u={user}&p={password}&from={sender}&to={number}&text={message}"),
+                         provider.url("/balance"));
+    provider.answer(200, "OK");
+    provider.answer(200, "OK");
+    provider.answer(500, "down");
     frmExcelMessaging form;
     process(form, workbook({9000000001.0, 9000000002.0, 9000000003.0, 9000000004.0}), 5);
     ASSERT_EQ(form.lstMobileNumbers->count(), 4);
     form.txtMessage->setPlainText("Offer");
-    gateway.record.failAtSend = 3;
     form.cmdExcelSMS->click();  // no message expected
-    EXPECT_EQ(gateway.record.sent.size(), 2u);
+    ASSERT_EQ(provider.targets.size(), 3) << "the fourth number is never sent";
+    EXPECT_EQ(provider.targets[0], "/send?u=shop&p=s3cret&from=KAVROL&to=9000000001&text=Offer");
+    EXPECT_EQ(provider.targets[2], "/send?u=shop&p=s3cret&from=KAVROL&to=9000000003&text=Offer");
     EXPECT_EQ(form.lblProcessedNumbers->text(), "2");
     EXPECT_EQ(form.prbTotalNumbers->value(), 2);
     EXPECT_EQ(form.prbTotalNumbers->maximum(), 4);
@@ -207,7 +217,7 @@ TEST_F(ExcelMessagingTest, AFailingSendStopsTheRunWithoutAClosingMessage) {
     ASSERT_EQ(logged.RecordCount(), 1);
     EXPECT_EQ(logged["FormName"].text(), "frmExcelMessaging");
     EXPECT_EQ(logged["ModuleName"].text(), "cmdExcelSMS_Click");
-    EXPECT_FALSE(logged["ErrDescription"].text().contains("s3cret"));
+    EXPECT_EQ(logged["ErrDescription"].text(), "The SMS gateway at 127.0.0.1 answered with HTTP status 500");
 }
 
 TEST_F(ExcelMessagingTest, StartSendRefusesAnEmptyMessageAndEndsAnEmptyList) {
@@ -237,11 +247,20 @@ TEST_F(ExcelMessagingTest, TheMainToolBarOpensItForAnAdministratorOnly) {
     auto* main = new frmMainKD;
     gMainForm = main;
     main->ensureLoaded();
-    messages.expect("Access Denied");
-    main->Toolbar1_ButtonClick("SMS");
-    EXPECT_EQ(messages.shown().back().title, "Warning");
-    EXPECT_EQ(messages.shown().back().icon(), MsgIcon::Critical);
-    EXPECT_EQ(Screens::existing("frmExcelMessaging"), nullptr);
+    // From the tool bar, or from anywhere else.
+    const std::function<void()> opens[] = {
+        [main] { main->Toolbar1_ButtonClick("SMS"); },
+        [] { EXPECT_FALSE(Screens::show("frmExcelMessaging", Screens::Mode::Modeless)); },
+    };
+    for (const auto& open : opens) {
+        messages.clear();
+        messages.expect("Access Denied");
+        open();
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].title, "Warning");
+        EXPECT_EQ(messages.shown()[0].icon(), MsgIcon::Critical);
+        EXPECT_EQ(Screens::existing("frmExcelMessaging"), nullptr);
+    }
 
     gUserType = 1;
     main->Toolbar1_ButtonClick("SMS");
