@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(g++ cmake ninja-build ccache pkg-config
           qt6-base-dev libqt6opengl6-dev libgl-dev libqt6sql6-sqlite libsqlite3-dev libqt6sql6-psql
           qt6-serialport-dev qt6-charts-dev
-          libxlsxwriter-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev unzip clang-format
+          libxlsxwriter-dev libzip-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev unzip clang-format
           postgresql postgresql-client)
 missing=()
 for p in "${packages[@]}"; do

@@ -341,6 +341,8 @@ void frmMainKD::Toolbar1_ButtonClick(const QString& key) {
         } else if (key == QLatin1String("LAST")) {
             openScreen(QStringLiteral("frmCustomerLastVisitReport"), false);
         } else if (key == QLatin1String("SMS")) {
+            // Mass sending through the paid gateway account is the administrator's.
+            if (!adminGuard(QStringLiteral("Access Denied"))) return;
             openScreen(QStringLiteral("frmExcelMessaging"), false);
         } else if (key == QLatin1String("BANK")) {
             openScreen(QStringLiteral("frmBankMaster"), false);

@@ -4,7 +4,9 @@
 #include "core/Screens.h"
 #include "messaging/frmComSettings.h"
 #include "messaging/frmEmailSettings.h"
+#include "messaging/frmExcelMessaging.h"
 #include "messaging/frmSMSSettings.h"
+#include "messaging/frmSalesSMS.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol::messaging {
@@ -29,6 +31,9 @@ void registerScreens() {
     Screens::add<frmComSettings>("frmComSettings");
     addForAdministrator<frmSMSSettings>("frmSMSSettings");
     addForAdministrator<frmEmailSettings>("frmEmailSettings");
+    // Mass sending through the paid gateway account.
+    addForAdministrator<frmExcelMessaging>("frmExcelMessaging");
+    Screens::add<frmSalesSMS>("frmSalesSMS");
 }
 
 }  // namespace kavrol::messaging

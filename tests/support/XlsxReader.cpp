@@ -1,79 +1,14 @@
 #include "support/XlsxReader.h"
 
-#include <zlib.h>
-
-#include <QFile>
-#include <QHash>
 #include <QXmlStreamReader>
-#include <QtEndian>
+#include <memory>
+
+#include "platform/RuntimeError.h"
+#include "platform/WorkbookReader.h"
 
 namespace kavrol::test {
 
 namespace {
-
-// The members of a zip archive, unpacked.
-class ZipArchive {
-  public:
-    explicit ZipArchive(const QString& fileName) {
-        QFile f(fileName);
-        if (!f.open(QIODevice::ReadOnly)) return;
-        data_ = f.readAll();
-        // The end-of-directory record: its signature, searched from the end.
-        qsizetype end = data_.size() - 22;
-        while (end >= 0 && u32(end) != 0x06054b50) --end;
-        if (end < 0) return;
-        const int count = u16(end + 10);
-        qsizetype p = u32(end + 16);
-        for (int i = 0; i < count && u32(p) == 0x02014b50; ++i) {
-            Member m;
-            m.method = u16(p + 10);
-            m.packedSize = u32(p + 20);
-            m.size = u32(p + 24);
-            const int nameLen = u16(p + 28), extraLen = u16(p + 30), commentLen = u16(p + 32);
-            m.localHeader = u32(p + 42);
-            members_.insert(QString::fromUtf8(data_.mid(p + 46, nameLen)), m);
-            p += 46 + nameLen + extraLen + commentLen;
-        }
-        ok_ = !members_.isEmpty();
-    }
-    bool ok() const { return ok_; }
-
-    QByteArray read(const QString& name) const {
-        auto it = members_.find(name);
-        if (it == members_.end() || u32(it->localHeader) != 0x04034b50) return {};
-        const qsizetype start = it->localHeader + 30 + u16(it->localHeader + 26) + u16(it->localHeader + 28);
-        const QByteArray packed = data_.mid(start, it->packedSize);
-        if (it->method == 0) return packed;
-        if (it->method != 8) return {};
-        QByteArray out(it->size, Qt::Uninitialized);
-        z_stream z{};
-        if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return {};
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
-        z.avail_in = uInt(packed.size());
-        z.next_out = reinterpret_cast<Bytef*>(out.data());
-        z.avail_out = uInt(out.size());
-        const int rc = inflate(&z, Z_FINISH);
-        inflateEnd(&z);
-        return rc == Z_STREAM_END ? out : QByteArray();
-    }
-
-  private:
-    struct Member {
-        int method = 0;
-        quint32 packedSize = 0, size = 0, localHeader = 0;
-    };
-    quint32 u32(qsizetype at) const {
-        return at >= 0 && at + 4 <= data_.size() ? qFromLittleEndian<quint32>(data_.constData() + at) : 0;
-    }
-    quint16 u16(qsizetype at) const {
-        return at >= 0 && at + 2 <= data_.size() ? qFromLittleEndian<quint16>(data_.constData() + at) : 0;
-    }
-    QByteArray data_;
-    QHash<QString, Member> members_;
-    bool ok_ = false;
-};
-
-QByteArray entry(const ZipArchive& zip, const QString& name) { return zip.read(name); }
 
 QString attr(const QXmlStreamReader& xml, const char* name) {
     return xml.attributes().value(QLatin1String(name)).toString();
@@ -88,34 +23,21 @@ const QMap<int, QString>& builtInFormats() {
 }  // namespace
 
 XlsxReader::XlsxReader(const QString& fileName) {
-    const ZipArchive zip(fileName);
-    if (!zip.ok()) return;
-
-    // Sheets in workbook order; the writer names their parts sheet1.xml, sheet2.xml, ...
+    std::unique_ptr<WorkbookReader> book;
+    try {
+        book = std::make_unique<WorkbookReader>(fileName);
+    } catch (const RuntimeError&) {
+        return;
+    }
+    sharedStrings_ = book->sharedStrings();
+    // Sheets in workbook order.
     {
-        QXmlStreamReader xml(entry(zip, "xl/workbook.xml"));
+        QXmlStreamReader xml(book->part("xl/workbook.xml"));
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("sheet")) {
                 sheetNames_ << attr(xml, "name");
                 hidden_ << (attr(xml, "state") == "hidden");
-            }
-        }
-    }
-    {
-        QXmlStreamReader xml(entry(zip, "xl/sharedStrings.xml"));
-        QString current;
-        bool inSi = false;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
-                inSi = true;
-                current.clear();
-            } else if (xml.isStartElement() && xml.name() == QLatin1String("t") && inSi) {
-                current += xml.readElementText();
-            } else if (xml.isEndElement() && xml.name() == QLatin1String("si")) {
-                sharedStrings_ << current;
-                inSi = false;
             }
         }
     }
@@ -129,7 +51,7 @@ XlsxReader::XlsxReader(const QString& fileName) {
         QVector<QString> fills;
         QVector<std::array<QString, 4>> borders;
         QMap<int, QString> numFmts = builtInFormats();
-        QXmlStreamReader xml(entry(zip, "xl/styles.xml"));
+        QXmlStreamReader xml(book->part("xl/styles.xml"));
         QString section;
         while (!xml.atEnd()) {
             xml.readNext();
@@ -182,7 +104,7 @@ XlsxReader::XlsxReader(const QString& fileName) {
     for (int i = 0; i < sheetNames_.size(); ++i) {
         Sheet sheet;
         bool isProtected = false;
-        QXmlStreamReader xml(entry(zip, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1)));
+        QXmlStreamReader xml(book->part(book->sheetPart(i)));
         QString ref;
         while (!xml.atEnd()) {
             xml.readNext();
