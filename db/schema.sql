@@ -1701,6 +1701,7 @@ CREATE INDEX IF NOT EXISTS ix_deletedsalesitems_itemcode ON DELETEDSALESITEMS (I
 CREATE INDEX IF NOT EXISTS ix_deletedpurchaseitems_itemcode ON DELETEDPURCHASEITEMS (ItemCode);
 CREATE INDEX IF NOT EXISTS ix_purchaseitems_ponumber ON PURCHASEITEMS (PONumber);
 CREATE INDEX IF NOT EXISTS ix_sales_salesdate ON SALES (SalesDate);
+CREATE INDEX IF NOT EXISTS ix_sales_customermobilenumber_salesdate ON SALES (CustomerMobileNumber, SalesDate);
 -- A customer's bills as the outstanding sums them, without reading the bills themselves.
 CREATE INDEX IF NOT EXISTS ix_sales_customer_salestype_outstanding ON SALES (Customer, SalesType, SalesDate, NetAmount);
 CREATE INDEX IF NOT EXISTS ix_sales_sortsalesno ON SALES (SortSalesNo);
