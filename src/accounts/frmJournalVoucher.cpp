@@ -164,8 +164,10 @@ void frmJournalVoucher::buildScreen() {
     buttons->insertWidget(3, btnPrint);
     buttons->insertWidget(4, btnClose);
 
-    chainTabs({txtVoucherNo, dtpVoucherDate, txtDebitID, txtCreditID, txtAmount, txtNarration, btnNew, btnSave,
-               btnRemove, btnPrint, btnClose});
+    // The buttons in the order they stand, New first (the form base made Save before the others).
+    const QList<QWidget*> tabs{txtVoucherNo, dtpVoucherDate, txtDebitID, txtCreditID, txtAmount, txtNarration,
+                               btnNew,       btnSave,        btnRemove,  btnPrint,    btnClose};
+    for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
 
     for (QWidget* w :
          {static_cast<QWidget*>(txtVoucherNo), static_cast<QWidget*>(txtDebitID), static_cast<QWidget*>(txtCreditID)})
