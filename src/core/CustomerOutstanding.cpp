@@ -100,23 +100,41 @@ double Customer_Outstanding(int customerCode, short series) {
     });
 }
 
+double accountBalance(int acCode, short series, const QDate& upTo) {
+    Recordset acc =
+        gConnection.OpenRecordset(QStringLiteral("SELECT NaOpBl FROM ACCMASTER WHERE AcCode = ?"), {acCode});
+    const double opening = acc.eof() ? 0.0 : amount(acc, "NaOpBl");
+    QString filter;
+    Binds side;
+    if (upTo.isValid()) {
+        filter += QStringLiteral(" AND VoucherDate <= ?");
+        side << upTo;
+    }
+    if (series != 0) {
+        filter += QStringLiteral(" AND VoucherMode = ?");
+        side << int(series);
+    }
+    Binds binds{acCode};
+    binds << side << acCode << side;
+    Recordset rs = gConnection.OpenRecordset(
+        QStringLiteral("SELECT (SELECT COALESCE(SUM(Amount), 0) FROM ACCTRANS WHERE DrCode = ?%1) AS Debits, "
+                       "(SELECT COALESCE(SUM(Amount), 0) FROM ACCTRANS WHERE CrCode = ?%1) AS Credits")
+            .arg(filter),
+        binds);
+    return opening + amount(rs, "Debits") - amount(rs, "Credits");
+}
+
+double receivedAgainstBill(int customerCode, const QString& billNo) {
+    Recordset rs = gConnection.OpenRecordset(
+        QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Received FROM ACCTRANS WHERE CrCode = ? AND "
+                       "VoucherType = 'AR' AND RefNo = ?"),
+        {customerCode, billNo});
+    return amount(rs, "Received");
+}
+
 double Customer_Outstanding_Mano(int accountCode, short series) {
-    return guarded("modGenCoding", "Customer_Outstanding_Mano", 0.0, [&] {
-        Recordset acc =
-            gConnection.OpenRecordset(QStringLiteral("SELECT NaOpBl FROM ACCMASTER WHERE AcCode = ?"), {accountCode});
-        const double opening = acc.eof() ? 0.0 : amount(acc, "NaOpBl");
-        const QString seriesFilter = series != 0 ? QStringLiteral(" AND VoucherMode = ?") : QString();
-        Binds binds{accountCode};
-        if (series != 0) binds << int(series);
-        binds << accountCode;
-        if (series != 0) binds << int(series);
-        Recordset rs = gConnection.OpenRecordset(
-            QStringLiteral("SELECT (SELECT COALESCE(SUM(Amount), 0) FROM ACCTRANS WHERE DrCode = ?%1) AS SalesAmount, "
-                           "(SELECT COALESCE(SUM(Amount), 0) FROM ACCTRANS WHERE CrCode = ?%1) AS ReceivedAmount")
-                .arg(seriesFilter),
-            binds);
-        return opening + amount(rs, "SalesAmount") - amount(rs, "ReceivedAmount");
-    });
+    return guarded("modGenCoding", "Customer_Outstanding_Mano", 0.0,
+                   [&] { return accountBalance(accountCode, series); });
 }
 
 void Restore_OutStandingDetails(int accountCode, int partyKind, short series) {

@@ -2,6 +2,7 @@
 // What a customer owes, as the sales screens show it, check it against the credit limit and print it,
 // and the view of a party's open bills. They read and never write.
 #include <QDate>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,14 @@ namespace kavrol {
 double Customer_Outstanding(int customerCode, short series);
 // The plain ledger balance of an account: opening plus debits less credits (positive = debit).
 double Customer_Outstanding_Mano(int accountCode, short series);
+
+// The balance of an account up to a date (every row when the date is null): the signed opening NaOpBl plus
+// the journal's debits less its credits; a series (1 or 2; 0 for both) takes only that VoucherMode's rows,
+// and the opening counts whatever the series. Positive is a debit balance. Throws on a database failure.
+double accountBalance(int acCode, short series, const QDate& upTo = {});
+// What the customer paid against the bill: the receipt ("AR") rows crediting the customer whose RefNo is
+// the bill's number. Throws on a database failure.
+double receivedAgainstBill(int customerCode, const QString& billNo);
 
 // The open-bill list of the receipts and payments screens, as the outstanding view uses it.
 class OpenBillList {
