@@ -1,9 +1,10 @@
 #include "accounts/AccountsScreens.h"
 
+#include "accounts/frmOpeningBalanceEntry.h"
 #include "core/Screens.h"
 
 namespace kavrol::accounts {
 
-void registerScreens() {}
+void registerScreens() { Screens::add<frmOpeningBalanceEntry>("frmOpeningBalanceEntry"); }
 
 }  // namespace kavrol::accounts
