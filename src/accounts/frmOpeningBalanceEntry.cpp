@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -212,8 +211,8 @@ void frmOpeningBalanceEntry::optionChosen() {
         w->setEnabled(one);
 }
 
-MasterIdBoxes frmOpeningBalanceEntry::idBoxes() const {
-    MasterIdBoxes b{txtID, txtName, const_cast<int*>(&SelectedCode)};
+MasterIdBoxes frmOpeningBalanceEntry::idBoxes() {
+    MasterIdBoxes b{txtID, txtName, &SelectedCode};
     switch (chosen()) {
         case Option::Customer:
             b.table = "CUSTOMER";

@@ -63,7 +63,8 @@ class frmOpeningBalanceEntry : public KForm {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    MasterIdBoxes idBoxes() const;
+    // The ID boxes as the option chosen looks them up.
+    MasterIdBoxes idBoxes();
     void optionChosen();
     void pickId();
     void txtID_LostFocus();
