@@ -18,6 +18,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
@@ -325,8 +326,11 @@ QString MasterForm::fieldCellOf(const MasterField& f, const Field& stored) const
     if (stored.isNull() && !f.nullText.isNull()) return f.nullText;
     if (f.kind == MasterField::Kind::TrimmedText) return stored.text().trimmed();
     if (f.kind != MasterField::Kind::Choice) return stored.text();
-    for (const auto& choice : f.choices)
-        if (!stored.isNull() && Val(stored.text()) == choice.second.first) return choice.second.second;
+    for (const auto& choice : f.choices) {
+        if (stored.isNull()) break;
+        if (f.textValue ? stored.text().trimmed() == choice.second.second : Val(stored.text()) == choice.second.first)
+            return choice.second.second;
+    }
     return f.choices.back().second.second;
 }
 
@@ -347,9 +351,13 @@ ColumnValues MasterForm::fieldValues(bool updating) const {
                 break;
             case MasterField::Kind::Choice: {
                 int chosen = f.choices.front().second.first;
+                QString chosenText = f.choices.front().second.second;
                 for (const auto& [button, stored] : f.choices)
-                    if (button->isChecked()) chosen = stored.first;
-                value = chosen;
+                    if (button->isChecked()) {
+                        chosen = stored.first;
+                        chosenText = stored.second;
+                    }
+                value = f.textValue ? QVariant(chosenText) : QVariant(chosen);
                 break;
             }
             case MasterField::Kind::Memo:
@@ -601,7 +609,8 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
             if (!ok) btnDelete->setEnabled(false);
             break;
         case C::BuiltIn:
-            ok = code() > def_.builtInMax;
+            ok = code() > def_.builtInMax &&
+                 std::find(def_.fixedCodes.begin(), def_.fixedCodes.end(), code()) == def_.fixedCodes.end();
             break;
         case C::EmptyId:
             ok = !stored(txtId->text(), step.trimmed).isEmpty();
@@ -651,7 +660,7 @@ void MasterForm::btnSave_Click() {
 MasterRecord MasterForm::screenRecord(bool trimmed, bool updating) const {
     MasterRecord record;
     record.code = currentCode();
-    record.id = stored(txtId->text(), trimmed);
+    record.id = stored(txtId->text(), trimmed || def_.trim.id);
     record.name = stored(txtName->text(), trimmed);
     record.own = fieldValues(updating);
     for (const MasterField& f : fields_)
@@ -714,7 +723,7 @@ void MasterForm::btnDelete_Click() {
         for (const MasterStep& step : def_.deleteSteps)
             if (!passes(step, kRightDelete)) return;
         if (showMsg(def_.texts.confirmDelete) != vbYes) {
-            showMsg(def_.texts.declined);
+            if (!def_.texts.declined.text.isEmpty()) showMsg(def_.texts.declined);
             if (def_.has(MasterOption::DeclinedStartsNew)) btnNew_Click();
             return;
         }
@@ -794,6 +803,7 @@ bool MasterForm::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (!box || (box != txtId && box != txtName)) return KForm::eventFilter(watched, event);
+    if (box == txtName && def_.has(MasterOption::NameAsTyped)) return false;
     if (event->type() == QEvent::KeyPress) {
         // The two boxes refuse the double quote and take every letter in upper case.
         const QString typed = static_cast<QKeyEvent*>(event)->text();
