@@ -437,7 +437,12 @@ bool frmGeneral::Form_KeyDown(QKeyEvent* event) {
         case Qt::Key_Enter:
             if (!focus || qobject_cast<QPushButton*>(focus) || !chain_.contains(focus)) return false;
             // The phone and fax boxes move on without selecting the next box's text.
-            moveAlongChain(chain_, this, focus, focus != txtPhone && focus != txtFax);
+            if (focus == txtPhone || focus == txtFax) {
+                moveAlongChain(chain_, this, focus, false);
+                if (auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget())) next->deselect();
+            } else {
+                moveAlongChain(chain_, this, focus, true);
+            }
             return true;
         default:
             return false;
