@@ -1,6 +1,7 @@
 #include "accounts/frmAccGroup.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -63,6 +64,7 @@ frmAccGroup::frmAccGroup(QWidget* parent) : MasterScreen(accGroupDef(), parent) 
                                   {"optIncome", "&Income", 2, "I"},
                                   {"optExpenditure", "&Expenditure", 3, "E"},
                                   {"optTrading", "&Trading", 4, "T"}});
+    lblTop->setBuddy(txtId);
     field(0).textValue = true;
     field(0).foundFromRecord = true;
     optAssets = types[0];
