@@ -29,6 +29,7 @@ MasterDef accGroupDef() {
     s.options = MasterOption::StatusBar | MasterOption::ClearKeepsMode | MasterOption::NoHandBack |
                 MasterOption::NoUserCode | MasterOption::NameAsTyped | MasterOption::SelectsAddedRow |
                 MasterOption::FixedOrder;
+    s.statusPanels = {"F1 - Help", "F2 - Browse", "F3 - New", "F4 - Exit", "F10 - Save "};
     s.trim.id = true;
     s.trim.list = true;
     // The cash and bank group holds the cash account and every bank account.

@@ -154,8 +154,10 @@ MasterForm::MasterForm(MasterDef def, QWidget* parent) : KForm(def.names.form, p
         StatusBar1 = new QStatusBar(this);
         StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
         StatusBar1->setSizeGripEnabled(false);
-        for (const char* hint : {"F1 - Help", "F2 - Search", "F3 - New", "F4 - Exit", "F10 - Save"})
-            StatusBar1->addWidget(new QLabel(QString::fromLatin1(hint), StatusBar1));
+        const QStringList panels = def_.statusPanels.isEmpty()
+                                       ? QStringList{"F1 - Help", "F2 - Search", "F3 - New", "F4 - Exit", "F10 - Save"}
+                                       : def_.statusPanels;
+        for (const QString& hint : panels) StatusBar1->addWidget(new QLabel(hint, StatusBar1));
         auto* clock = new QLabel(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")), StatusBar1);
         clock->setObjectName(QStringLiteral("Panel6"));
         StatusBar1->addPermanentWidget(clock);

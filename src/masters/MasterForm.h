@@ -109,6 +109,7 @@ struct MasterDef {
         QString id, name, search, clear, btnNew, btnDelete, btnSave, btnClose;
     } tips;
     std::vector<std::pair<QString, int>> columns;  // heading and width in twips: serial, code, ID, name, own
+    QStringList statusPanels;                      // the status bar's key panels; none: F1, F2 Search, F3, F4, F10
     MasterOptions options;
     enum class SearchFocus { IdAfter, IdBefore, Stay } searchFocus = SearchFocus::IdAfter;
     int* codeSlot = nullptr;  // the run-time global that holds the code on screen; the form's own otherwise

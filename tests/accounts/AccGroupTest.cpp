@@ -1,6 +1,8 @@
 // The account group master: codes from the counter, IDs unique among groups, changes and removals for the
 // administrator only, and the groups that stay (the cash and bank group, a group an account names).
+#include <QLabel>
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include "AccountMastersTest.h"
 #include "accounts/frmAccGroup.h"
@@ -172,6 +174,10 @@ TEST_F(AccGroupTest, EscapeAsksUnderTheApplicationsTitleAndTheListHidesCodeAndTy
     EXPECT_EQ(f->lvwView->columnWidth(1), 0);
     EXPECT_EQ(f->lvwView->columnWidth(4), 0);
     EXPECT_EQ(f->lvwList->cell(1, 2), "CASHBANK");
+    QStringList panels;
+    for (QLabel* panel : f->StatusBar1->findChildren<QLabel*>()) panels << panel->text();
+    EXPECT_TRUE(panels.contains("F2 - Browse"));
+    EXPECT_TRUE(panels.contains("F10 - Save "));
     messages.expect("Are u Sure want to Exit!", vbNo);
     key(f->txtId, Qt::Key_Escape);
     EXPECT_EQ(last().title, applicationTitle());
