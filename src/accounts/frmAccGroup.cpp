@@ -40,6 +40,7 @@ MasterDef accGroupDef() {
                    {C::Rights, captionMsg("Access Denied", vbCritical), W::Changing},
                    {C::EmptyId, captionMsg("Please Give Account Group ID"), W::Always, F::Id},
                    {C::EmptyName, captionMsg("Please Give Account Group Name "), W::Always, F::Name},
+                   {C::Chosen, captionMsg(" Please Click the Account Type ", vbExclamation)},
                    {C::Admin, captionMsg(" Access Denied ", vbCritical), W::Changing}};
     s.deleteSteps = {{C::Rights, captionMsg("Access Denied", vbCritical)},
                      {C::Admin, captionMsg(" Access Denied ", vbCritical)},
@@ -68,6 +69,7 @@ frmAccGroup::frmAccGroup(QWidget* parent) : MasterScreen(accGroupDef(), parent) 
     lblTop->setBuddy(txtId);
     field(0).textValue = true;
     field(0).foundFromRecord = true;
+    field(0).noneOnNew = true;
     optAssets = types[0];
     optLiability = types[1];
     optIncome = types[2];

@@ -475,6 +475,14 @@ void MasterForm::btnNew_Click() {
         txtId->clear();
         txtName->clear();
         clearFields(false);
+        for (const MasterField& f : fields_) {
+            if (!f.noneOnNew) continue;
+            for (const auto& choice : f.choices) {
+                choice.first->setAutoExclusive(false);
+                choice.first->setChecked(false);
+                choice.first->setAutoExclusive(true);
+            }
+        }
         btnSave->setText(QStringLiteral("&Save"));
         btnDelete->setEnabled(false);
         if (def_.has(MasterOption::ClearsSearchFlag)) gSearchActive = false;
@@ -630,6 +638,14 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
             break;
         case C::InUse:
             return !Check_Exist(code());
+        case C::Chosen:
+            for (const MasterField& f : fields_) {
+                if (f.kind != MasterField::Kind::Choice) continue;
+                ok = std::any_of(f.choices.begin(), f.choices.end(),
+                                 [](const auto& choice) { return choice.first->isChecked(); });
+                break;
+            }
+            break;
         case C::Below100:
             for (const MasterField& f : fields_)
                 if (f.kind == MasterField::Kind::Number && !fieldBox) fieldBox = f.box;

@@ -59,6 +59,7 @@ struct MasterStep {
         Missing,     // no stored record has the code on screen
         InUse,       // Check_Exist
         Below100,    // the master's first number field holds less than 100
+        Chosen,      // one button of the master's first choice field is set
     };
     enum class When { Always, Adding, Changing };
     enum class Focus { None, Id, Name };
@@ -173,6 +174,7 @@ struct MasterField {
     bool trimmedOnUpdate = false;   // Text, Memo: ... when a record is changed (stored as typed when added)
     bool exclusive = false;         // Flag: saving a record ticked clears it on every other record
     bool textValue = false;         // Choice: stored as its list text instead of its number
+    bool noneOnNew = false;         // Choice: New sets no button (opening sets the first)
 };
 
 class MasterForm : public KForm {

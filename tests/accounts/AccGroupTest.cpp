@@ -47,6 +47,7 @@ TEST_F(AccGroupTest, SavesAndRemovesGroupsAsTheRulesAllow) {
              f->optIncome->setChecked(true);
              t.messages.expect("Account Group Added!!");
              save(f);
+             EXPECT_FALSE(f->optIncome->isChecked());
          },
          {"1:RAW:RAW MATERIAL:T", "2:FA:FIXED ASSETS:A", "3:EXP:EXPENSES:E", "41:SAL: Sales accounts:I",
           "10001:CASHBANK:CASH & BANK:A"},
@@ -59,6 +60,16 @@ TEST_F(AccGroupTest, SavesAndRemovesGroupsAsTheRulesAllow) {
              type(f->txtName, "SALES");
              save(f);
              EXPECT_EQ(f->txtId->text(), "SAL");
+         },
+         before, listedBefore, 40},
+        {"New sets no type, and a save asks for one", false,
+         [](AccGroupTest& t, frmAccGroup* f) {
+             key(f->txtId, Qt::Key_F3);
+             EXPECT_FALSE(f->optAssets->isChecked());
+             type(f->txtId, "SAL");
+             type(f->txtName, "SALES");
+             t.messages.expect(" Please Click the Account Type ");
+             save(f);
          },
          before, listedBefore, 40},
         {"an ID another group holds, F10 pressed in the ID box", false,
