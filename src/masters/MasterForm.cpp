@@ -18,6 +18,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
@@ -153,8 +154,10 @@ MasterForm::MasterForm(MasterDef def, QWidget* parent) : KForm(def.names.form, p
         StatusBar1 = new QStatusBar(this);
         StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
         StatusBar1->setSizeGripEnabled(false);
-        for (const char* hint : {"F1 - Help", "F2 - Search", "F3 - New", "F4 - Exit", "F10 - Save"})
-            StatusBar1->addWidget(new QLabel(QString::fromLatin1(hint), StatusBar1));
+        const QStringList panels = def_.statusPanels.isEmpty()
+                                       ? QStringList{"F1 - Help", "F2 - Search", "F3 - New", "F4 - Exit", "F10 - Save"}
+                                       : def_.statusPanels;
+        for (const QString& hint : panels) StatusBar1->addWidget(new QLabel(hint, StatusBar1));
         auto* clock = new QLabel(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")), StatusBar1);
         clock->setObjectName(QStringLiteral("Panel6"));
         StatusBar1->addPermanentWidget(clock);
@@ -325,8 +328,11 @@ QString MasterForm::fieldCellOf(const MasterField& f, const Field& stored) const
     if (stored.isNull() && !f.nullText.isNull()) return f.nullText;
     if (f.kind == MasterField::Kind::TrimmedText) return stored.text().trimmed();
     if (f.kind != MasterField::Kind::Choice) return stored.text();
-    for (const auto& choice : f.choices)
-        if (!stored.isNull() && Val(stored.text()) == choice.second.first) return choice.second.second;
+    for (const auto& choice : f.choices) {
+        if (stored.isNull()) break;
+        if (f.textValue ? stored.text().trimmed() == choice.second.second : Val(stored.text()) == choice.second.first)
+            return choice.second.second;
+    }
     return f.choices.back().second.second;
 }
 
@@ -347,9 +353,13 @@ ColumnValues MasterForm::fieldValues(bool updating) const {
                 break;
             case MasterField::Kind::Choice: {
                 int chosen = f.choices.front().second.first;
+                QString chosenText = f.choices.front().second.second;
                 for (const auto& [button, stored] : f.choices)
-                    if (button->isChecked()) chosen = stored.first;
-                value = chosen;
+                    if (button->isChecked()) {
+                        chosen = stored.first;
+                        chosenText = stored.second;
+                    }
+                value = f.textValue ? QVariant(chosenText) : QVariant(chosen);
                 break;
             }
             case MasterField::Kind::Memo:
@@ -465,6 +475,14 @@ void MasterForm::btnNew_Click() {
         txtId->clear();
         txtName->clear();
         clearFields(false);
+        for (const MasterField& f : fields_) {
+            if (!f.noneOnNew) continue;
+            for (const auto& choice : f.choices) {
+                choice.first->setAutoExclusive(false);
+                choice.first->setChecked(false);
+                choice.first->setAutoExclusive(true);
+            }
+        }
         btnSave->setText(QStringLiteral("&Save"));
         btnDelete->setEnabled(false);
         if (def_.has(MasterOption::ClearsSearchFlag)) gSearchActive = false;
@@ -601,7 +619,8 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
             if (!ok) btnDelete->setEnabled(false);
             break;
         case C::BuiltIn:
-            ok = code() > def_.builtInMax;
+            ok = code() > def_.builtInMax &&
+                 std::find(def_.fixedCodes.begin(), def_.fixedCodes.end(), code()) == def_.fixedCodes.end();
             break;
         case C::EmptyId:
             ok = !stored(txtId->text(), step.trimmed).isEmpty();
@@ -619,6 +638,14 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
             break;
         case C::InUse:
             return !Check_Exist(code());
+        case C::Chosen:
+            for (const MasterField& f : fields_) {
+                if (f.kind != MasterField::Kind::Choice) continue;
+                ok = std::any_of(f.choices.begin(), f.choices.end(),
+                                 [](const auto& choice) { return choice.first->isChecked(); });
+                break;
+            }
+            break;
         case C::Below100:
             for (const MasterField& f : fields_)
                 if (f.kind == MasterField::Kind::Number && !fieldBox) fieldBox = f.box;
@@ -651,7 +678,7 @@ void MasterForm::btnSave_Click() {
 MasterRecord MasterForm::screenRecord(bool trimmed, bool updating) const {
     MasterRecord record;
     record.code = currentCode();
-    record.id = stored(txtId->text(), trimmed);
+    record.id = stored(txtId->text(), trimmed || def_.trim.id);
     record.name = stored(txtName->text(), trimmed);
     record.own = fieldValues(updating);
     for (const MasterField& f : fields_)
@@ -714,7 +741,7 @@ void MasterForm::btnDelete_Click() {
         for (const MasterStep& step : def_.deleteSteps)
             if (!passes(step, kRightDelete)) return;
         if (showMsg(def_.texts.confirmDelete) != vbYes) {
-            showMsg(def_.texts.declined);
+            if (!def_.texts.declined.text.isEmpty()) showMsg(def_.texts.declined);
             if (def_.has(MasterOption::DeclinedStartsNew)) btnNew_Click();
             return;
         }
@@ -794,6 +821,7 @@ bool MasterForm::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (!box || (box != txtId && box != txtName)) return KForm::eventFilter(watched, event);
+    if (box == txtName && def_.has(MasterOption::NameAsTyped)) return false;
     if (event->type() == QEvent::KeyPress) {
         // The two boxes refuse the double quote and take every letter in upper case.
         const QString typed = static_cast<QKeyEvent*>(event)->text();

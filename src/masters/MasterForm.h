@@ -52,13 +52,14 @@ struct MasterStep {
         Rights,      // Check_UserRights: 1 adding, 2 changing, 3 deleting
         Admin,       // gUserType 1
         CallerLock,  // changing refused while another screen holds New disabled
-        BuiltIn,     // the records up to MasterDef::builtInMax are the data file's own
+        BuiltIn,     // the records up to MasterDef::builtInMax and the fixed codes are the data file's own
         EmptyId,
         EmptyName,
         EmptyField,  // the master's first own text field
         Missing,     // no stored record has the code on screen
         InUse,       // Check_Exist
         Below100,    // the master's first number field holds less than 100
+        Chosen,      // one button of the master's first choice field is set
     };
     enum class When { Always, Adding, Changing };
     enum class Focus { None, Id, Name };
@@ -87,6 +88,7 @@ enum class MasterOption : unsigned {
     NoUserCode = 1u << 14,         // the table has no UserCode column
     CallerTakesBack = 1u << 15,    // AddModal disables New and Delete and hands the record added back
     FixedOrder = 1u << 16,         // a click on a column heading leaves the list as it is
+    NameAsTyped = 1u << 17,        // the name box takes letters as typed, the double quote too
 };
 Q_DECLARE_FLAGS(MasterOptions, MasterOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MasterOptions)
@@ -108,12 +110,15 @@ struct MasterDef {
         QString id, name, search, clear, btnNew, btnDelete, btnSave, btnClose;
     } tips;
     std::vector<std::pair<QString, int>> columns;  // heading and width in twips: serial, code, ID, name, own
+    QStringList statusPanels;                      // the status bar's key panels; none: F1, F2 Search, F3, F4, F10
     MasterOptions options;
     enum class SearchFocus { IdAfter, IdBefore, Stay } searchFocus = SearchFocus::IdAfter;
     int* codeSlot = nullptr;  // the run-time global that holds the code on screen; the form's own otherwise
     int builtInMax = 0;
+    std::vector<int> fixedCodes;  // records the data file ships besides those up to builtInMax
     struct Trim {
         bool insert = false, update = false, list = false;
+        bool id = false;  // the ID is stored trimmed whatever insert and update say of the name
     } trim;
 
     std::vector<MasterStep> saveSteps, deleteSteps;
@@ -168,6 +173,8 @@ struct MasterField {
     bool trimmed = false;           // Text, Memo: stored and listed without leading and trailing blanks
     bool trimmedOnUpdate = false;   // Text, Memo: ... when a record is changed (stored as typed when added)
     bool exclusive = false;         // Flag: saving a record ticked clears it on every other record
+    bool textValue = false;         // Choice: stored as its list text instead of its number
+    bool noneOnNew = false;         // Choice: New sets no button (opening sets the first)
 };
 
 class MasterForm : public KForm {

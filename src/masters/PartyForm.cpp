@@ -22,6 +22,7 @@
 #include "core/TaxBasis.h"
 #include "core/modGenRoutines.h"
 #include "core/picklists/PickList.h"
+#include "masters/AccountBoxes.h"
 #include "masters/frmAreaMaster.h"
 #include "masters/frmStateMaster.h"
 #include "platform/Controls.h"
@@ -120,21 +121,7 @@ PartyForm::PartyForm(const PartySetup& setup, QWidget* parent)
             [this] { handle("btnAddArea_Click", [&] { addMaster(Master::Area, true); }); });
 }
 
-QStatusBar* PartyForm::newStatusBar() {
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("StatusBar1"));
-    status->setSizeGripEnabled(false);
-    for (const char* panel : {"F1 - Help", "F2 - Search", "F3 - New", "F4 - Exit", "F10 - Save"})
-        status->addWidget(new QLabel(QString::fromLatin1(panel), status), 1);
-    auto* clock = new QLabel(status);
-    status->addPermanentWidget(clock);
-    auto* timer = new QTimer(status);
-    auto tick = [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("h:mm AP"))); };
-    connect(timer, &QTimer::timeout, clock, tick);
-    tick();
-    timer->start(1000);
-    return status;
-}
+QStatusBar* PartyForm::newStatusBar() { return accountStatusBar(this); }
 
 void PartyForm::setTabChain(const QList<QWidget*>& chain) {
     tabChain_ = chain;
@@ -144,10 +131,7 @@ void PartyForm::setTabChain(const QList<QWidget*>& chain) {
 
 void PartyForm::addLine(QGridLayout* grid, int& row, const char* caption,
                         std::initializer_list<std::pair<QWidget*, int>> widgets) {
-    if (caption) grid->addWidget(textLabel(this, caption), row, 0);
-    auto* h = new QHBoxLayout;
-    for (const auto& [w, stretch] : widgets) h->addWidget(w, stretch);
-    grid->addLayout(h, row++, 1);
+    addBoxLine(this, grid, row, caption, widgets);
 }
 
 void PartyForm::addPartyLines(QGridLayout* grid, int& row) {
@@ -305,21 +289,7 @@ bool PartyForm::confirmMasters() {
 
 // ---- Keys ----------------------------------------------------------------------------------------------
 
-void PartyForm::moveOn(QWidget* from, bool selectText) {
-    const int at = tabChain_.indexOf(from);
-    if (at < 0) {
-        focusNextField(from);
-        return;
-    }
-    for (int step = 1; step < tabChain_.size(); ++step) {
-        QWidget* next = tabChain_[(at + step) % tabChain_.size()];
-        // The chain is the screen's own order: buttons and options are in it whatever the platform's Tab takes.
-        if (!next->isEnabled() || !next->isVisibleTo(this) || next->focusPolicy() == Qt::NoFocus) continue;
-        next->setFocus(Qt::TabFocusReason);
-        if (selectText) selectFieldText(next);
-        return;
-    }
-}
+void PartyForm::moveOn(QWidget* from, bool selectText) { moveAlongChain(tabChain_, this, from, selectText); }
 
 bool PartyForm::Form_KeyDown(QKeyEvent* event) {
     if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) return false;
