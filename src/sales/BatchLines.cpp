@@ -123,18 +123,6 @@ void selectCurrentBatch(GridModel& grid) {
     if (grid.Rows() > 1) Select_GridRow(grid, grid.Row(), 0, grid.Row(), grid.Cols() - 1);
 }
 
-// Moves the current row one on or back, round the batch rows: the heading row is never current.
-void walkBatches(GridModel& grid, bool down) {
-    const int last = grid.Rows() - 1;
-    int row = grid.Row();
-    if (down)
-        row = row >= last || row < 1 ? 1 : row + 1;
-    else
-        row = row <= 1 || row > last ? last : row - 1;
-    grid.setTopRow(row);
-    Select_GridRow(grid, row, 0, row, grid.Cols() - 1);
-}
-
 // A batch number as typed, among the item's opening batches or its purchases.
 bool openingBatch(int itemCode, const QString& batchNo, double& mrp, double& dealer) {
     const Recordset rs = gConnection.OpenRecordset(
@@ -322,7 +310,7 @@ void SalesLineEntry::txtBatchNo_KeyDown(int& keyCode, int) {
                 doc_.grdBatchBox().Visible = true;
             }
         } else if ((keyCode == kKeyDown || keyCode == kKeyUp) && batchRows) {
-            walkBatches(grid, keyCode == kKeyDown);
+            walkBatchRows(grid, keyCode == kKeyDown);
         } else if (keyCode == kKeyEnter) {
             if (batchRows) takeCurrentBatch(doc_);
         } else {

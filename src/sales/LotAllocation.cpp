@@ -456,35 +456,26 @@ void SalesLineEntry::Add_MasterPriceItems(int itemCode) {
     });
 }
 
+void SalesLineEntry::finishLotEdit(bool placed, bool changed) {
+    if (!placed) {
+        refuseUnplacedQuantity();
+        return;
+    }
+    // A line whose lot rows changed is written without clearing the strip: the Add button clears it.
+    Edit_Item(!changed);
+}
+
 void SalesLineEntry::Edit_MasterPriceItems() {
     run("Edit_MasterPriceItems", [&] {
-        switch (reallocateLine(doc_, false)) {
-            case EditOutcome::Unchanged:
-                Edit_Item(true);
-                break;
-            case EditOutcome::Changed:
-                Edit_Item(false);
-                break;
-            case EditOutcome::Short:
-                refuseUnplacedQuantity();
-                break;
-        }
+        const EditOutcome outcome = reallocateLine(doc_, false);
+        finishLotEdit(outcome != EditOutcome::Short, outcome == EditOutcome::Changed);
     });
 }
 
 void SalesLineEntry::Edit_Rate_Items() {
     run("Edit_Rate_Items", [&] {
-        switch (reallocateLine(doc_, true)) {
-            case EditOutcome::Unchanged:
-                Edit_Item(true);
-                break;
-            case EditOutcome::Changed:
-                Edit_Item(false);
-                break;
-            case EditOutcome::Short:
-                refuseUnplacedQuantity();
-                break;
-        }
+        const EditOutcome outcome = reallocateLine(doc_, true);
+        finishLotEdit(outcome != EditOutcome::Short, outcome == EditOutcome::Changed);
     });
 }
 

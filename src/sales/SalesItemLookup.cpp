@@ -65,20 +65,6 @@ void hideBatchList(SalesDocument& doc) {
     doc.grdBatch().setRows(1);
 }
 
-// Moves the batch drop-down's current row one on or back, round its batches: the heading row is never
-// current.
-void walkBatchList(GridModel& grid, bool down) {
-    const int last = grid.Rows() - 1;
-    if (last < 1) return;
-    int row = grid.Row();
-    if (down)
-        row = row >= last || row < 1 ? 1 : row + 1;
-    else
-        row = row <= 1 || row > last ? last : row - 1;
-    grid.setTopRow(row);
-    Select_GridRow(grid, row, 0, row, grid.Cols() - 1);
-}
-
 // What the open bill takes of the item, and what a saved bill being edited gives back: a line or lot row
 // takes what it holds beyond its saved quantity and gives back what it holds below it; a removed line
 // or lot row gives back its saved quantity.
@@ -150,6 +136,18 @@ double priceModeRate(SalesDocument::PriceMode mode, const Recordset& rs) {
 
 }  // namespace
 
+void walkBatchRows(GridModel& grid, bool down) {
+    const int last = grid.Rows() - 1;
+    if (last < 1) return;
+    int row = grid.Row();
+    if (down)
+        row = row >= last || row < 1 ? 1 : row + 1;
+    else
+        row = row <= 1 || row > last ? last : row - 1;
+    grid.setTopRow(row);
+    Select_GridRow(grid, row, 0, row, grid.Cols() - 1);
+}
+
 void SalesLineEntry::txtItemRefNo_Change() {
     run("txtItemRefNo_Change", [&] {
         const QString typed = doc_.txtItemRefNo().Text.trimmed();
@@ -217,7 +215,7 @@ void SalesLineEntry::txtItemRefNo_KeyDown(int& keyCode, int shift) {
             case kKeyDown:
                 if (hasRows(search)) {
                     if (line.BatchDropDownActive) {
-                        walkBatchList(batches, true);
+                        walkBatchRows(batches, true);
                     } else {
                         Grd_SearchNavigate(kKeyDown, search);
                         gItemCode = currentCode(search);
@@ -235,7 +233,7 @@ void SalesLineEntry::txtItemRefNo_KeyDown(int& keyCode, int shift) {
                         gItemCode = currentCode(search);
                         Find_Restore_BatchStock(gItemCode, QString(), doc_, line.ItemEditMode, doc_.SalesSeries());
                     } else if (line.BatchDropDownActive) {
-                        walkBatchList(batches, false);
+                        walkBatchRows(batches, false);
                     } else {
                         Grd_SearchNavigate(kKeyUp, search);
                         gItemCode = currentCode(search);

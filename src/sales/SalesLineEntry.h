@@ -14,6 +14,11 @@
 namespace kavrol {
 
 class GridView;
+class GridModel;
+
+// Moves the batch drop-down's current row one on or back, round its batch rows: the heading row is never
+// current.
+void walkBatchRows(GridModel& grid, bool down);
 struct GodownShares;
 
 // The key codes and the Ctrl bit of the shift argument that the KeyDown handlers take.
@@ -156,6 +161,8 @@ class SalesLineEntry {
     // Refuses a quantity that the stock cannot place whole: "Stock does not exist", the focus back in the
     // quantity box with its text selected. The Add button then leaves the strip as it stands.
     void refuseUnplacedQuantity();
+    // Ends an edit of a lot line: writes the line taken back, or refuses the quantity the lots cannot place.
+    void finishLotEdit(bool placed, bool changed);
     bool quantityRefused_ = false;
     // While set, Add_Item and Edit_Item leave the bill's totals and bill-amount offers to their caller, which
     // writes several lines and works the bill out once after the last.
