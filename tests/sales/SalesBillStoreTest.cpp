@@ -1,0 +1,354 @@
+#include <cmath>
+
+#include "SalesLineFixture.h"
+#include "accounts/Journal.h"
+#include "core/NumText.h"
+#include "core/Settings.h"
+#include "core/numbering/DocNumbers.h"
+#include "sales/SalesBillStore.h"
+#include "support/ConcurrentAdd.h"
+
+namespace kavrol::test {
+
+using namespace SalesGridLayout;
+
+namespace {
+constexpr int kCustomer = 30001;
+}
+
+class SalesBillStoreTest : public SalesLineTest {
+  protected:
+    void SetUp() override {
+        SalesLineTest::SetUp();
+        CONTROLS.PriceLookUpYN = true;
+        CONTROLS.StockCheckingYN = true;
+        CONTROLS.SalesNumberGeneration = 1;
+        gUserCode = 3;
+        gCounterCode = 2;
+        doc->setNumber("S7");
+        doc->setCustomerCode(kCustomer);
+        doc->header().SalesTypeCode = 1;
+    }
+
+    void foot(double net, double advance, double received) {
+        DocumentControls& c = doc->controls();
+        c.txtNetAmount().Text = Format(net, "0.00");
+        c.txtAdvanceReceivedAmount().Text = Format(advance, "0.00");
+        c.txtReceivedAmount().Text = Format(received, "0.00");
+    }
+
+    // The cash bill: Soap taken from two lots at 10 % discount, a strip batch bought on P1, a free Shampoo
+    // earned by the Soap, and a loose item sold at rate 0.
+    void cashBill() {
+        SalesBuilder b(*doc);
+        SalesLine soap = soldLine(kSoap, 12, 0, 1, 50);
+        soap.taxPercent = 5;
+        soap.taxValue = 27;
+        const int r1 = b.line(soap);
+        doc->grdItem().setTextMatrix(r1, DisPercent, "10.00");
+        doc->grdItem().setTextMatrix(r1, DisValue, "60.00");
+        doc->grdItem().setTextMatrix(r1, Value, "540.00");
+        doc->grdItem().setTextMatrix(r1, RateBeforeTax, "50");
+        doc->grdItem().setTextMatrix(r1, SalesManCode, "4");
+        b.lot(kSoap, 1, "OP", 40, 10);
+        b.lot(kSoap, 1, "P1", 40, 2);
+        SalesLine strip = soldLine(kTablet, 2.06, 0, 2, 120);
+        strip.batchNo = "BT1";
+        strip.taxPercent = 5;
+        strip.taxValue = 15;
+        const int r2 = b.line(strip);
+        doc->grdItem().setTextMatrix(r2, ExpDate, "Mar-2027");
+        b.free(kSoap, kShampoo, 50, 1, "OP", 70);
+        b.line(soldLine(kLoose, 3, 0, 4, 0));
+        doc->controls().sbrTotalPanel(4).Text = "840.00";
+        foot(882, 0, 882);
+        SalesHeader& h = doc->header();
+        h.txtCustomer = "  Ravi Stores ";
+        h.SalesMan = 4;
+        h.txtRemarks = "cash";
+        h.txtDespatchAddress01 = "Main Road";
+    }
+
+    int rowsIn(const QString& table, const QString& salesNo = "S7") {
+        return scalar(QString("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                          .arg(table, table == "ACCTRANS" ? "VoucherNo" : "SalesNo"),
+                      {salesNo})
+            .toInt();
+    }
+
+    void failLineInserts() {
+        if (gConnection.isSQLite()) {
+            exec(
+                "CREATE TRIGGER no_strip BEFORE INSERT ON SALESITEMS WHEN NEW.ItemCode = 5 "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            return;
+        }
+        exec(
+            "CREATE FUNCTION no_strip() RETURNS trigger AS 'BEGIN IF NEW.ItemCode = 5 THEN RAISE EXCEPTION "
+            "''refused''; END IF; RETURN NEW; END' LANGUAGE plpgsql");
+        exec("CREATE TRIGGER no_strip BEFORE INSERT ON SALESITEMS FOR EACH ROW EXECUTE FUNCTION no_strip()");
+    }
+
+    using Result = SalesSaveOutcome::Result;
+};
+
+TEST_F(SalesBillStoreTest, ACashBillStoresItsHeaderLineLotAndFreeRows) {
+    cashBill();
+    ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
+
+    Recordset h = query("SELECT * FROM SALES");
+    ASSERT_EQ(h.RecordCount(), 1);
+    const std::vector<std::pair<const char*, QVariant>> header = {
+        {"SalesNo", "S7"},
+        {"Customer", kCustomer},
+        {"CustomerDisplayName", "Ravi Stores"},
+        {"Counter", 2},
+        {"SalesMan", 4},
+        {"SalesType", 1},
+        {"SalesTypeCode", 1},
+        {"TotalPrice", 840.0},
+        {"NetAmount", 882.0},
+        {"ReceivedAmount", 882.0},
+        {"AdvanceReceivedAmount", 0.0},
+        {"UserCode", 3},
+        {"SortSalesNo", 1},
+        {"OtherRemarks", "cash"},
+        {"DespatchAddress01", "Main Road"},
+        {"FrieghtPaid", ""},
+        {"CreditBill", 0},
+        {"EntryType", 0},
+        {"Taxable", 0},
+        {"TotalCharges", 0.0},
+    };
+    for (const auto& [column, value] : header) EXPECT_EQ(h[column].text(), value.toString()) << column;
+    EXPECT_EQ(h["SalesDate"].toDate(), QDate(2026, 12, 1));
+    EXPECT_TRUE(h["EntryTypeOut"].isNull());
+    EXPECT_TRUE(h["CollectedAmount"].isNull());
+
+    Recordset r = query(
+        "SELECT ItemCode, SerialNo, ItemQuantity, ItemRate, DiscountPercent, DiscountValue, ItemValue, PurchaseNo, "
+        "PurchasePrice, DealerPrice, BaseItemCode, ExpiryDate, Salesman, OrderNo, EntryTypeOut, SalesType, "
+        "ItemRateBeforeTax, BatchNo FROM SALESITEMS WHERE SalesNo = 'S7' ORDER BY SerialNo, PurchaseNo");
+    const QDate none(1900, 1, 1);
+    struct Row {
+        int item, serial;
+        double quantity, rate, disPercent, discount, value;
+        QString purchaseNo;
+        double price;
+        QVariant dealer;
+        int base;
+        QDate expiry;
+        int salesman;
+        QString orderNo;
+        double rateBeforeTax;
+        QString batch;
+    };
+    const std::vector<Row> want = {
+        {kSoap, 1, 10, 50, 10, 50, 450, "OP", 40, 27.0, 0, none, 4, "", 50, ""},
+        {kSoap, 1, 2, 50, 10, 10, 90, "P1", 40, 27.0, 0, none, 4, "", 50, ""},
+        {kTablet, 2, 30, 120, 0, 0, 300, "P1", 100, 15.0, 0, QDate(2027, 3, 1), 0, "", 0, "BT1"},
+        {kLoose, 4, 3, 0, 0, 0, 0, "OP", 0, 0.0, 0, none, 0, "", 0, ""},
+        {kShampoo, 10000, 1, 0, 0, 0, 0, "OP", 70, QVariant(), kSoap, none, 0, "0", 50, ""},
+    };
+    ASSERT_EQ(r.RecordCount(), int(want.size()));
+    for (const Row& w : want) {
+        SCOPED_TRACE(w.serial);
+        EXPECT_EQ(r["ItemCode"].toInt(), w.item);
+        EXPECT_EQ(r["SerialNo"].toInt(), w.serial);
+        EXPECT_DOUBLE_EQ(r["ItemQuantity"].toDouble(), w.quantity);
+        EXPECT_DOUBLE_EQ(r["ItemRate"].toDouble(), w.rate);
+        EXPECT_DOUBLE_EQ(r["DiscountPercent"].toDouble(), w.disPercent);
+        EXPECT_DOUBLE_EQ(r["DiscountValue"].toDouble(), w.discount);
+        EXPECT_DOUBLE_EQ(r["ItemValue"].toDouble(), w.value);
+        EXPECT_EQ(r["PurchaseNo"].text(), w.purchaseNo);
+        EXPECT_DOUBLE_EQ(r["PurchasePrice"].toDouble(), w.price);
+        if (w.dealer.isValid())
+            EXPECT_DOUBLE_EQ(r["DealerPrice"].toDouble(), w.dealer.toDouble());
+        else
+            EXPECT_TRUE(r["DealerPrice"].isNull());
+        EXPECT_EQ(r["BaseItemCode"].toInt(), w.base);
+        EXPECT_EQ(r["ExpiryDate"].toDate(), w.expiry);
+        EXPECT_EQ(r["Salesman"].toInt(), w.salesman);
+        EXPECT_EQ(r["OrderNo"].text(), w.orderNo);
+        EXPECT_EQ(r["EntryTypeOut"].toInt(), 0);
+        EXPECT_FALSE(r["EntryTypeOut"].isNull());
+        EXPECT_EQ(r["SalesType"].toInt(), 1);
+        EXPECT_DOUBLE_EQ(r["ItemRateBeforeTax"].toDouble(), w.rateBeforeTax);
+        EXPECT_EQ(r["BatchNo"].text(), w.batch);
+        r.MoveNext();
+    }
+}
+
+TEST_F(SalesBillStoreTest, TheJournalHoldsTheSaleLessAdvanceAndTheCashReceived) {
+    struct Case {
+        double net, advance, received;
+        std::vector<std::pair<QString, double>> rows;  // VoucherType, Amount
+    };
+    const std::vector<Case> cases = {
+        {1000, 0, 1000, {{"AJ", 1000}, {"AR", 1000}}},
+        {1000, 300, 700, {{"AJ", 700}, {"AR", 700}}},
+        {1000, 0, 0, {{"AJ", 1000}}},
+        {1000, 1000, 0, {}},
+        {1000, 1000, 200, {{"AR", 200}}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        newBill();
+        const QString no = QString("B%1").arg(++n);
+        doc->setNumber(no);
+        doc->setCustomerCode(kCustomer);
+        doc->setSalesSeries(2);
+        doc->header().SalesTypeCode = 1;
+        foot(c.net, c.advance, c.received);
+        ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
+        const QList<journal::JournalRow> rows = journal::rowsOf(no, journal::kSale);
+        ASSERT_EQ(rows.size(), int(c.rows.size()));
+        for (int i = 0; i < rows.size(); ++i) {
+            const journal::JournalRow& r = rows[i];
+            EXPECT_EQ(r.VoucherType, c.rows[i].first);
+            EXPECT_DOUBLE_EQ(r.Amount, c.rows[i].second);
+            EXPECT_EQ(r.VoucherDate, QDate(2026, 12, 1));
+            EXPECT_EQ(r.VoucherMode, 2);
+            EXPECT_EQ(r.UserCode.toInt(), 3);
+            const bool sale = r.VoucherType == "AJ";
+            EXPECT_EQ(r.DrCode, sale ? kCustomer : journal::CashAcCode);
+            EXPECT_EQ(r.CrCode, sale ? journal::SalesAcCode : kCustomer);
+            EXPECT_EQ(r.RefNo, sale ? "0" : no);
+            EXPECT_EQ(r.RefDate.toDate(), sale ? QDate() : QDate(2026, 12, 1));
+        }
+    }
+}
+
+TEST_F(SalesBillStoreTest, AnEditReplacesTheRowsAndKeepsTheCounter) {
+    cashBill();
+    ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
+    exec("UPDATE SALES SET SortSalesNo = 41 WHERE SalesNo = 'S7'");
+
+    gCounterCode = 5;
+    gUserCode = 6;
+    doc->setMode(DocumentModel::Mode::Editing);
+    doc->grdItem().setRows(3);  // the strip and the rest taken off
+    doc->lvwFreeItemInfo().Clear();
+    foot(567, 100, 0);
+    const SalesSaveOutcome out = saveSalesBill(*doc, false);
+    ASSERT_EQ(out.result, Result::Updated);
+    EXPECT_EQ(out.message(), "Informations are updated successfully ");
+
+    Recordset h = query("SELECT Counter, SortSalesNo, UserCode, NetAmount FROM SALES WHERE SalesNo = 'S7'");
+    EXPECT_EQ(h["Counter"].toInt(), 2);
+    EXPECT_EQ(h["SortSalesNo"].toInt(), 41);
+    EXPECT_EQ(h["UserCode"].toInt(), 6);
+    EXPECT_DOUBLE_EQ(h["NetAmount"].toDouble(), 567);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALESITEMS WHERE SalesNo = 'S7' AND ItemCode = ?", {kSoap}).toInt(), 2);
+    EXPECT_EQ(rowsIn("SALESITEMS"), 3);
+    const QList<journal::JournalRow> rows = journal::rowsOf("S7", journal::kSale);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].VoucherType, "AJ");
+    EXPECT_DOUBLE_EQ(rows[0].Amount, 467);
+}
+
+TEST_F(SalesBillStoreTest, SalesTypeFourLeavesTheJournalAlone) {
+    exec(
+        "INSERT INTO ACCTRANS (VoucherNo, TransFlag, VoucherType, Amount, DrCode, CrCode) "
+        "VALUES ('S7', 'S', 'AJ', 5, 1, 2)");
+    doc->header().SalesTypeCode = kUnpostedSalesTypeCode;
+    foot(1000, 0, 1000);
+    ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
+    const QList<journal::JournalRow> rows = journal::rowsOf("S7", journal::kSale);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_DOUBLE_EQ(rows[0].Amount, 5);
+}
+
+TEST_F(SalesBillStoreTest, RefusedSavesWriteNothing) {
+    // A number another bill holds.
+    exec("INSERT INTO SALES (SalesNo, SortSalesNo) VALUES ('S7', 1)");
+    cashBill();
+    SalesSaveOutcome out = saveSalesBill(*doc, false);
+    EXPECT_EQ(out.result, Result::NumberExists);
+    EXPECT_EQ(out.message(), " This Sales No Already Exist");
+    EXPECT_EQ(rowsIn("SALESITEMS"), 0);
+    EXPECT_EQ(rowsIn("ACCTRANS"), 0);
+
+    // An edit of a bill deleted meanwhile.
+    doc->setNumber("S8");
+    doc->setMode(DocumentModel::Mode::Editing);
+    out = saveSalesBill(*doc, false);
+    EXPECT_EQ(out.result, Result::NotFound);
+    EXPECT_EQ(out.message(), " This Sales No Not Found ");
+    EXPECT_EQ(rowsIn("SALES", "S8"), 0);
+    EXPECT_EQ(rowsIn("SALESITEMS", "S8"), 0);
+    EXPECT_EQ(rowsIn("ACCTRANS", "S8"), 0);
+}
+
+TEST_F(SalesBillStoreTest, ALineThatFailsMidSaveLeavesNothingAndTheSeriesUnchanged) {
+    cashBill();
+    failLineInserts();
+    const QString before = Add_SalesNumber(false, 1, false);
+    const SalesSaveOutcome out = saveSalesBill(*doc, true);
+    EXPECT_EQ(out.result, Result::Failed);
+    EXPECT_EQ(out.message(), "The bill could not be saved; nothing was written.");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALES").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALESITEMS").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ACCTRANS").toInt(), 0);
+    EXPECT_EQ(Add_SalesNumber(false, 1, false), before);
+    EXPECT_EQ(doc->number(), "S7");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'frmSales' AND ModuleName = 'Save_Sales'").toInt(),
+              1);
+}
+
+TEST_F(SalesBillStoreTest, AutomaticNumbersTakeTheNextOfTheBillsSeries) {
+    foot(100, 0, 100);
+    ASSERT_EQ(saveSalesBill(*doc, true).result, Result::Saved);
+    EXPECT_EQ(doc->number(), "S1");
+    newBill();
+    doc->setSalesSeries(2);
+    foot(100, 0, 100);
+    ASSERT_EQ(saveSalesBill(*doc, true).result, Result::Saved);
+    EXPECT_EQ(doc->number(), "E1");
+    EXPECT_EQ(scalar("SELECT SalesType FROM SALES WHERE SalesNo = 'E1'").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT SortSalesNo FROM SALES WHERE SalesNo = 'E1'").toInt(), 2);
+}
+
+TEST_F(SalesBillStoreTest, AnotherCounterSavingAtOnceGetsADistinctNumber) {
+    cashBill();
+    {
+        ConcurrentAdd other({"UPDATE CODINGTRANS SET Sales = Sales + 1",
+                             "INSERT INTO SALES (SalesNo, SortSalesNo, SalesType) VALUES ('S1', 1, 1)"});
+        ASSERT_EQ(saveSalesBill(*doc, true).result, Result::Saved);
+        EXPECT_TRUE(other.saveWaited());
+    }
+    EXPECT_EQ(doc->number(), "S2");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALES").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT SortSalesNo FROM SALES WHERE SalesNo = 'S2'").toInt(), 2);
+    EXPECT_EQ(rowsIn("SALESITEMS", "S2"), 5);
+}
+
+TEST_F(SalesBillStoreTest, ANumberSavedAtAnotherCounterFirstIsRefused) {
+    cashBill();
+    {
+        ConcurrentAdd other({"INSERT INTO SALES (SalesNo, SortSalesNo, SalesType) VALUES ('S7', 1, 1)"});
+        EXPECT_EQ(saveSalesBill(*doc, false).result, Result::NumberExists);
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALES").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALESITEMS").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ACCTRANS").toInt(), 0);
+}
+
+TEST_F(SalesBillStoreTest, LotLinesWhoseLotsDoNotAddUpAreFound) {
+    SalesBuilder b(*doc);
+    b.line(soldLine(kLoose, 1, 0, 1, 10));  // keeps no stock: no lots
+    b.line(soldLine(kSoap, 3, 0, 2, 50));
+    b.lot(kSoap, 2, "OP", 40, 2);
+    EXPECT_EQ(lineWithBrokenLots(*doc), 2);
+    EXPECT_EQ(brokenLotsMessage(2),
+              "The stock lots of line 2 do not add up to its quantity: take the line back and add it again.");
+    b.lot(kSoap, 2, "P1", 40, 1);
+    EXPECT_EQ(lineWithBrokenLots(*doc), 0);
+    b.line(soldLine(kSoap, 1, 0, 3, 50));  // no lot row at all
+    EXPECT_EQ(lineWithBrokenLots(*doc), 3);
+    CONTROLS.StockCheckingYN = false;  // lines then take no lots
+    EXPECT_EQ(lineWithBrokenLots(*doc), 0);
+}
+
+}  // namespace kavrol::test
