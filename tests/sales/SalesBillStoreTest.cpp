@@ -5,6 +5,8 @@
 #include "core/NumText.h"
 #include "core/Settings.h"
 #include "core/numbering/DocNumbers.h"
+#include "engine/SalesArithmetic.h"
+#include "sales/SalesBillLoad.h"
 #include "sales/SalesBillStore.h"
 #include "support/ConcurrentAdd.h"
 
@@ -58,8 +60,8 @@ class SalesBillStoreTest : public SalesLineTest {
         strip.taxValue = 15;
         const int r2 = b.line(strip);
         doc->grdItem().setTextMatrix(r2, ExpDate, "Mar-2027");
+        b.line(soldLine(kLoose, 3, 0, 3, 0));
         b.free(kSoap, kShampoo, 50, 1, "OP", 70);
-        b.line(soldLine(kLoose, 3, 0, 4, 0));
         doc->controls().sbrTotalPanel(4).Text = "840.00";
         foot(882, 0, 882);
         SalesHeader& h = doc->header();
@@ -87,6 +89,34 @@ class SalesBillStoreTest : public SalesLineTest {
             "CREATE FUNCTION no_strip() RETURNS trigger AS 'BEGIN IF NEW.ItemCode = 5 THEN RAISE EXCEPTION "
             "''refused''; END IF; RETURN NEW; END' LANGUAGE plpgsql");
         exec("CREATE TRIGGER no_strip BEFORE INSERT ON SALESITEMS FOR EACH ROW EXECUTE FUNCTION no_strip()");
+    }
+
+    // Every column of the bill's rows but the time of the save, in a fixed order.
+    QStringList storedBill(const QString& salesNo = "S7") {
+        QStringList out;
+        Recordset h = query("SELECT * FROM SALES WHERE SalesNo = ?", {salesNo});
+        for (int i = 0; i < h.FieldCount(); ++i)
+            if (h.FieldName(i).compare("SalesTime", Qt::CaseInsensitive) != 0)
+                out << h.FieldName(i) + "=" + h.Fields(i).text();
+        Recordset r =
+            query("SELECT * FROM SALESITEMS WHERE SalesNo = ? ORDER BY SerialNo, PurchaseNo, ItemCode", {salesNo});
+        for (; !r.eof(); r.MoveNext()) {
+            QStringList row;
+            for (int i = 0; i < r.FieldCount(); ++i) row << r.Fields(i).text();
+            out << row.join("|");
+        }
+        return out;
+    }
+
+    QStringList gridText() {
+        QStringList out;
+        GridModel& g = doc->grdItem();
+        for (int r = 1; r < g.Rows(); ++r) {
+            QStringList row;
+            for (int c = 0; c <= MultiGroupCode; ++c) row << g.TextMatrix(r, c);
+            out << row.join("|");
+        }
+        return out;
     }
 
     using Result = SalesSaveOutcome::Result;
@@ -147,7 +177,7 @@ TEST_F(SalesBillStoreTest, ACashBillStoresItsHeaderLineLotAndFreeRows) {
         {kSoap, 1, 10, 50, 10, 50, 450, "OP", 40, 27.0, 0, none, 4, "", 50, ""},
         {kSoap, 1, 2, 50, 10, 10, 90, "P1", 40, 27.0, 0, none, 4, "", 50, ""},
         {kTablet, 2, 30, 120, 0, 0, 300, "P1", 100, 15.0, 0, QDate(2027, 3, 1), 0, "", 0, "BT1"},
-        {kLoose, 4, 3, 0, 0, 0, 0, "OP", 0, 0.0, 0, none, 0, "", 0, ""},
+        {kLoose, 3, 3, 0, 0, 0, 0, "OP", 0, 0.0, 0, none, 0, "", 0, ""},
         {kShampoo, 10000, 1, 0, 0, 0, 0, "OP", 70, QVariant(), kSoap, none, 0, "0", 50, ""},
     };
     ASSERT_EQ(r.RecordCount(), int(want.size()));
@@ -349,6 +379,105 @@ TEST_F(SalesBillStoreTest, LotLinesWhoseLotsDoNotAddUpAreFound) {
     EXPECT_EQ(lineWithBrokenLots(*doc), 3);
     CONTROLS.StockCheckingYN = false;  // lines then take no lots
     EXPECT_EQ(lineWithBrokenLots(*doc), 0);
+}
+
+TEST_F(SalesBillStoreTest, ASavedBillLoadsAsItWasShownAndSavesAgainTheSame) {
+    exec("INSERT INTO CUSTOMER (CustCode, CustName, CustRefName) VALUES (?, 'Ravi', 'R1')", {kCustomer});
+    CONTROLS.TaxType = true;  // the line taxes and the expiry come back
+    CONTROLS.ExpDateYN = true;
+    cashBill();
+    Cal_NetAmount(*doc, doc->VatBill(), doc->SalesSeries());
+    const SalesHeader header = doc->header();
+    const QString net = doc->controls().txtNetAmount().Text;
+    ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
+    const QStringList saved = storedBill();
+
+    newBill();
+    ASSERT_EQ(loadSalesBill(*doc, " S7 "), SalesLoadResult::Loaded);
+    EXPECT_TRUE(doc->isEditing());
+    EXPECT_FALSE(doc->ReceivedFollowsNet());
+    EXPECT_EQ(doc->number(), "S7");
+    EXPECT_EQ(doc->CustomerCode(), kCustomer);
+    EXPECT_EQ(doc->date(), QDate(2026, 12, 1));
+    EXPECT_EQ(doc->header().txtCustomer, "Ravi Stores");
+    EXPECT_EQ(doc->header().Counter, 2);
+    EXPECT_EQ(doc->header().SalesMan, header.SalesMan);
+    EXPECT_EQ(doc->header().txtRemarks, header.txtRemarks);
+    EXPECT_EQ(doc->header().txtDespatchAddress01, header.txtDespatchAddress01);
+    EXPECT_EQ(doc->controls().txtNetAmount().Text, net);
+    EXPECT_EQ(doc->controls().txtReceivedAmount().Text, net);
+
+    // The lot line is whole again, the rate-0 line stays a line and the free line stands last; lines after a
+    // lot line carry its group.
+    const QStringList grid = gridText();
+    ASSERT_EQ(grid.size(), 4);
+    EXPECT_EQ(grid[0], "1.|1|S01|Soap|NOS|10.00|60.00|5.00|27.00|||12.00|50.00|540.00||4|||50|12|OP|40|1");
+    EXPECT_EQ(grid[1],
+              "2.|5|T01|Tablet strip|NOS|0.00|0.00|5.00|15.00|BT1|Mar-2027|2.06|120.00|300.00||0|||0|2.06|P1|100|1");
+    EXPECT_EQ(grid[2], " |7|L01|Loose item - Free ||0.00|0.00|0.00|0.00|||3.00|0.00|0.00||0|||0|3.00|OP|0|1");
+    EXPECT_EQ(grid[3].section('|', 0, 4), " |2|S02|Shampoo - Free |NOS");
+    EXPECT_EQ(grid[3].section('|', 11, 13), "1.00|0.00|0.00");
+    ASSERT_EQ(doc->lvwDupItem().Count(), 2);
+    const LotRow first = doc->lotRow(doc->lvwDupItem(), 1), second = doc->lotRow(doc->lvwDupItem(), 2);
+    EXPECT_EQ(std::tuple(first.ItemCode, first.PurchaseNo, first.ItemQuantity, first.RestoredQty, first.GroupCode),
+              std::tuple(kSoap, QString("OP"), 10.0, 10.0, 1));
+    EXPECT_EQ(std::tuple(second.PurchaseNo, second.PurchasePrice, second.ItemQuantity, second.GroupCode),
+              std::tuple(QString("P1"), 40.0, 2.0, 1));
+    EXPECT_DOUBLE_EQ(first.SalesPrice, 50);
+    ASSERT_EQ(doc->lvwFreeItemInfo().Count(), 1);
+    EXPECT_EQ(doc->freeRow(doc->lvwFreeItemInfo(), 1), (FreeRow{kSoap, kShampoo, 50, 1, 1, "OP", 70}));
+
+    ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Updated);
+    const QStringList again = storedBill();
+    ASSERT_EQ(again.size(), saved.size());
+    for (int i = 0; i < saved.size(); ++i) EXPECT_EQ(again[i], saved[i]);
+    newBill();
+    ASSERT_EQ(loadSalesBill(*doc, "S7"), SalesLoadResult::Loaded);
+    EXPECT_EQ(gridText(), grid);
+}
+
+TEST_F(SalesBillStoreTest, BillsThatAreNotThereToLoadChangeNothing) {
+    exec("INSERT INTO SALES (SalesNo, SalesType, EntryTypeOut) VALUES ('E1', 2, 0), ('H1', 1, 2), ('T1', 1, NULL)");
+    exec("INSERT INTO CUSTOMER (CustCode, CustName, CustRefName) VALUES (?, 'Ravi', 'R1')", {kCustomer});
+    struct Case {
+        const char* number;
+        int userType;
+        SalesLoadResult result;
+    };
+    const Case cases[] = {
+        {"NONE", 1, SalesLoadResult::NotFound},  // no such bill
+        {"H1", 1, SalesLoadResult::NotFound},    // a held quick bill
+        {"E1", 2, SalesLoadResult::NotFound},    // the other series, for a user
+        {"E1", 1, SalesLoadResult::Loaded},      // the administrator may
+        {"T1", 2, SalesLoadResult::Loaded},      // Null columns read as empty and 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        newBill();
+        SalesBuilder(*doc).line(soldLine(kLoose, 2, 0, 0, 10));
+        doc->setNumber("S9");
+        gUserType = c.userType;
+        bool cleared = false;
+        EXPECT_EQ(loadSalesBill(*doc, c.number, [&] { cleared = true; }), c.result);
+        EXPECT_EQ(cleared, c.result == SalesLoadResult::Loaded);
+        if (c.result == SalesLoadResult::NotFound) {
+            EXPECT_EQ(doc->number(), "S9");
+            EXPECT_EQ(doc->grdItem().Rows(), 2);
+            EXPECT_FALSE(doc->isEditing());
+        } else {
+            EXPECT_EQ(doc->number(), c.number);
+            EXPECT_EQ(doc->grdItem().Rows(), 1);
+            EXPECT_EQ(doc->CustomerCode(), 0);
+            EXPECT_EQ(doc->header().txtCustomer, "");
+        }
+    }
+    EXPECT_EQ(doc->controls().txtNetAmount().Text, "0.00");
+
+    // A bill whose customer is on file shows the master's name when it stored none.
+    exec("UPDATE SALES SET Customer = ? WHERE SalesNo = 'T1'", {kCustomer});
+    newBill();
+    ASSERT_EQ(loadSalesBill(*doc, "T1"), SalesLoadResult::Loaded);
+    EXPECT_EQ(doc->header().txtCustomer, "Ravi");
 }
 
 }  // namespace kavrol::test
