@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/numbering/DocNumbers.h"
 #include "engine/SalesArithmetic.h"
+#include "sales/SalesBillDelete.h"
 #include "sales/SalesBillLoad.h"
 #include "sales/SalesBillStore.h"
 #include "support/ConcurrentAdd.h"
@@ -117,6 +118,15 @@ class SalesBillStoreTest : public SalesLineTest {
             out << row.join("|");
         }
         return out;
+    }
+
+    void failLineDeletes() {
+        if (gConnection.isSQLite()) {
+            exec("CREATE TRIGGER keep_lines BEFORE DELETE ON SALESITEMS BEGIN SELECT RAISE(ABORT, 'kept'); END");
+            return;
+        }
+        exec("CREATE FUNCTION keep_lines() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''kept''; END' LANGUAGE plpgsql");
+        exec("CREATE TRIGGER keep_lines BEFORE DELETE ON SALESITEMS FOR EACH ROW EXECUTE FUNCTION keep_lines()");
     }
 
     using Result = SalesSaveOutcome::Result;
@@ -478,6 +488,84 @@ TEST_F(SalesBillStoreTest, BillsThatAreNotThereToLoadChangeNothing) {
     newBill();
     ASSERT_EQ(loadSalesBill(*doc, "T1"), SalesLoadResult::Loaded);
     EXPECT_EQ(doc->header().txtCustomer, "Ravi");
+}
+
+TEST_F(SalesBillStoreTest, DeletingCopiesTheBillAndRemovesItsRowsAndJournal) {
+    cashBill();
+    ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
+    exec("INSERT INTO SALESITEMSGODOWN (SalesNo, ItemCode) VALUES ('S7', 1)");
+    exec("INSERT INTO ACCTRANS (VoucherNo, TransFlag, VoucherType, RefNo, Amount) VALUES ('S7', 'RV', 'AR', '0', 5)");
+    const QStringList saved = storedBill();
+    gUserCode = 9;
+    gWorkingDate = QDate(2026, 12, 5);
+
+    const SalesDeleteOutcome out = deleteSalesBill(" S7 ");
+    ASSERT_EQ(out.result, SalesDeleteOutcome::Result::Deleted);
+    EXPECT_EQ(out.message(), "");
+    EXPECT_EQ(rowsIn("SALES"), 0);
+    EXPECT_EQ(rowsIn("SALESITEMS"), 0);
+    EXPECT_EQ(rowsIn("SALESITEMSGODOWN"), 0);
+    EXPECT_EQ(journal::rowsOf("S7", journal::kSale).size(), 0);
+    EXPECT_EQ(journal::rowsOf("S7", "RV").size(), 1);  // another source's row of the same number stays
+
+    // The copies hold the bill's values in every column they have.
+    Recordset d = query("SELECT * FROM DELETEDSALES");
+    ASSERT_EQ(d.RecordCount(), 1);
+    for (int i = 0; i < d.FieldCount(); ++i) {
+        const QString name = d.FieldName(i);
+        if (name.compare("DeletedDate", Qt::CaseInsensitive) == 0)
+            EXPECT_EQ(d.Fields(i).toDate(), QDate(2026, 12, 5));
+        else if (name.compare("DeletedUser", Qt::CaseInsensitive) == 0)
+            EXPECT_EQ(d.Fields(i).toInt(), 9);
+        else if (name.compare("DeletedTime", Qt::CaseInsensitive) == 0)
+            EXPECT_TRUE(QTime::fromString(d.Fields(i).text(), "HH:mm:ss").isValid());
+        else
+            EXPECT_TRUE(saved.contains(name + "=" + d.Fields(i).text(), Qt::CaseInsensitive)) << name.toStdString();
+    }
+    Recordset items = query(
+        "SELECT COUNT(*), SUM(ItemQuantity), SUM(DealerPrice), SUM(BaseItemCode), "
+        "COUNT(PurchaseNo), SUM(EntryTypeOut) FROM DELETEDSALESITEMS WHERE SalesNo = 'S7'");
+    EXPECT_EQ(items.Fields(0).toInt(), 5);
+    EXPECT_DOUBLE_EQ(items.Fields(1).toDouble(), 10 + 2 + 30 + 3 + 1);
+    EXPECT_DOUBLE_EQ(items.Fields(2).toDouble(), 27 + 27 + 15);
+    EXPECT_EQ(items.Fields(3).toInt(), kSoap);
+    EXPECT_EQ(items.Fields(4).toInt(), 5);
+    EXPECT_EQ(items.Fields(5).toInt(), 0);
+}
+
+TEST_F(SalesBillStoreTest, DeletesThatAreRefusedOrFailChangeNothing) {
+    cashBill();
+    ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
+    using R = SalesDeleteOutcome::Result;
+    struct Case {
+        const char* number;
+        const char* setUp;
+        R result;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"S7", "INSERT INTO SALESRETURN (SalesReturnNo, SalesNo) VALUES ('R1', 'S7')", R::HasReturn,
+         " Sales having Salesreturn Entry, So u cant delete this entry  "},
+        {"S8", "INSERT INTO SALESRETURN (SalesReturnNo, SalesNo) VALUES ('R2', 'S8')", R::HasReturn,
+         " Sales having Salesreturn Entry, So u cant delete this entry  "},
+        {"S7", "INSERT INTO ACCTRANS (VoucherNo, TransFlag, VoucherType, RefNo) VALUES ('RC1', 'RV', 'AR', 'S7')",
+         R::HasReceipt, " Sales having Receipt Entry, So u cant delete this entry  "},
+        {"S9", "", R::NotFound, " This Sales No Not Found "},
+        {"S7", "", R::Failed, "The bill could not be deleted; nothing was changed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        exec("DELETE FROM SALESRETURN");
+        exec("DELETE FROM ACCTRANS WHERE VoucherNo <> 'S7'");
+        if (*c.setUp) exec(c.setUp);
+        if (c.result == R::Failed) failLineDeletes();
+        const SalesDeleteOutcome out = deleteSalesBill(c.number);
+        EXPECT_EQ(out.result, c.result);
+        EXPECT_EQ(out.message(), c.message);
+        EXPECT_EQ(rowsIn("SALES"), 1);
+        EXPECT_EQ(rowsIn("ACCTRANS"), 2);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM DELETEDSALES").toInt(), 0);
+    }
 }
 
 }  // namespace kavrol::test
