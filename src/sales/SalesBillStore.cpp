@@ -192,8 +192,7 @@ void insertHeader(SalesDocument& doc, const QString& salesNo, int counter, const
     add("SalesTypeCode", h.SalesTypeCode);
     add("ChequeDate", dateOrNull(h.dtpChequeDate));
     const QDateTime now = QDateTime::currentDateTime();
-    add("SalesTime", QDateTime(doc.date().isValid() ? doc.date() : now.date(),
-                               QTime(now.time().hour(), now.time().minute(), now.time().second())));
+    add("SalesTime", QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
     if (!editing) {
         QStringList marks;
         for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
