@@ -1728,6 +1728,7 @@ CREATE INDEX IF NOT EXISTS ix_poitems_podate ON POITEMS (PODate);
 CREATE INDEX IF NOT EXISTS ix_deletedsalesitems_salesdate ON DELETEDSALESITEMS (SalesDate);
 CREATE INDEX IF NOT EXISTS ix_deletedpurchaseitems_purchasedate ON DELETEDPURCHASEITEMS (PurchaseDate);
 CREATE INDEX IF NOT EXISTS ix_acctrans_voucherno ON ACCTRANS (VoucherNo);
+CREATE INDEX IF NOT EXISTS ix_acctrans_voucherno_transflag_vouchertype ON ACCTRANS (VoucherNo, TransFlag, VoucherType);
 CREATE INDEX IF NOT EXISTS ix_acctrans_refno ON ACCTRANS (RefNo);
 CREATE INDEX IF NOT EXISTS ix_acctrans_drcode_voucherdate ON ACCTRANS (DrCode, VoucherDate);
 CREATE INDEX IF NOT EXISTS ix_acctrans_crcode_voucherdate ON ACCTRANS (CrCode, VoucherDate);

@@ -152,6 +152,47 @@ struct BillSwitches {
     bool RegionalNameShown = false;  // CONTROLS.RegionalLanguagePrintYN
 };
 
+// The header values of the sales bill that the save writes to SALES besides the number, date, customer,
+// series and foot boxes the model keeps elsewhere. Boxes keep their text as the screen shows it.
+struct SalesHeader {
+    QString txtCustomerOrderNo;
+    QDate dtpCustomerOrderDate;
+    QString txtOurDCNumber;
+    QDate dtpOurDCDate;
+    QString txtCustomer;  // the customer's display name
+    QString txtDeliveryMode;
+    QString txtNoOfPackages;
+    QString txtPaymentTerms;
+    QString txtDocumentThrough;
+    QString txtCreditDays;
+    QString txtCreditCardNo;
+    QString txtCardHolderName;
+    QString txtBankName;
+    QString txtServiceChargesPercent;
+    QString txtServiceCharges;
+    QString txtCreditCardAmount;
+    QString txtBalanceAmount;  // the card frame's balance
+    QString txtRemarks;
+    int SalesMan = 0;  // the bill's salesman
+    int DoctorCode = 0;
+    QString txtDoctorName;
+    int SalesTypeCode = 0;  // the bill's sales type (SALESTYPEMASTER)
+    int OfferCardCode = 0;
+    QString txtOfferCardNo;
+    QString txtOfferCardHolderName;
+    QString txtSpentsPoints;
+    QString txtSpentAmount;
+    QString txtDespatchAddress01;
+    QString txtDespatchAddress02;
+    QString txtDespatchAddress03;
+    QString txtDespatchAddress04;
+    int VATCategoryCode = 0;
+    QDate dtpChequeDate;
+    // The counter a saved bill was made at, kept when it is updated.
+    int Counter = 0;
+    bool operator==(const SalesHeader&) const = default;
+};
+
 class SalesDocument : public DocumentModel {
     Q_OBJECT
   public:
@@ -260,6 +301,10 @@ class SalesDocument : public DocumentModel {
     double CardAmount() const { return cardAmount_; }
     void setCardAmount(double amount) { update(cardAmount_, amount); }
 
+    // The header values of the bill that only its save and load use.
+    SalesHeader& header() { return header_; }
+    const SalesHeader& header() const { return header_; }
+
     // Whether an item allows the offer-card discount (ITEM.ItemDiscountAvailable), kept when its line is
     // added or loaded so that a recomputation of the foot reads no table; empty for an item not kept yet.
     std::optional<bool> itemDiscountAvailable(int itemCode) const {
@@ -298,6 +343,7 @@ class SalesDocument : public DocumentModel {
     double cardAmount_ = 0;
     std::map<int, bool> discountItems_;
     ItemUnit unit_;
+    SalesHeader header_;
 };
 
 // Hands the document's current item unit back, however the routine that looks up other items ends.

@@ -74,8 +74,10 @@ void ConcurrentAdd::run(const QStringList& statements) {
         // Held until this counter's save waits for it (a server shows the wait among its locks).
         while (ok && !saveWaited_ && !finishing_) {
             if (!onFile &&
-                q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND database = "
-                                      "(SELECT oid FROM pg_database WHERE datname = current_database())")) &&
+                // A wait for a row the other counter wrote is a wait on its transaction, a lock of no database:
+                // the waiting session tells which database it works on.
+                q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                                      "WHERE NOT l.granted AND a.datname = current_database()")) &&
                 q.next() && q.value(0).toInt() > 0)
                 saveWaited_ = true;
             else
