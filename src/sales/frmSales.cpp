@@ -1,6 +1,7 @@
 #include "sales/frmSales.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,16 +21,7 @@ namespace kavrol {
 
 namespace {
 
-// The columns of the line grid the operator reads; the others carry the line's keys and marks.
-const int kShownColumns[] = {SalesGridLayout::SlNo,       SalesGridLayout::ItemRefNo,  SalesGridLayout::ItemName,
-                             SalesGridLayout::UOM,        SalesGridLayout::DisPercent, SalesGridLayout::DisValue,
-                             SalesGridLayout::TaxPercent, SalesGridLayout::TaxValue,   SalesGridLayout::BatchNo,
-                             SalesGridLayout::ExpDate,    SalesGridLayout::Quantity,   SalesGridLayout::Rate,
-                             SalesGridLayout::Value};
-
 std::unique_ptr<SalesDocument> normalBill() { return std::make_unique<SalesDocument>(SalesDocument::Kind::Bill); }
-
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -56,9 +48,9 @@ frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
     tabs << strip_->tabStops();
     chainTabs(tabs);
 
+    entry_ = std::make_unique<SalesLineEntry>(*doc_, *this);
     handle("Form_Load", [this] { Form_Load(); });
 
-    entry_ = std::make_unique<SalesLineEntry>(*doc_, *this);
     strip_->connectTo(
         *entry_, [this](const char* procedure, const std::function<void()>& body) { lineEvent(procedure, body); },
         [this](const char* procedure, int& keyCode, int shift, const std::function<void(int&, int)>& handler) {
@@ -84,6 +76,36 @@ frmSales::~frmSales() {
 
 void frmSales::buildHeader() {
     auto* header = static_cast<QHBoxLayout*>(headerBand()->layout());
+    cmbSalesType_ = comboBox(headerBand(), "cmbSalesType");
+    QLabel* salesTypeCaption = textLabel(headerBand(), QStringLiteral("Sales Type"), "lblSalesType");
+    salesTypeCaption->setBuddy(cmbSalesType_);
+    header->addWidget(salesTypeCaption);
+    header->addWidget(cmbSalesType_);
+
+    header->addSpacing(12);
+    header->addWidget(textLabel(headerBand(), QStringLiteral("VAT"), "Label27"));
+    for (auto [name, box] :
+         {std::pair{"txtVATCategoryID", &txtVATCategoryID_}, std::pair{"txtVATCategoryName", &txtVATCategoryName_}}) {
+        QLineEdit* edit = textBox(headerBand(), name);
+        edit->setFocusPolicy(Qt::ClickFocus);
+        binder().bind(edit, *box);
+        header->addWidget(edit);
+    }
+
+    header->addSpacing(12);
+    QLineEdit* salesNo = textBox(headerBand(), "txtSalesNo");
+    salesNo->setAlignment(Qt::AlignRight);
+    salesNo->setFocusPolicy(Qt::ClickFocus);
+    salesNo->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 14);
+    connect(salesNo, &QLineEdit::textEdited, this, [this](const QString& text) { doc_->setNumber(text); });
+    binder().onShow([this, salesNo] {
+        if (salesNo->text() != doc_->number()) salesNo->setText(doc_->number());
+    });
+    QLabel* salesNoCaption = textLabel(headerBand(), QStringLiteral("Invoice N&o"), "lblSalesNo");
+    salesNoCaption->setBuddy(salesNo);
+    header->addWidget(salesNoCaption);
+    header->addWidget(salesNo);
+
     QDateEdit* date = dateBox(headerBand(), "dtpSalesDate");
     binder().bind(
         date, [this] { return doc_->date(); }, [this](const QDate& d) { doc_->setDate(d); });
@@ -114,56 +136,20 @@ void frmSales::buildHeader() {
 
     lblRateMode_ = textLabel(headerBand(), QString(), "lblRateMode");
     header->addWidget(lblRateMode_);
+    for (auto [name, box] :
+         {std::pair{"lblSalesTypeGodown", &lblSalesTypeGodown_}, std::pair{"lblRegionlaName", &lblRegionlaName_}}) {
+        QLabel* label = textLabel(headerBand(), QString(), name);
+        binder().bind(label, *box);
+        header->addWidget(label);
+    }
+    lblSalesTypeGodown_.Visible = false;
+    lblRegionlaName_.Visible = false;
     binder().onShow([this] {
         const QString mode = QString::number(int(doc_->priceMode()));
         if (lblRateMode_->text() != mode) lblRateMode_->setText(mode);
         const QString title = gCoShortName + doc_->priceCaptionSuffix();
         if (Caption() != title) setCaption(title);
     });
-}
-
-void frmSales::Form_Load() {
-    SalesDocument& doc = *doc_;
-    doc.setMode(DocumentModel::Mode::New);
-    doc.setDate(gWorkingDate.isValid() ? gWorkingDate : QDate::currentDate());
-    doc.setSalesSeries(1);
-    doc.setCustomerCode(0);
-    doc.setVatBill(true);
-    doc.setPriceMode(SalesDocument::PriceMode::Retail);
-    doc.txtItemRate().BackColor = doc.rateBoxColor();
-
-    BillSwitches& switches = doc.switches();
-    switches.AutoRate = CONTROLS.AutoRateYN;
-    // The settings record does not keep this switch; the row has it.
-    const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT AutoQuantityYN FROM CONTROLS"));
-    switches.AutoQuantityOne = !rs.eof() && !rs["AutoQuantityYN"].isNull() && rs["AutoQuantityYN"].toDouble() == 1;
-    switches.SalesmanEntry = CONTROLS.SalesManYN;
-    switches.SalesmanBillwise = CONTROLS.SalesManBillwiseYN;
-
-    // The captions the bill is designed with; the layout step below renames the slots it turns on.
-    DocumentControls& controls = doc.controls();
-    controls.lblSalesDiscount().Caption = QStringLiteral("Sales &Discount %");
-    controls.lblPFCharges().Caption = QStringLiteral("Pack && Forward Charges");
-    for (int slot = 1; slot <= kTaxSlotCount; ++slot)
-        controls.slotLabel(slot).Caption = slot <= kTaxOnlySlotCount
-                                               ? QStringLiteral("Sales Tax ") + twoDigits(slot)
-                                               : QStringLiteral("Others ") + twoDigits(slot - kTaxOnlySlotCount);
-    controls.lblOrderNo().Caption = QStringLiteral("Sales Order No");
-    controls.sbrTotalPanel(1).Text = QStringLiteral("Total ==>");
-    // The offer card and the reward points sit in frames that other keys open.
-    for (TextBox* box : {&controls.txtOfferSalesAmount(), &controls.txtOfferDisPercentage(),
-                         &controls.txtOfferDiscountAmount(), &controls.txtEarnedPoints()})
-        box->Visible = false;
-
-    GridModel& grid = doc.grdItem();
-    for (int col = 0; col < grid.Cols(); ++col) grid.setColWidth(col, 0);
-    for (int col : kShownColumns) grid.setColWidth(col, col == SalesGridLayout::ItemName ? 3600 : 1000);
-    grid.setColWidth(SalesGridLayout::SlNo, 500);
-    GridModel& batch = doc.grdBatch();
-    const int batchWidths[] = {1500, 1500, 1200, 1200, 800};
-    for (int col = 0; col < 5; ++col) batch.setColWidth(col, batchWidths[col]);
-
-    Form_Control_Align(doc);
 }
 
 void frmSales::lineEvent(const char* procedure, const std::function<void()>& body) { handle(procedure, body); }

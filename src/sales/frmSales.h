@@ -8,6 +8,7 @@
 #include "engine/SalesDocument.h"
 #include "sales/SalesLineEntry.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -15,6 +16,22 @@ namespace kavrol {
 
 class GridView;
 class SalesLineStrip;
+
+// What the screen read of the sales-entry settings and the user's sales-entry rights when it opened; a
+// change of either counts from the next opening.
+struct SalesScreenSettings {
+    bool AfterSaveMessage = false;
+    bool RegionalPrint = false;
+    bool AutoBillEntry = false;
+    bool LastSaleRate = false;
+    bool AutoRate = false;
+    bool AutoQuantity = false;
+    bool SalesManEntry = false;
+    bool SalesManBillwise = false;
+    bool AfterSaveAutoPrint = false;
+    bool SalesEntryDelete = false;
+    bool SalesEntryUpdate = false;
+};
 
 class frmSales : public DocumentForm, public SalesLineScreen {
     Q_OBJECT
@@ -26,6 +43,10 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     SalesLineEntry& lineEntry() { return *entry_; }
     SalesLineStrip& strip() { return *strip_; }
     GridView& grdItem() { return *grdItem_; }
+    const SalesScreenSettings& settings() const { return settings_; }
+    // SALESTYPEMASTER.SalesTypeCode of the entry chosen in cmbSalesType.
+    int salesTypeCode() const { return salesTypeCode_; }
+    int vatCategoryCode() const { return vatCategoryCode_; }
 
     // What the line entry asks of the screen.
     QString caption() const override { return Caption(); }
@@ -48,6 +69,13 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent);
     void buildHeader();
     void Form_Load();
+    void Set_SoftControls();
+    void Grid_Align();
+    // Fills cmbSalesType from SALESTYPEMASTER and selects the default entry: code 1, else the second entry,
+    // else the first; an empty list leaves the code 1.
+    void loadSalesTypes();
+    void selectSalesType(int index);
+    void showDefaultVatCategory();
     QWidget* widgetNamed(const QString& control) const;
 
     std::unique_ptr<SalesDocument> doc_;
@@ -55,6 +83,12 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     SalesLineStrip* strip_ = nullptr;
     GridView* grdItem_ = nullptr;
     QLabel* lblRateMode_ = nullptr;
+    QComboBox* cmbSalesType_ = nullptr;
+    SalesScreenSettings settings_;
+    int salesTypeCode_ = 1;
+    int vatCategoryCode_ = 0;
+    // The header boxes whose values belong to the screen alone.
+    TextBox txtVATCategoryID_, txtVATCategoryName_, lblSalesTypeGodown_, lblRegionlaName_;
     QString pendingFocus_;
     bool pendingSelect_ = false;
 };

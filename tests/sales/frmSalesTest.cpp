@@ -124,7 +124,7 @@ TEST_F(frmSalesTest, FormLoadSetsTheBillValuesTheLineEntryReads) {
     gWorkingDate = QDate(2026, 3, 14);
     CONTROLS.AutoRateYN = true;
     CONTROLS.SalesManYN = true;
-    exec("UPDATE CONTROLS SET AutoQuantityYN = 1, BatchNumberYN = 0");
+    exec("UPDATE CONTROLS SET AutoRateYN = 1, SalesManYN = 1, AutoQuantityYN = 1, BatchNumberYN = 0");
     open();
     SalesDocument& doc = form->document();
     EXPECT_EQ(form->Caption(), "Kavrol- Retail Price");

@@ -575,7 +575,7 @@ TEST_F(frmSalesTypingTest, WithRatesEnteredAutomaticallyEnterInTheQuantityAddsTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CONTROLS.AutoRateYN = c.autoRate;
-        exec("UPDATE CONTROLS SET AutoQuantityYN = ?", {int(c.autoQuantity)});
+        exec("UPDATE CONTROLS SET AutoRateYN = ?, AutoQuantityYN = ?", {int(c.autoRate), int(c.autoQuantity)});
         openForm();
         clickOn("txtItemRefNo");
         type("S01");

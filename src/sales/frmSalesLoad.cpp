@@ -1,0 +1,191 @@
+// The opening of the sales bill: the settings and rights it reads once, the line grid's layout, the sales
+// types, the default VAT category and the first proposed number.
+#include <QComboBox>
+
+#include "core/Database.h"
+#include "core/ItemAttributes.h"
+#include "core/Public_Dec.h"
+#include "core/Settings.h"
+#include "core/numbering/DocNumbers.h"
+#include "engine/SalesLayout.h"
+#include "engine/SalesRights.h"
+#include "sales/frmSales.h"
+
+namespace kavrol {
+
+namespace {
+
+constexpr int kAlignLeftCenter = 1;
+constexpr int kAlignRightCenter = 7;
+constexpr int kDefaultVatCategory = 2;
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// A setting is on exactly when its column holds 1; Null and every other value are off.
+bool isOne(const Recordset& rs, const char* column) { return !rs[column].isNull() && rs[column].toDouble() == 1; }
+
+}  // namespace
+
+void frmSales::Form_Load() {
+    SalesDocument& doc = *doc_;
+    // The captions the bill is designed with; the layout step renames the slots it turns on.
+    DocumentControls& controls = doc.controls();
+    controls.lblSalesDiscount().Caption = QStringLiteral("Sales &Discount %");
+    controls.lblPFCharges().Caption = QStringLiteral("Pack && Forward Charges");
+    for (int slot = 1; slot <= kTaxSlotCount; ++slot)
+        controls.slotLabel(slot).Caption = slot <= kTaxOnlySlotCount
+                                               ? QStringLiteral("Sales Tax ") + twoDigits(slot)
+                                               : QStringLiteral("Others ") + twoDigits(slot - kTaxOnlySlotCount);
+    controls.lblOrderNo().Caption = QStringLiteral("Sales Order No");
+    // The offer card and the reward points sit in frames that other keys open.
+    for (TextBox* box : {&controls.txtOfferSalesAmount(), &controls.txtOfferDisPercentage(),
+                         &controls.txtOfferDiscountAmount(), &controls.txtEarnedPoints()})
+        box->Visible = false;
+
+    Form_Control_Align(doc);
+    doc.setDate(gWorkingDate.isValid() ? gWorkingDate : QDate::currentDate());
+    // The line-entry panel and the foot: their rows and parked groups follow the settings (the strip's
+    // layout step, still to come, runs here).
+    Set_SoftControls();
+    doc.setSalesSeries(1);
+    lblSalesTypeGodown_.Caption = QStringLiteral("1");
+    doc.setVatBill(true);
+    doc.setCustomerCode(0);
+    doc.setPriceMode(SalesDocument::PriceMode::Retail);
+    showDefaultVatCategory();
+    doc.setVatBill(true);
+    doc.setNumber(Gen_Code(QStringLiteral("Sales"), QStringLiteral("CODINGTRANS"), false));
+    Grid_Align();
+    entry_->grdBatch_Align();
+    loadSalesTypes();
+    doc.setNumber(Add_SalesNumber(false, salesTypeCode_, false));
+    doc.setMode(DocumentModel::Mode::New);
+}
+
+void frmSales::Set_SoftControls() {
+    SalesScreenSettings s;
+    SalesDocument& doc = *doc_;
+    DocumentControls& controls = doc.controls();
+    const Recordset rs = gConnection.OpenRecordset(QStringLiteral(
+        "SELECT AfterSaveMessageYN, RegionalLanguagePrintYN, OrderBillYN, AutoBillEntry, LastCustomerSaleRate, "
+        "AutoRateYN, AutoQuantityYN, SalesManYN, SalesManBillwiseYN, AfterSaveAutoPrintYN FROM CONTROLS"));
+    if (!rs.eof()) {
+        s.AfterSaveMessage = isOne(rs, "AfterSaveMessageYN");
+        s.RegionalPrint = isOne(rs, "RegionalLanguagePrintYN");
+        lblRegionlaName_.Visible = s.RegionalPrint;
+        if (s.RegionalPrint) lblRegionlaName_.Caption = Get_RegionalFontName();
+        // The sales order's number, search and date (the date and its label are the order frame's, on the
+        // screen of the orders).
+        const bool orders = isOne(rs, "OrderBillYN");
+        controls.lblOrderNo().Visible = orders;
+        controls.txtOrderNo().Visible = orders;
+        controls.cmdOrderNoSearch().Visible = orders;
+        s.AutoBillEntry = isOne(rs, "AutoBillEntry");
+        s.LastSaleRate = isOne(rs, "LastCustomerSaleRate");
+        s.AutoRate = isOne(rs, "AutoRateYN");
+        const bool administrator = gUserType == 1;
+        doc.txtItemRate().Enabled = !s.AutoRate || administrator;
+        if (!administrator) doc.txtItemRate().Enabled = Is_Allowed(RightRateChange, gUserCode);
+        s.AutoQuantity = isOne(rs, "AutoQuantityYN");
+        s.SalesManEntry = isOne(rs, "SalesManYN");
+        s.SalesManBillwise = s.SalesManEntry && isOne(rs, "SalesManBillwiseYN");
+        s.AfterSaveAutoPrint = isOne(rs, "AfterSaveAutoPrintYN");
+    }
+    const Recordset rights = gConnection.OpenRecordset(
+        QStringLiteral("SELECT SalesEntryDelete, SalesEntryUpdate FROM SALESENTRYRIGHTS WHERE UserCode = ?"),
+        {gUserCode});
+    if (!rights.eof()) {
+        s.SalesEntryDelete = isOne(rights, "SalesEntryDelete");
+        s.SalesEntryUpdate = isOne(rights, "SalesEntryUpdate");
+    }
+    settings_ = s;
+
+    BillSwitches& switches = doc.switches();
+    switches.AutoRate = s.AutoRate;
+    switches.AutoQuantityOne = s.AutoQuantity;
+    switches.SalesmanEntry = s.SalesManEntry;
+    switches.SalesmanBillwise = s.SalesManBillwise;
+    switches.LastRateMode = s.LastSaleRate;
+    switches.RegionalNameShown = s.RegionalPrint;
+}
+
+void frmSales::Grid_Align() {
+    using namespace SalesGridLayout;
+    const bool batches = CONTROLS.BatchNumberYN;
+    const bool expiry = batches && CONTROLS.ExpDateYN;
+    const QStringList& titles = headers();
+
+    GridModel& grid = doc_->grdItem();
+    grid.Clear();
+    grid.setRows(2);
+    grid.setFixedRows(1);
+    grid.setRows(1);
+    grid.setCols(kColumns);
+    for (int col = 0; col < kColumns; ++col) {
+        grid.setTextMatrix(0, col, titles[col]);
+        grid.setColWidth(col, 0);
+    }
+    grid.setColWidth(SlNo, 500);
+    grid.setColWidth(ItemRefNo, 1300);
+    grid.setColWidth(ItemName, batches ? 3700 : 3700 + 2600);
+    grid.setColWidth(UOM, 1000);
+    grid.setColWidth(BatchNo, batches ? 1300 : 0);
+    grid.setColWidth(ExpDate, expiry ? 1300 : 0);
+    grid.setColWidth(Quantity, 1100);
+    grid.setColWidth(Rate, 1100);
+    grid.setColWidth(Value, 1500);
+    for (int col = 0; col <= PurchasePrice; ++col)
+        grid.setColAlignment(col,
+                             col <= UOM || col == BatchNo || col == ExpDate ? kAlignLeftCenter : kAlignRightCenter);
+
+    DocumentControls& controls = doc_->controls();
+    const QString panels[] = {QStringLiteral("Total ==>"), QStringLiteral(" "), QString(), QStringLiteral(" ")};
+    for (int panel = 1; panel <= 4; ++panel) controls.sbrTotalPanel(panel).Text = panels[panel - 1];
+
+    GridModel& removed = doc_->grdRemovedItems();
+    removed.Clear();
+    removed.setRows(2);
+    removed.setFixedRows(1);
+    removed.setRows(1);
+    removed.setCols(PurchasePrice + 1);
+    const int removedWidths[] = {
+        500,  0, 1500, 6000, 1000, 0, 0, 0, 0, batches ? 1500 : 0, expiry ? 1500 : 0, 1500, 1500,
+        2000, 0, 0,    0,    0,    0, 0, 0, 0};
+    for (int col = 0; col <= PurchasePrice; ++col) {
+        removed.setTextMatrix(0, col, titles[col]);
+        removed.setColWidth(col, removedWidths[col]);
+        removed.setColAlignment(col, grid.ColAlignment(col));
+    }
+}
+
+void frmSales::loadSalesTypes() {
+    cmbSalesType_->clear();
+    salesTypeCode_ = 1;
+    Recordset rs = gConnection.OpenRecordset(
+        QStringLiteral("SELECT SalesTypeCode, SalesTypeName FROM SALESTYPEMASTER ORDER BY SalesTypeCode"));
+    int byCode = -1;
+    for (int index = 0; !rs.eof(); rs.MoveNext(), ++index) {
+        const int code = rs["SalesTypeCode"].toInt();
+        cmbSalesType_->addItem(rs["SalesTypeName"].toString(), code);
+        if (code == 1 && byCode < 0) byCode = index;
+    }
+    if (cmbSalesType_->count() == 0) return;
+    selectSalesType(byCode >= 0 ? byCode : cmbSalesType_->count() >= 2 ? 1 : 0);
+}
+
+void frmSales::selectSalesType(int index) {
+    cmbSalesType_->setCurrentIndex(index);
+    salesTypeCode_ = cmbSalesType_->itemData(index).toInt();
+}
+
+void frmSales::showDefaultVatCategory() {
+    vatCategoryCode_ = kDefaultVatCategory;
+    const Recordset rs = gConnection.OpenRecordset(
+        QStringLiteral("SELECT VATCategoryID, VATCategoryName FROM VATCATEGORY WHERE VATCategoryCode = ?"),
+        {kDefaultVatCategory});
+    if (rs.eof()) return;
+    txtVATCategoryID_.Text = rs["VATCategoryID"].toString().trimmed();
+    txtVATCategoryName_.Text = rs["VATCategoryName"].toString().trimmed();
+}
+
+}  // namespace kavrol

@@ -1,0 +1,217 @@
+// The sales bill as it opens: the settings and rights it reads, the sales types, the default VAT category,
+// the proposed number and the line grid's layout.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/Public_Dec.h"
+#include "core/Settings.h"
+#include "platform/GridModel.h"
+#include "sales/SalesLineFixture.h"
+
+namespace kavrol::test {
+namespace {
+
+class frmSalesScreenTest : public SalesLineTest {
+  protected:
+    void SetUp() override {
+        SalesLineTest::SetUp();
+        CONTROLS.SalesNumberGeneration = 1;
+    }
+    template <class W = QWidget>
+    W* w(const char* name) {
+        auto* widget = form->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void reopen() {
+        form.reset();
+        openForm();
+    }
+    QStringList salesTypes() {
+        QStringList names;
+        auto* combo = w<QComboBox>("cmbSalesType");
+        for (int i = 0; i < combo->count(); ++i) names << combo->itemText(i);
+        return names;
+    }
+};
+
+TEST_F(frmSalesScreenTest, TheRateBoxOpensForTheAdministratorOrByTheRateChangeRight) {
+    struct Case {
+        const char* name;
+        int userType;
+        bool rightsRow;
+        QVariant rateChange;
+        int autoRate;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"administrator, rates automatic", 1, false, {}, 1, true},
+        {"administrator, rates typed", 1, false, {}, 0, true},
+        {"user without a rights row", 2, false, {}, 0, false},
+        {"user with the right 0", 2, true, 0, 0, false},
+        {"user with the right Null", 2, true, {}, 0, false},
+        {"user with the right, rates automatic", 2, true, 1, 1, true},
+        {"user with the right, rates typed", 2, true, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM SALESENTRYRIGHTS");
+        gUserType = short(c.userType);
+        gUserCode = 7;
+        if (c.rightsRow) exec("INSERT INTO SALESENTRYRIGHTS (UserCode, Ratechange) VALUES (7, ?)", {c.rateChange});
+        exec("UPDATE CONTROLS SET AutoRateYN = ?", {c.autoRate});
+        reopen();
+        EXPECT_EQ(form->document().txtItemRate().Enabled, c.enabled);
+        EXPECT_EQ(w("txtItemRate")->isEnabled(), c.enabled);
+        EXPECT_EQ(form->settings().AutoRate, c.autoRate == 1);
+    }
+}
+
+TEST_F(frmSalesScreenTest, TheSettingsAreOnOnlyWhenTheirColumnHoldsOne) {
+    struct Case {
+        const char* name;
+        QVariant salesMan, billwise, orders;
+        bool entry, perBill, ordersShown;
+    };
+    const Case cases[] = {
+        {"salesman per bill", 1, 1, 1, true, true, true},
+        {"per bill without salesman entry", 0, 1, 0, false, false, false},
+        {"salesman per line", 1, 0, 2, true, false, false},
+        {"Null settings", {}, {}, {}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("UPDATE CONTROLS SET SalesManYN = ?, SalesManBillwiseYN = ?, OrderBillYN = ?",
+             {c.salesMan, c.billwise, c.orders});
+        reopen();
+        const SalesScreenSettings& s = form->settings();
+        EXPECT_EQ(s.SalesManEntry, c.entry);
+        EXPECT_EQ(s.SalesManBillwise, c.perBill);
+        EXPECT_EQ(form->document().switches().SalesmanBillwise, c.perBill);
+        for (const char* name : {"lblOrderNo", "txtOrderNo", "cmdOrderNoSearch"})
+            EXPECT_EQ(!w(name)->isHidden(), c.ordersShown) << name;
+    }
+}
+
+TEST_F(frmSalesScreenTest, TheUsersDeleteAndUpdateRightsAreHisOwnRows) {
+    gUserType = 2;
+    gUserCode = 7;
+    exec(
+        "INSERT INTO SALESENTRYRIGHTS (UserCode, SalesEntryDelete, SalesEntryUpdate) VALUES (7, 1, 0), (8, 0, 1), "
+        "(9, 1, 1)");
+    openForm();
+    EXPECT_TRUE(form->settings().SalesEntryDelete);
+    EXPECT_FALSE(form->settings().SalesEntryUpdate);
+    gUserCode = 10;
+    reopen();
+    EXPECT_FALSE(form->settings().SalesEntryDelete);
+    EXPECT_FALSE(form->settings().SalesEntryUpdate);
+}
+
+TEST_F(frmSalesScreenTest, TheSalesTypeOfCodeOneIsChosenElseTheSecondElseTheFirst) {
+    struct Case {
+        const char* name;
+        QList<std::pair<int, const char*>> types;
+        QStringList listed;
+        QString chosen;
+        int code;
+    };
+    const Case cases[] = {
+        {"code 1 among others",
+         {{1, "Retail"}, {2, "Wholesale"}, {4, "Sample"}},
+         {"Retail", "Wholesale", "Sample"},
+         "Retail",
+         1},
+        {"no code 1: the second",
+         {{2, "Wholesale"}, {3, "Export"}, {4, "Sample"}},
+         {"Wholesale", "Export", "Sample"},
+         "Export",
+         3},
+        {"a single type", {{4, "Sample"}}, {"Sample"}, "Sample", 4},
+        {"no types", {}, {}, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM SALESTYPEMASTER");
+        for (const auto& [code, name] : c.types)
+            exec("INSERT INTO SALESTYPEMASTER (SalesTypeCode, SalesTypeName, SalesTypeID) VALUES (?, ?, ?)",
+                 {code, QString::fromLatin1(name), QString::fromLatin1(name).left(3)});
+        reopen();
+        EXPECT_EQ(salesTypes(), c.listed);
+        EXPECT_EQ(w<QComboBox>("cmbSalesType")->currentText(), c.chosen);
+        EXPECT_EQ(form->salesTypeCode(), c.code);
+        // The opening ran to its end however short the list.
+        EXPECT_EQ(form->document().Tag(), "0");
+        EXPECT_FALSE(form->document().number().isEmpty());
+    }
+}
+
+TEST_F(frmSalesScreenTest, TheOpeningShowsTheDefaultVatCategoryTheSeriesAndTheNextNumber) {
+    exec("UPDATE CODINGTRANS SET Sales = 41");
+    exec("UPDATE VATCATEGORY SET VATCategoryName = ' Local Sale ', VATCategoryID = ' LS ' WHERE VATCategoryCode = 2");
+    openForm();
+    EXPECT_EQ(form->vatCategoryCode(), 2);
+    EXPECT_EQ(w<QLineEdit>("txtVATCategoryID")->text(), "LS");
+    EXPECT_EQ(w<QLineEdit>("txtVATCategoryName")->text(), "Local Sale");
+    EXPECT_EQ(w<QLineEdit>("txtSalesNo")->text(), form->document().number());
+    EXPECT_TRUE(form->document().number().endsWith("42")) << form->document().number().toStdString();
+    EXPECT_EQ(w<QLabel>("lblSalesTypeGodown")->text(), "1");
+    EXPECT_TRUE(w("lblSalesTypeGodown")->isHidden());
+    EXPECT_TRUE(w("lblRegionlaName")->isHidden());
+
+    // Without the row the boxes stay empty and the code is still 2.
+    exec("DELETE FROM VATCATEGORY");
+    reopen();
+    EXPECT_EQ(form->vatCategoryCode(), 2);
+    EXPECT_EQ(w<QLineEdit>("txtVATCategoryID")->text(), "");
+}
+
+TEST_F(frmSalesScreenTest, TheGridShowsItsColumnsByTheBatchAndExpirySettings) {
+    using namespace SalesGridLayout;
+    struct Case {
+        const char* name;
+        bool batches, expiry;
+        int itemName, batch, exp, removedBatch, removedExp;
+    };
+    const Case cases[] = {
+        {"batches and expiry", true, true, 3700, 1300, 1300, 1500, 1500},
+        {"batches without expiry", true, false, 3700, 1300, 0, 1500, 0},
+        {"expiry without batches", false, true, 6300, 0, 0, 0, 0},
+        {"neither", false, false, 6300, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CONTROLS.BatchNumberYN = c.batches;
+        CONTROLS.ExpDateYN = c.expiry;
+        reopen();
+        GridModel& grid = form->document().grdItem();
+        EXPECT_EQ(grid.Rows(), 1);
+        EXPECT_EQ(grid.Cols(), kColumns);
+        QList<int> widths;
+        for (int col = 0; col < kColumns; ++col) widths << grid.ColWidth(col);
+        EXPECT_EQ(widths, QList<int>({500,  0, 1300, c.itemName, 1000, 0, 0, 0, 0, c.batch, c.exp, 1100, 1100,
+                                      1500, 0, 0,    0,          0,    0, 0, 0, 0, 0,       0,     0,    0}));
+        GridModel& removed = form->document().grdRemovedItems();
+        EXPECT_EQ(removed.Rows(), 1);
+        EXPECT_EQ(removed.Cols(), 22);
+        QList<int> removedWidths;
+        for (int col = 0; col < 22; ++col) removedWidths << removed.ColWidth(col);
+        EXPECT_EQ(removedWidths,
+                  QList<int>({500,  0, 1500, 6000, 1000, 0, 0, 0, 0, c.removedBatch, c.removedExp, 1500, 1500,
+                              2000, 0, 0,    0,    0,    0, 0, 0, 0}));
+    }
+    QStringList headings;
+    for (int col = 0; col < kColumns; ++col) headings << form->document().grdItem().TextMatrix(0, col);
+    EXPECT_EQ(headings, headers());
+    for (int col : {int(SlNo), int(ItemName), int(UOM), int(BatchNo), int(ExpDate)})
+        EXPECT_EQ(form->document().grdItem().ColAlignment(col), 1) << col;
+    for (int col : {int(DisPercent), int(TaxValue), int(Quantity), int(Value), int(PurchasePrice)})
+        EXPECT_EQ(form->document().grdItem().ColAlignment(col), 7) << col;
+    const QStringList panels{"Total ==>", " ", "", " "};
+    for (int panel = 1; panel <= 4; ++panel)
+        EXPECT_EQ(form->document().controls().sbrTotalPanel(panel).Text, panels[panel - 1]) << panel;
+}
+
+}  // namespace
+}  // namespace kavrol::test
