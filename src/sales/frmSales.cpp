@@ -30,6 +30,9 @@ frmSales::frmSales(QWidget* parent) : frmSales(normalBill(), parent) {}
 frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
     : DocumentForm(SalesDocument::formName(SalesDocument::Kind::Bill), *doc, parent), doc_(std::move(doc)) {
     buildHeader();
+    picSales_ = new QWidget(this);
+    picSales_->setObjectName(QStringLiteral("picSales"));
+    picSales_->hide();
 
     strip_ = new SalesLineStrip(*this, *doc_, {}, lineEntryBand());
     lineEntryBand()->layout()->addWidget(strip_);

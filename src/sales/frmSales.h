@@ -7,6 +7,7 @@
 #include "documents/DocumentForm.h"
 #include "engine/SalesDocument.h"
 #include "sales/SalesLineEntry.h"
+#include "sales/SalesLineStrip.h"
 
 class QComboBox;
 class QLabel;
@@ -15,7 +16,6 @@ class QLineEdit;
 namespace kavrol {
 
 class GridView;
-class SalesLineStrip;
 
 // What the screen read of the sales-entry settings and the user's sales-entry rights when it opened; a
 // change of either counts from the next opening.
@@ -47,6 +47,10 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     // SALESTYPEMASTER.SalesTypeCode of the entry chosen in cmbSalesType.
     int salesTypeCode() const { return salesTypeCode_; }
     int vatCategoryCode() const { return vatCategoryCode_; }
+    // The hidden holder of the parked line fields and foot slots.
+    QWidget* picSales() const { return picSales_; }
+    // The arrangement of the line fields the last layout run chose.
+    const SalesLinePanel& linePanel() const { return linePanel_; }
 
     // What the line entry asks of the screen.
     QString caption() const override { return Caption(); }
@@ -70,6 +74,7 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     void buildHeader();
     void Form_Load();
     void Set_SoftControls();
+    void Align_All_Controls_ForBillWiseSalesMan();
     void Grid_Align();
     // Fills cmbSalesType from SALESTYPEMASTER and selects the default entry: code 1, else the second entry,
     // else the first; an empty list leaves the code 1.
@@ -85,6 +90,8 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     QLabel* lblRateMode_ = nullptr;
     QComboBox* cmbSalesType_ = nullptr;
     SalesScreenSettings settings_;
+    QWidget* picSales_ = nullptr;
+    SalesLinePanel linePanel_;
     int salesTypeCode_ = 1;
     int vatCategoryCode_ = 0;
     // The header boxes whose values belong to the screen alone.

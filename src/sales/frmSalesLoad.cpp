@@ -44,8 +44,7 @@ void frmSales::Form_Load() {
 
     Form_Control_Align(doc);
     doc.setDate(gWorkingDate.isValid() ? gWorkingDate : QDate::currentDate());
-    // The line-entry panel and the foot: their rows and parked groups follow the settings (the strip's
-    // layout step, still to come, runs here).
+    Align_All_Controls_ForBillWiseSalesMan();
     Set_SoftControls();
     doc.setSalesSeries(1);
     lblSalesTypeGodown_.Caption = QStringLiteral("1");
@@ -60,6 +59,32 @@ void frmSales::Form_Load() {
     loadSalesTypes();
     doc.setNumber(Add_SalesNumber(false, salesTypeCode_, false));
     doc.setMode(DocumentModel::Mode::New);
+}
+
+void frmSales::Align_All_Controls_ForBillWiseSalesMan() {
+    SalesDocument& doc = *doc_;
+    linePanel_ = salesLinePanel(doc.lblBatchNo().Visible, doc.lblExpiryDateLabel().Visible,
+                                doc.lblDiscountPercent().Visible || doc.lblDiscountValue().Visible, CONTROLS.TaxType);
+    if (linePanel_.showBothDiscounts)
+        for (const char* name : {"lblDiscountPercent", "txtDiscountPercent", "lblDiscountValue", "txtDiscountValue"})
+            doc.control(QString::fromLatin1(name)).Visible = true;
+    strip_->arrange(linePanel_, picSales_);
+
+    // A foot slot switched off goes to the holder whole; the others keep their places, gaps and all.
+    DocumentControls& controls = doc.controls();
+    QList<std::array<QString, 3>> footSlots{
+        {QStringLiteral("lblPFCharges"), QStringLiteral("txtPFChargesPercent"), QStringLiteral("txtPFCharges")},
+        {QStringLiteral("lblSalesDiscount"), QStringLiteral("txtSalesDiscountPercent"),
+         QStringLiteral("txtSalesDiscount")}};
+    for (int slot = 1; slot <= kTaxSlotCount; ++slot)
+        footSlots.append({DocumentControls::slotLabelName(slot), DocumentControls::percentBoxName(slot),
+                          DocumentControls::slotBoxName(slot)});
+    for (const auto& names : footSlots) {
+        if (controls.footBox(names[0]).Visible) continue;
+        for (const QString& name : names)
+            if (QWidget* w = footBand()->findChild<QWidget*>(name)) w->setParent(picSales_);
+    }
+    showModel();
 }
 
 void frmSales::Set_SoftControls() {

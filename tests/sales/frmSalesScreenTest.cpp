@@ -1,13 +1,16 @@
 // The sales bill as it opens: the settings and rights it reads, the sales types, the default VAT category,
 // the proposed number and the line grid's layout.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
 #include "platform/GridModel.h"
 #include "sales/SalesLineFixture.h"
+#include "sales/SalesLineStrip.h"
 
 namespace kavrol::test {
 namespace {
@@ -211,6 +214,115 @@ TEST_F(frmSalesScreenTest, TheGridShowsItsColumnsByTheBatchAndExpirySettings) {
     const QStringList panels{"Total ==>", " ", "", " "};
     for (int panel = 1; panel <= 4; ++panel)
         EXPECT_EQ(form->document().controls().sbrTotalPanel(panel).Text, panels[panel - 1]) << panel;
+}
+
+// The twelve arrangements of the line fields, as the settings choose them when the bill opens: the columns
+// of the two rows under the item row, left to right, and the groups parked out of sight and out of the tab
+// chain with their values kept.
+TEST_F(frmSalesScreenTest, TheLineFieldsStandInTheLayoutTheSettingsChoose) {
+    struct Case {
+        int layout;
+        bool batch, expiry, discount, tax;
+        QString row1, row2, parked;
+    };
+    const Case cases[] = {
+        {1, false, false, false, false, "quantity rate value stock remove", "", "batch expiry discount tax"},
+        {2, false, false, false, true, "quantity rate taxPercent taxValue value stock remove", "",
+         "batch expiry discount"},
+        {3, true, false, false, false, "batch", "quantity rate value stock remove", "expiry discount tax"},
+        {4, true, false, false, true, "batch", "quantity rate taxPercent taxValue value stock remove",
+         "expiry discount"},
+        {5, true, true, false, false, "batch expiry", "quantity rate value stock remove", "discount tax"},
+        {6, true, true, false, true, "batch expiry", "quantity rate taxPercent taxValue value stock remove",
+         "discount"},
+        {7, false, false, true, false, "quantity rate discountPercent discountValue value stock remove", "",
+         "batch expiry tax"},
+        {8, false, false, true, true, "quantity stock",
+         "rate discountPercent discountValue taxPercent taxValue value remove", "batch expiry"},
+        {9, true, false, true, false, "batch", "quantity rate discountPercent discountValue value stock remove",
+         "expiry tax"},
+        {10, true, false, true, true, "batch stock remove",
+         "quantity rate discountPercent discountValue taxPercent taxValue value", "expiry"},
+        {11, true, true, true, false, "batch expiry", "quantity rate discountPercent discountValue value stock remove",
+         "tax"},
+        {12, true, true, true, true, "batch expiry stock",
+         "quantity rate discountPercent discountValue taxPercent taxValue value remove", ""},
+    };
+    const std::pair<const char*, QStringList> groups[] = {
+        {"batch", {"lblBatchNo", "txtBatchNo"}},
+        {"expiry", {"lblExpiryDateLabel", "dtpExpiryDate"}},
+        {"discount", {"lblDiscountPercent", "txtDiscountPercent", "lblDiscountValue", "txtDiscountValue"}},
+        {"tax", {"lblTaxPercentage", "txtTaxPrecentage", "lblTaxValue", "txtTaxValue"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        // Only the discount value is switched on: the layouts that show the discount show both boxes.
+        exec(
+            "UPDATE CONTROLS SET BatchNumberYN = ?, ExpDateYN = ?, DiscountPercentYN = 0, DiscountValueYN = ?, "
+            "TaxType = ?",
+            {int(c.batch), int(c.expiry), int(c.discount), int(c.tax)});
+        CONTROLS.TaxType = c.tax;
+        reopen();
+        SalesLineStrip& strip = form->strip();
+        EXPECT_EQ(form->linePanel().layout, c.layout);
+        EXPECT_EQ(strip.columnsOfRow(1).join(' '), c.row1);
+        EXPECT_EQ(strip.columnsOfRow(2).join(' '), c.row2);
+        EXPECT_EQ(strip.rowOf("add"), 0);
+        QStringList parked;
+        for (const auto& [group, names] : groups) {
+            const bool isParked = form->picSales()->isAncestorOf(w(names.first().toLatin1().constData()));
+            if (isParked) parked << QString::fromLatin1(group);
+            for (const QString& name : names) {
+                QWidget* widget = w(name.toLatin1().constData());
+                EXPECT_EQ(form->picSales()->isAncestorOf(widget), isParked) << name.toStdString();
+                if (isParked) EXPECT_FALSE(widget->isVisibleTo(form.get())) << name.toStdString();
+            }
+        }
+        EXPECT_EQ(parked.join(' '), c.parked);
+        if (c.discount && c.layout != 10)
+            EXPECT_TRUE(form->document().lblDiscountPercent().Visible && form->document().txtDiscountPercent().Visible);
+        if (c.layout == 10) EXPECT_FALSE(form->document().txtDiscountPercent().Visible);
+    }
+    // Expiry without batches matches none of them: nothing moves and nothing is parked.
+    const SalesLinePanel none = salesLinePanel(false, true, true, true);
+    EXPECT_EQ(none.layout, 0);
+    EXPECT_TRUE(none.parked.isEmpty());
+}
+
+TEST_F(frmSalesScreenTest, AParkedFieldKeepsItsValueAndTabPassesItBy) {
+    exec("UPDATE CONTROLS SET BatchNumberYN = 0, DiscountPercentYN = 0, DiscountValueYN = 0, TaxType = 0");
+    openForm();
+    SalesDocument& doc = form->document();
+    doc.txtTaxPrecentage().Text = QStringLiteral("5.00");
+    form->showModel();
+    EXPECT_EQ(w<QLineEdit>("txtTaxPrecentage")->text(), "5.00");
+    EXPECT_EQ(form->strip().control("txtTaxPrecentage"), w("txtTaxPrecentage"));
+    QStringList stops;
+    QWidget* at = w("txtItemQuantity");
+    at->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(stops, QStringList({"txtItemRate", "txtItemValue", "btnItemAdd"}));
+
+    // A second run (a new bill) leaves everything where the first put it.
+    const QStringList row1 = form->strip().columnsOfRow(1);
+    form->strip().arrange(form->linePanel(), form->picSales());
+    EXPECT_EQ(form->strip().columnsOfRow(1), row1);
+}
+
+TEST_F(frmSalesScreenTest, AFootSlotSwitchedOffIsParkedWholeAndTheOthersStay) {
+    exec("UPDATE CONTROLS SET SalesDiscountYN = 1, PFChargesYN = 0, SalesTax01YN = 1, SalesTax02YN = 0");
+    openForm();
+    auto parked = [this](const char* name) { return form->picSales()->isAncestorOf(w(name)); };
+    for (const char* name : {"lblPFCharges", "txtPFChargesPercent", "txtPFCharges", "lblSalesTaxLabel02",
+                             "txtSalesTaxPercent02", "txtSalesTax02"})
+        EXPECT_TRUE(parked(name)) << name;
+    for (const char* name : {"lblSalesDiscount", "txtSalesDiscountPercent", "txtSalesDiscount", "lblSalesTaxLabel01",
+                             "txtSalesTaxPercent01", "txtSalesTax01", "txtNetAmount", "txtReceivedAmount"}) {
+        EXPECT_FALSE(parked(name)) << name;
+        EXPECT_TRUE(form->footBand()->isAncestorOf(w(name))) << name;
+    }
 }
 
 }  // namespace

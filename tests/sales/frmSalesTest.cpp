@@ -52,6 +52,8 @@ class frmSalesTest : public KavrolTest {
         exec(
             "UPDATE CONTROLS SET BatchNumberYN = 1, ExpDateYN = 1, DiscountPercentYN = 1, DiscountValueYN = 1, "
             "SalesDiscountYN = 1");
+        // Item-wise tax keeps the tax boxes in the strip.
+        CONTROLS.TaxType = true;
     }
     void TearDown() override {
         delete form;
