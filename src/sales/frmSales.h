@@ -2,6 +2,8 @@
 // The sales bill: a normal bill (SalesDocument of the kind Bill) on the document form, its line strip, the
 // line grid, the drop-downs of the strip and the foot. The line logic is the SalesLineEntry's; the screen
 // routes each event of the strip to its handler and answers what the line entry asks of it.
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "documents/DocumentForm.h"
@@ -51,6 +53,28 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     QWidget* picSales() const { return picSales_; }
     // The arrangement of the line fields the last layout run chose.
     const SalesLinePanel& linePanel() const { return linePanel_; }
+    // A header box, address line or button of the screen's own by its control name (made empty when new).
+    TextBox& headerBox(const QString& name);
+    QDate customerOrderDate() const { return customerOrderDate_; }
+    QDate ourDCDate() const { return ourDCDate_; }
+    // The save question is armed: the save button asks before it saves.
+    bool askBeforeSave() const { return askBeforeSave_; }
+
+    // The buttons.
+    void btnNew_Click();
+    void btnExit_Click();
+    void btnSave_Click();
+    void btnRemove_Click();
+    void btnPrint_Click();
+    void cmdPreview_Click();
+    void cmdSendSMS_Click();
+    void cmbSalesType_Click();
+    // Settles the quantity and rate boxes of the line in hand.
+    void Lost_Focus();
+    // Where the bill store comes in: the save road (the printing forced or not) and the delete. Until it is
+    // set the buttons say so in the log and change nothing.
+    std::function<void(bool printForced)> saveRoad;
+    std::function<void()> deleteRoad;
 
     // What the line entry asks of the screen.
     QString caption() const override { return Caption(); }
@@ -72,6 +96,7 @@ class frmSales : public DocumentForm, public SalesLineScreen {
   private:
     frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent);
     void buildHeader();
+    void buildButtons();
     void Form_Load();
     void Set_SoftControls();
     void Align_All_Controls_ForBillWiseSalesMan();
@@ -79,7 +104,7 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     // Fills cmbSalesType from SALESTYPEMASTER and selects the default entry: code 1, else the second entry,
     // else the first; an empty list leaves the code 1.
     void loadSalesTypes();
-    void selectSalesType(int index);
+    void selectDefaultSalesType();
     void showDefaultVatCategory();
     QWidget* widgetNamed(const QString& control) const;
 
@@ -94,8 +119,9 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     SalesLinePanel linePanel_;
     int salesTypeCode_ = 1;
     int vatCategoryCode_ = 0;
-    // The header boxes whose values belong to the screen alone.
-    TextBox txtVATCategoryID_, txtVATCategoryName_, lblSalesTypeGodown_, lblRegionlaName_;
+    std::map<QString, TextBox> header_;
+    QDate customerOrderDate_, ourDCDate_;
+    bool askBeforeSave_ = false;
     QString pendingFocus_;
     bool pendingSelect_ = false;
 };

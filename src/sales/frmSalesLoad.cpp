@@ -43,11 +43,14 @@ void frmSales::Form_Load() {
         box->Visible = false;
 
     Form_Control_Align(doc);
-    doc.setDate(gWorkingDate.isValid() ? gWorkingDate : QDate::currentDate());
+    const QDate working = gWorkingDate.isValid() ? gWorkingDate : QDate::currentDate();
+    doc.setDate(working);
+    customerOrderDate_ = working;
+    ourDCDate_ = working;
     Align_All_Controls_ForBillWiseSalesMan();
     Set_SoftControls();
     doc.setSalesSeries(1);
-    lblSalesTypeGodown_.Caption = QStringLiteral("1");
+    headerBox(QStringLiteral("lblSalesTypeGodown")).Caption = QStringLiteral("1");
     doc.setVatBill(true);
     doc.setCustomerCode(0);
     doc.setPriceMode(SalesDocument::PriceMode::Retail);
@@ -59,6 +62,8 @@ void frmSales::Form_Load() {
     loadSalesTypes();
     doc.setNumber(Add_SalesNumber(false, salesTypeCode_, false));
     doc.setMode(DocumentModel::Mode::New);
+    // The first bill after opening asks before it is saved, as every later one does.
+    askBeforeSave_ = true;
 }
 
 void frmSales::Align_All_Controls_ForBillWiseSalesMan() {
@@ -97,8 +102,9 @@ void frmSales::Set_SoftControls() {
     if (!rs.eof()) {
         s.AfterSaveMessage = isOne(rs, "AfterSaveMessageYN");
         s.RegionalPrint = isOne(rs, "RegionalLanguagePrintYN");
-        lblRegionlaName_.Visible = s.RegionalPrint;
-        if (s.RegionalPrint) lblRegionlaName_.Caption = Get_RegionalFontName();
+        TextBox& regional = headerBox(QStringLiteral("lblRegionlaName"));
+        regional.Visible = s.RegionalPrint;
+        if (s.RegionalPrint) regional.Caption = Get_RegionalFontName();
         // The sales order's number, search and date (the date and its label are the order frame's, on the
         // screen of the orders).
         const bool orders = isOne(rs, "OrderBillYN");
@@ -188,17 +194,17 @@ void frmSales::loadSalesTypes() {
     salesTypeCode_ = 1;
     Recordset rs = gConnection.OpenRecordset(
         QStringLiteral("SELECT SalesTypeCode, SalesTypeName FROM SALESTYPEMASTER ORDER BY SalesTypeCode"));
-    int byCode = -1;
-    for (int index = 0; !rs.eof(); rs.MoveNext(), ++index) {
-        const int code = rs["SalesTypeCode"].toInt();
-        cmbSalesType_->addItem(rs["SalesTypeName"].toString(), code);
-        if (code == 1 && byCode < 0) byCode = index;
-    }
-    if (cmbSalesType_->count() == 0) return;
-    selectSalesType(byCode >= 0 ? byCode : cmbSalesType_->count() >= 2 ? 1 : 0);
+    for (; !rs.eof(); rs.MoveNext())
+        cmbSalesType_->addItem(rs["SalesTypeName"].toString(), rs["SalesTypeCode"].toInt());
+    selectDefaultSalesType();
 }
 
-void frmSales::selectSalesType(int index) {
+void frmSales::selectDefaultSalesType() {
+    salesTypeCode_ = 1;
+    const int count = cmbSalesType_->count();
+    if (count == 0) return;
+    int index = cmbSalesType_->findData(1);
+    if (index < 0) index = count >= 2 ? 1 : 0;
     cmbSalesType_->setCurrentIndex(index);
     salesTypeCode_ = cmbSalesType_->itemData(index).toInt();
 }
@@ -209,8 +215,8 @@ void frmSales::showDefaultVatCategory() {
         QStringLiteral("SELECT VATCategoryID, VATCategoryName FROM VATCATEGORY WHERE VATCategoryCode = ?"),
         {kDefaultVatCategory});
     if (rs.eof()) return;
-    txtVATCategoryID_.Text = rs["VATCategoryID"].toString().trimmed();
-    txtVATCategoryName_.Text = rs["VATCategoryName"].toString().trimmed();
+    headerBox(QStringLiteral("txtVATCategoryID")).Text = rs["VATCategoryID"].toString().trimmed();
+    headerBox(QStringLiteral("txtVATCategoryName")).Text = rs["VATCategoryName"].toString().trimmed();
 }
 
 }  // namespace kavrol

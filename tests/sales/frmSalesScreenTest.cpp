@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "core/Public_Dec.h"
@@ -144,9 +145,15 @@ TEST_F(frmSalesScreenTest, TheSalesTypeOfCodeOneIsChosenElseTheSecondElseTheFirs
         EXPECT_EQ(salesTypes(), c.listed);
         EXPECT_EQ(w<QComboBox>("cmbSalesType")->currentText(), c.chosen);
         EXPECT_EQ(form->salesTypeCode(), c.code);
-        // The opening ran to its end however short the list.
+        // The opening and New run to their ends however short the list.
         EXPECT_EQ(form->document().Tag(), "0");
         EXPECT_FALSE(form->document().number().isEmpty());
+        form->document().setMode(DocumentModel::Mode::Editing);
+        form->btnNew_Click();
+        EXPECT_EQ(form->document().Tag(), "0");
+        EXPECT_EQ(w<QComboBox>("cmbSalesType")->currentText(), c.chosen);
+        EXPECT_EQ(form->salesTypeCode(), c.code);
+        EXPECT_EQ(QApplication::focusWidget(), w("txtCustRefName"));
     }
 }
 
@@ -323,6 +330,105 @@ TEST_F(frmSalesScreenTest, AFootSlotSwitchedOffIsParkedWholeAndTheOthersStay) {
         EXPECT_FALSE(parked(name)) << name;
         EXPECT_TRUE(form->footBand()->isAncestorOf(w(name))) << name;
     }
+}
+
+TEST_F(frmSalesScreenTest, NewEmptiesTheBillAndProposesTheNextNumberOfTheScreensSeries) {
+    exec("UPDATE CODINGTRANS SET Sales = 41, DSales = 7, DSalesPrefix = 'E'");
+    gWorkingDate = QDate(2026, 12, 1);
+    openForm();
+    SalesDocument& doc = form->document();
+    const QString first = doc.number();
+    // A bill half typed on a loaded bill.
+    doc.setMode(DocumentModel::Mode::Editing);
+    doc.grdItem().setRows(3);
+    doc.addLotRow(doc.lvwDupItem(), LotRow{});
+    doc.setCustomerCode(12);
+    doc.setReceivedFollowsNet(false);
+    doc.controls().txtNetAmount().Text = QStringLiteral("150.00");
+    form->headerBox("txtCustomer").Text = QStringLiteral("Ravi");
+    form->headerBox("txtCustRefName").Text = QStringLiteral("R1");
+    form->headerBox("lblAddr1").Caption = QStringLiteral("Main Road");
+    form->headerBox("txtCreditDays").Text = QStringLiteral("30");
+    form->headerBox("txtNoOfPackages").Text = QStringLiteral("4");
+    form->headerBox("btnRemove").Enabled = true;
+    doc.setDate(QDate(2026, 11, 20));
+
+    form->btnNew_Click();
+    EXPECT_EQ(doc.Tag(), "0");
+    EXPECT_EQ(doc.grdItem().Rows(), 1);
+    EXPECT_EQ(doc.lvwDupItem().Count(), 0);
+    EXPECT_EQ(doc.CustomerCode(), 0);
+    EXPECT_TRUE(doc.ReceivedFollowsNet());
+    EXPECT_TRUE(form->askBeforeSave());
+    EXPECT_EQ(doc.controls().txtNetAmount().Text, "0.00");
+    EXPECT_EQ(w<QLineEdit>("txtCustomer")->text(), "");
+    EXPECT_EQ(w<QLineEdit>("txtCustRefName")->text(), "");
+    EXPECT_EQ(w<QLabel>("lblAddr1")->text(), "");
+    EXPECT_EQ(w<QLineEdit>("txtCreditDays")->text(), "0");
+    EXPECT_EQ(w<QLineEdit>("txtNoOfPackages")->text(), "");
+    EXPECT_FALSE(w("btnRemove")->isEnabled());
+    EXPECT_EQ(doc.dtpSalesDate(), QDate(2026, 12, 1));
+    EXPECT_EQ(form->customerOrderDate(), QDate::currentDate());
+    EXPECT_EQ(form->ourDCDate(), QDate::currentDate());
+    EXPECT_EQ(doc.controls().sbrTotalPanel(2).Text, "0");
+    EXPECT_EQ(QApplication::focusWidget(), w("txtCustRefName"));
+    // Nothing is taken: the same number again, and again after a second New.
+    EXPECT_EQ(doc.number(), first);
+    form->btnNew_Click();
+    EXPECT_EQ(doc.number(), first);
+
+    // A screen in the second series stays in it.
+    doc.setSalesSeries(2);
+    form->btnNew_Click();
+    EXPECT_EQ(doc.SalesSeries(), 2);
+    EXPECT_EQ(doc.number(), "E8");
+}
+
+TEST_F(frmSalesScreenTest, ASalesTypeProposesItsNumberInTheScreensSeriesOnANewBillOnly) {
+    CONTROLS.SalesNumberGeneration = 3;
+    exec("DELETE FROM SALESTYPEMASTER");
+    exec(
+        "INSERT INTO SALESTYPEMASTER (SalesTypeCode, SalesTypeName, SalesTypeID, Sales, SalesPrefix, "
+        "SalesFormatDigits, DSales, DSalesPrefix, DSalesFormatDigits) VALUES (1, 'Retail', 'R', 10, 'R', 0, 20, 'ER', "
+        "0), (3, 'Export', 'X', 50, 'X', 0, 70, 'EX', 0)");
+    openForm();
+    SalesDocument& doc = form->document();
+    EXPECT_EQ(doc.number(), "R11");
+    auto pick = [this](const QString& name) {
+        auto* combo = w<QComboBox>("cmbSalesType");
+        combo->setCurrentIndex(combo->findText(name));
+        form->cmbSalesType_Click();
+    };
+    pick("Export");
+    EXPECT_EQ(form->salesTypeCode(), 3);
+    EXPECT_EQ(doc.number(), "X51");
+    doc.setSalesSeries(2);
+    pick("Retail");
+    EXPECT_EQ(doc.number(), "ER21");
+    // A loaded bill keeps its number.
+    doc.setMode(DocumentModel::Mode::Editing);
+    doc.setNumber(QStringLiteral("ER5"));
+    pick("Export");
+    EXPECT_EQ(form->salesTypeCode(), 3);
+    EXPECT_EQ(doc.number(), "ER5");
+}
+
+TEST_F(frmSalesScreenTest, TheButtonsWithoutTheirWorkYetChangeNothingAndSaySo) {
+    openForm();
+    form->document().grdItem().setRows(2);
+    QTest::mouseClick(w<QPushButton>("btnSave"), Qt::LeftButton);
+    EXPECT_EQ(form->document().grdItem().Rows(), 2);
+    EXPECT_EQ(
+        scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'frmSales' AND ModuleName = 'btnSave_Click'").toInt(),
+        1);
+
+    bool forced = true;
+    form->saveRoad = [&](bool printForced) { forced = printForced; };
+    QTest::mouseClick(w<QPushButton>("btnSave"), Qt::LeftButton);
+    EXPECT_FALSE(forced);
+
+    QTest::mouseClick(w<QPushButton>("btnExit"), Qt::LeftButton);
+    EXPECT_TRUE(form->isUnloaded());
 }
 
 }  // namespace
