@@ -15,6 +15,7 @@
 #include "core/Database.h"
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
+#include "documents/DocumentBinder.h"
 #include "engine/SalesLayout.h"
 #include "platform/Controls.h"
 #include "platform/GridView.h"
@@ -32,6 +33,8 @@ frmSales::frmSales(QWidget* parent) : frmSales(normalBill(), parent) {}
 
 frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
     : DocumentForm(SalesDocument::formName(SalesDocument::Kind::Bill), *doc, parent), doc_(std::move(doc)) {
+    // Esc asks the screen's own question and F4 closes through the key map.
+    setEscapeAsksExit(false);
     buildHeader();
     buildButtons();
     picSales_ = new QWidget(this);
@@ -148,8 +151,18 @@ void frmSales::buildHeader() {
     salesNo->setAlignment(Qt::AlignRight);
     noStop(salesNo)->setFixedWidth(10 * charWidth);
     connect(salesNo, &QLineEdit::textEdited, this, [this](const QString& text) { doc_->setNumber(text); });
+    setEnterSelectsNext(salesNo, false);
     binder().onShow([this, salesNo] {
         if (salesNo->text() != doc_->number()) salesNo->setText(doc_->number());
+        const TextBox& box = headerBox(QStringLiteral("txtSalesNo"));
+        if (salesNo->isEnabled() != box.Enabled) salesNo->setEnabled(box.Enabled);
+        QPalette look = salesNo->palette();
+        const QColor color = box.BackColor == kDefaultBoxColor ? QApplication::palette(salesNo).color(QPalette::Base)
+                                                               : boxColor(box.BackColor);
+        if (look.color(QPalette::Base) != color) {
+            look.setColor(QPalette::Base, color);
+            salesNo->setPalette(look);
+        }
     });
     QDateEdit* salesDate = dateBox(headerBand(), "dtpSalesDate");
     binder().bind(
@@ -189,13 +202,17 @@ void frmSales::buildHeader() {
          button("cmdSalesManClear", QStyle::SP_DialogResetButton)});
 
     // Right column, in tab order (the sales order's number stands with the foot).
+    // Enter from the order and challan references reaches their dates without selecting.
+    QLineEdit* customerOrderNo = box("txtCustomerOrderNo");
+    setEnterSelectsNext(customerOrderNo, false);
     row(right, QStringLiteral("Your Order No"), "Label20",
-        {box("txtCustomerOrderNo"), textLabel(headerBand(), QStringLiteral("Date"), "Label17"),
+        {customerOrderNo, textLabel(headerBand(), QStringLiteral("Date"), "Label17"),
          date("dtpCustomerOrderDate", customerOrderDate_)});
+    QLineEdit* ourDCNumber = box("txtOurDCNumber");
+    setEnterSelectsNext(ourDCNumber, false);
     row(right, QStringLiteral("Our DC No"), "Label22",
-        {box("txtOurDCNumber"), textLabel(headerBand(), QStringLiteral("Date"), "Label9"),
-         date("dtpOurDCDate", ourDCDate_), button("cmdDCSearch", QStyle::SP_FileDialogContentsView),
-         button("cmdDCClear", QStyle::SP_DialogResetButton)});
+        {ourDCNumber, textLabel(headerBand(), QStringLiteral("Date"), "Label9"), date("dtpOurDCDate", ourDCDate_),
+         button("cmdDCSearch", QStyle::SP_FileDialogContentsView), button("cmdDCClear", QStyle::SP_DialogResetButton)});
     QLineEdit* terms = box("txtPaymentTerms", 250);
     terms->setMinimumWidth(18 * charWidth);
     row(right, QStringLiteral("Payment Terms"), "Label15", {terms});
@@ -265,10 +282,6 @@ void frmSales::lineEvent(const char* procedure, const std::function<void()>& bod
 void frmSales::lineKeyDown(const char* procedure, int& keyCode, int shift,
                            const std::function<void(int&, int)>& handler) {
     handle(procedure, [&] { handler(keyCode, shift); });
-}
-
-bool frmSales::Form_KeyDown(QKeyEvent* key) {
-    return (strip_ && strip_->keyDown(key)) || DocumentForm::Form_KeyDown(key);
 }
 
 QWidget* frmSales::widgetNamed(const QString& control) const {

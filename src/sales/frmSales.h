@@ -71,6 +71,10 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     void cmbSalesType_Click();
     // Settles the quantity and rate boxes of the line in hand.
     void Lost_Focus();
+    // The text F1 shows.
+    static const QString& helpText();
+    // Ctrl+L has paused the screen: no mouse, controls shown disabled, keys still working.
+    bool paused() const { return paused_; }
     // Where the bill store comes in: the save road (the printing forced or not) and the delete. Until it is
     // set the buttons say so in the log and change nothing.
     std::function<void(bool printForced)> saveRoad;
@@ -97,6 +101,20 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent);
     void buildHeader();
     void buildButtons();
+    // Runs the save road; F12 forces the printing of the saved bill.
+    void saveBill(bool printForced);
+    void keyMap(int keyCode, bool ctrl);
+    void focusAndSelect(const QString& control);
+    void showPrices();
+    void nextRateMode();
+    void switchSeries();
+    void updateItemRate();
+    void setPaused(bool paused);
+    void offerCardKey();
+    void cardPaymentKey();
+    void rewardInfoKey();
+    void despatchAddressKey();
+    void printWithChosenLayout();
     void Form_Load();
     void Set_SoftControls();
     void Align_All_Controls_ForBillWiseSalesMan();
@@ -122,6 +140,8 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     std::map<QString, TextBox> header_;
     QDate customerOrderDate_, ourDCDate_;
     bool askBeforeSave_ = false;
+    bool paused_ = false;
+    QWidget* pauseCover_ = nullptr;
     QString pendingFocus_;
     bool pendingSelect_ = false;
 };

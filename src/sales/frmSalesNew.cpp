@@ -106,10 +106,12 @@ void frmSales::Lost_Focus() {
     entry_->txtItemRate_LostFocus();
 }
 
-void frmSales::btnSave_Click() {
+void frmSales::btnSave_Click() { saveBill(false); }
+
+void frmSales::saveBill(bool printForced) {
     Lost_Focus();
     if (!saveRoad) notInYet("The bill store");
-    saveRoad(false);
+    saveRoad(printForced);
 }
 
 void frmSales::btnRemove_Click() {
