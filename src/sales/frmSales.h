@@ -92,6 +92,7 @@ class frmSales : public DocumentForm, public SalesLineScreen {
 
   protected:
     bool Form_KeyDown(QKeyEvent* key) override;
+    void showEvent(QShowEvent* event) override;
     // Runs one handler of the line entry; every event of the strip and the grid comes through here.
     virtual void lineEvent(const char* procedure, const std::function<void()>& body);
     virtual void lineKeyDown(const char* procedure, int& keyCode, int shift,
@@ -141,6 +142,7 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     QDate customerOrderDate_, ourDCDate_;
     bool askBeforeSave_ = false;
     bool paused_ = false;
+    bool opened_ = false;
     QWidget* pauseCover_ = nullptr;
     QString pendingFocus_;
     bool pendingSelect_ = false;

@@ -1,5 +1,6 @@
 // The opening of the sales bill: the settings and rights it reads once, the line grid's layout, the sales
 // types, the default VAT category and the first proposed number.
+#include <QApplication>
 #include <QComboBox>
 
 #include "core/Database.h"
@@ -28,6 +29,16 @@ bool isOne(const Recordset& rs, const char* column) { return !rs[column].isNull(
 
 void frmSales::Form_Load() {
     SalesDocument& doc = *doc_;
+    // Every foot box starts at nothing.
+    DocumentControls& foot = doc.controls();
+    for (TextBox* box : {&foot.txtSalesDiscountPercent(), &foot.txtSalesDiscount(), &foot.txtPFChargesPercent(),
+                         &foot.txtPFCharges(), &foot.txtItemTotalValue(), &foot.txtNetAmount(),
+                         &foot.txtAdvanceReceivedAmount(), &foot.txtReceivedAmount(), &foot.txtBalanceAmt()})
+        box->Text = QStringLiteral("0.00");
+    for (int slot = 1; slot <= kTaxSlotCount; ++slot) {
+        foot.percentBox(slot).Text = QStringLiteral("0.00");
+        foot.slotBox(slot).Text = QStringLiteral("0.00");
+    }
     // The captions the bill is designed with; the layout step renames the slots it turns on.
     DocumentControls& controls = doc.controls();
     controls.lblSalesDiscount().Caption = QStringLiteral("Sales &Discount %");
@@ -64,6 +75,15 @@ void frmSales::Form_Load() {
     doc.setMode(DocumentModel::Mode::New);
     // The first bill after opening asks before it is saved, as every later one does.
     askBeforeSave_ = true;
+}
+
+void frmSales::showEvent(QShowEvent* event) {
+    DocumentForm::showEvent(event);
+    // The screen opens in its first field.
+    if (!opened_) {
+        opened_ = true;
+        if (!isAncestorOf(QApplication::focusWidget())) cmbSalesType_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void frmSales::Align_All_Controls_ForBillWiseSalesMan() {

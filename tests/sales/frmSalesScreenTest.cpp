@@ -169,6 +169,10 @@ TEST_F(frmSalesScreenTest, TheOpeningShowsTheDefaultVatCategoryTheSeriesAndTheNe
     EXPECT_EQ(w<QLabel>("lblSalesTypeGodown")->text(), "1");
     EXPECT_TRUE(w("lblSalesTypeGodown")->isHidden());
     EXPECT_TRUE(w("lblRegionlaName")->isHidden());
+    // It opens in its first field with every foot box at nothing.
+    EXPECT_EQ(QApplication::focusWidget(), w("cmbSalesType"));
+    for (const char* name : {"txtNetAmount", "txtReceivedAmount", "txtBalanceAmt", "txtItemTotalValue"})
+        EXPECT_EQ(w<QLineEdit>(name)->text(), "0.00") << name;
 
     // Without the row the boxes stay empty and the code is still 2.
     exec("DELETE FROM VATCATEGORY");
