@@ -53,7 +53,8 @@ int visibleColumnsWidth(const QTableView* view) {
 SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches switches, QWidget* parent)
     : QWidget(parent), form_(form), doc_(doc), switches_(switches) {
     setObjectName(QStringLiteral("picItemDetails"));
-    // Two lines: the item and its stock, then the figures of the line and its buttons.
+    // The item and its stock, then the figures of the line and its buttons; the sales bill arranges them
+    // over the two rows under the item row by its settings.
     auto* lines = new QVBoxLayout(this);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(2);
@@ -101,18 +102,18 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
 
     QLineEdit* batch = lineBox("txtBatchNo", false);
     batch->setFixedWidth(boxWidth(this, "MMMMMMM"));
-    addColumn(modelCaption("lblBatchNo", batch), batch);
+    addColumn(modelCaption("lblBatchNo", batch), batch, 0, "batch");
 
     QDateEdit* expiry = dateBox(this, "dtpExpiryDate");
     binder.bind(expiry, doc_.dtpExpiryDate());
     controls_.insert(QStringLiteral("dtpExpiryDate"), expiry);
     tabStops_ << expiry;
-    addColumn(modelCaption("lblExpiryDateLabel", expiry), expiry);
+    addColumn(modelCaption("lblExpiryDateLabel", expiry), expiry, 0, "expiry");
 
     line_ = 1;
     QLineEdit* quantity = lineBox("txtItemQuantity", true);
     quantity->setFixedWidth(boxWidth(this, "000000.000"));
-    addColumn(caption("lblItemQuantity", QStringLiteral("Quantity"), quantity), quantity);
+    addColumn(caption("lblItemQuantity", QStringLiteral("Quantity"), quantity), quantity, 0, "quantity");
 
     // The rate list is the next stop after the quantity box while it shows.
     lvwRate_ = newListView(&doc_.lvwRate(), QStringLiteral("lvwRate"), &form_);
@@ -130,24 +131,24 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
 
     QLineEdit* rate = lineBox("txtItemRate", true);
     rate->setFixedWidth(boxWidth(this, "000000.00"));
-    addColumn(caption("lblItemRate", QStringLiteral("Rate"), rate), rate);
+    addColumn(caption("lblItemRate", QStringLiteral("Rate"), rate), rate, 0, "rate");
 
     if (doc_.hasControl(QStringLiteral("txtDiscountPercent"))) {
         QLineEdit* percent = lineBox("txtDiscountPercent", true);
         percent->setFixedWidth(boxWidth(this, "00.00"));
-        addColumn(modelCaption("lblDiscountPercent", percent), percent);
+        addColumn(modelCaption("lblDiscountPercent", percent), percent, 0, "discountPercent");
         QLineEdit* discount = lineBox("txtDiscountValue", true);
         discount->setFixedWidth(boxWidth(this, "00000.00"));
-        addColumn(modelCaption("lblDiscountValue", discount), discount);
+        addColumn(modelCaption("lblDiscountValue", discount), discount, 0, "discountValue");
         QLineEdit* taxPercent = lineBox("txtTaxPrecentage", true);
         taxPercent->setFixedWidth(boxWidth(this, "00.00"));
-        addColumn(caption("lblTaxPercentage", QStringLiteral("Tax %"), taxPercent), taxPercent);
+        addColumn(caption("lblTaxPercentage", QStringLiteral("Tax %"), taxPercent), taxPercent, 0, "taxPercent");
         QLineEdit* taxValue = lineBox("txtTaxValue", true);
         taxValue->setFixedWidth(boxWidth(this, "00000.00"));
-        addColumn(caption("lblTaxValue", QStringLiteral("Tax Value"), taxValue), taxValue);
+        addColumn(caption("lblTaxValue", QStringLiteral("Tax Value"), taxValue), taxValue, 0, "taxValue");
         QLineEdit* value = lineBox("txtItemValue", true);
         value->setFixedWidth(boxWidth(this, "0000000.00"));
-        addColumn(caption("lblItemValue", QStringLiteral("Value"), value), value);
+        addColumn(caption("lblItemValue", QStringLiteral("Value"), value), value, 0, "value");
     }
 
     line_ = 0;
@@ -157,7 +158,7 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
     stock->setFrameShape(QFrame::StyledPanel);
     binder.bind(stock, doc_.lblCurrentStk());
     controls_.insert(QStringLiteral("lblCurrentStk"), stock);
-    addColumn(caption("lblCurrentStock", QStringLiteral("Stock"), nullptr), stock);
+    addColumn(caption("lblCurrentStock", QStringLiteral("Stock"), nullptr), stock, 0, "stock");
 
     // The item's prices beside its stock, out of the tab order.
     for (const auto& [boxName, text] : {std::pair{"txtMRPPrice", "MRP"}, std::pair{"txtDealerPrice", "Dealer"}}) {
@@ -176,7 +177,7 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
         binder.bind(button, doc_.control(key));
         controls_.insert(key, button);
         tabStops_ << button;
-        addColumn(nullptr, button);
+        addColumn(nullptr, button, 0, buttonName == QByteArrayView("btnItemAdd") ? "add" : "remove");
     }
 
     if (doc_.hasControl(QStringLiteral("txtItemNotes"))) {
@@ -188,6 +189,7 @@ SalesLineStrip::SalesLineStrip(DocumentForm& form, SalesDocument& doc, Switches 
     }
 
     lines_[1]->addStretch(1);
+    lines_[2]->addStretch(1);
 
     grdIdSearch_ = createIdSearchGrid(&form_);
     controls_.insert(QStringLiteral("grdIdSearch"), grdIdSearch_);
@@ -234,11 +236,14 @@ QLabel* SalesLineStrip::modelCaption(const char* name, QWidget* buddy) {
     return label;
 }
 
-void SalesLineStrip::addColumn(QLabel* captionLabel, QWidget* field, int stretch) {
+void SalesLineStrip::addColumn(QLabel* captionLabel, QWidget* field, int stretch, const char* key) {
     // Every column reads alike: the caption on the captions' level, the field just under it, a label field
-    // as high as a box, so that a line's captions and fields each stand level.
-    auto* column = new QVBoxLayout;
+    // as high as a box, so that a line's captions and fields each stand level. A column with a key is one
+    // piece that the arrangement moves.
+    auto* holder = key ? new QWidget(this) : nullptr;
+    auto* column = new QVBoxLayout(holder);
     column->setSpacing(1);
+    if (holder) column->setContentsMargins(0, 0, 0, 0);
     QLabel* top = captionLabel ? captionLabel : new QLabel(this);
     top->setSizePolicy(top->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     column->addWidget(top);
@@ -248,7 +253,13 @@ void SalesLineStrip::addColumn(QLabel* captionLabel, QWidget* field, int stretch
     }
     column->addWidget(field);
     column->addStretch(1);
-    lines_[line_]->addLayout(column, stretch);
+    if (!holder) {
+        lines_[line_]->addLayout(column, stretch);
+        return;
+    }
+    holder->setObjectName(QStringLiteral("column_") + QString::fromLatin1(key));
+    columns_.insert(QString::fromLatin1(key), holder);
+    lines_[line_]->addWidget(holder, stretch);
 }
 
 QWidget* SalesLineStrip::control(const QString& name) const { return controls_.value(name); }

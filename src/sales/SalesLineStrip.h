@@ -6,6 +6,8 @@
 // left out, and the rest are switches.
 #include <QHash>
 #include <QPointer>
+#include <QSet>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -25,6 +27,20 @@ namespace kavrol {
 
 class DocumentForm;
 class GridView;
+
+// Where the fields of the sales bill's line stand under the item row, chosen by the optional columns shown
+// and item-wise tax: each row's columns left to right, and the groups parked out of sight. Columns:
+// "batch", "expiry", "quantity", "rate", "discountPercent", "discountValue", "taxPercent", "taxValue",
+// "value", "stock" (caption and figure) and "remove"; groups: "batch", "expiry", "discount", "tax".
+struct SalesLinePanel {
+    // 1 to 12; 0 when expiry is shown without batches, which matches none: the fields stay as they stand.
+    int layout = 0;
+    std::array<QStringList, 2> rows;
+    QStringList parked;
+    // Both discount boxes are shown when either discount column is on.
+    bool showBothDiscounts = false;
+};
+SalesLinePanel salesLinePanel(bool batch, bool expiry, bool discount, bool itemWiseTax);
 
 class SalesLineStrip : public QWidget {
     Q_OBJECT
@@ -57,6 +73,13 @@ class SalesLineStrip : public QWidget {
     void placeBatchList(SalesLineScreen::BatchPlace place);
     void placePopups();
 
+    // Puts the columns in the rows under the item row as the panel says and parks its groups in the holder,
+    // where they stay, with their values and names, for as long as the form is open.
+    void arrange(const SalesLinePanel& panel, QWidget* holder);
+    // The row (0 the item row) a column stands in; -1 when it is parked.
+    int rowOf(const QString& column) const;
+    QStringList columnsOfRow(int row) const;
+
     // Sends the boxes' events to the handlers of the line entry through the runner.
     void connectTo(SalesLineEntry& entry, Runner run, KeyRunner runKey);
     // The form's key preview for the strip: the focused box's KeyDown handler sees the key first; Enter
@@ -73,7 +96,7 @@ class SalesLineStrip : public QWidget {
 
   private:
     QLineEdit* lineBox(const char* name, bool numeric);
-    void addColumn(QLabel* caption, QWidget* field, int stretch = 0);
+    void addColumn(QLabel* caption, QWidget* field, int stretch = 0, const char* key = nullptr);
     QLabel* caption(const char* name, const QString& text, QWidget* buddy);
     QLabel* modelCaption(const char* name, QWidget* buddy);
     void showRateSelection();
@@ -83,7 +106,9 @@ class SalesLineStrip : public QWidget {
     Switches switches_;
     QHash<QString, QWidget*> controls_;
     QList<QWidget*> tabStops_;
-    std::array<QHBoxLayout*, 2> lines_{};
+    std::array<QHBoxLayout*, 3> lines_{};
+    QHash<QString, QWidget*> columns_;
+    QSet<QString> parked_;
     int line_ = 0;
 
     GridView* grdIdSearch_ = nullptr;

@@ -1,16 +1,21 @@
 #include "sales/frmSales.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include "core/Database.h"
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
+#include "documents/DocumentBinder.h"
 #include "engine/SalesLayout.h"
 #include "platform/Controls.h"
 #include "platform/GridView.h"
@@ -20,16 +25,7 @@ namespace kavrol {
 
 namespace {
 
-// The columns of the line grid the operator reads; the others carry the line's keys and marks.
-const int kShownColumns[] = {SalesGridLayout::SlNo,       SalesGridLayout::ItemRefNo,  SalesGridLayout::ItemName,
-                             SalesGridLayout::UOM,        SalesGridLayout::DisPercent, SalesGridLayout::DisValue,
-                             SalesGridLayout::TaxPercent, SalesGridLayout::TaxValue,   SalesGridLayout::BatchNo,
-                             SalesGridLayout::ExpDate,    SalesGridLayout::Quantity,   SalesGridLayout::Rate,
-                             SalesGridLayout::Value};
-
 std::unique_ptr<SalesDocument> normalBill() { return std::make_unique<SalesDocument>(SalesDocument::Kind::Bill); }
-
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -37,7 +33,13 @@ frmSales::frmSales(QWidget* parent) : frmSales(normalBill(), parent) {}
 
 frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
     : DocumentForm(SalesDocument::formName(SalesDocument::Kind::Bill), *doc, parent), doc_(std::move(doc)) {
+    // Esc asks the screen's own question and F4 closes through the key map.
+    setEscapeAsksExit(false);
     buildHeader();
+    buildButtons();
+    picSales_ = new QWidget(this);
+    picSales_->setObjectName(QStringLiteral("picSales"));
+    picSales_->hide();
 
     strip_ = new SalesLineStrip(*this, *doc_, {}, lineEntryBand());
     lineEntryBand()->layout()->addWidget(strip_);
@@ -56,9 +58,9 @@ frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
     tabs << strip_->tabStops();
     chainTabs(tabs);
 
+    entry_ = std::make_unique<SalesLineEntry>(*doc_, *this);
     handle("Form_Load", [this] { Form_Load(); });
 
-    entry_ = std::make_unique<SalesLineEntry>(*doc_, *this);
     strip_->connectTo(
         *entry_, [this](const char* procedure, const std::function<void()>& body) { lineEvent(procedure, body); },
         [this](const char* procedure, int& keyCode, int shift, const std::function<void(int&, int)>& handler) {
@@ -83,37 +85,166 @@ frmSales::~frmSales() {
 }
 
 void frmSales::buildHeader() {
-    auto* header = static_cast<QHBoxLayout*>(headerBand()->layout());
-    QDateEdit* date = dateBox(headerBand(), "dtpSalesDate");
-    binder().bind(
-        date, [this] { return doc_->date(); }, [this](const QDate& d) { doc_->setDate(d); });
-    header->addWidget(textLabel(headerBand(), QStringLiteral("Date")));
-    header->addWidget(date);
+    auto* band = static_cast<QHBoxLayout*>(headerBand()->layout());
+    auto* left = new QGridLayout;
+    auto* right = new QGridLayout;
+    for (QGridLayout* column : {left, right}) {
+        column->setHorizontalSpacing(4);
+        column->setVerticalSpacing(2);
+    }
+    band->addLayout(left, 3);
+    band->addSpacing(12);
+    band->addLayout(right, 2);
+    const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('M'));
 
-    header->addSpacing(12);
+    // A caption and its fields on one row of a column.
+    auto row = [this](QGridLayout* column, const QString& caption, const char* labelName,
+                      std::initializer_list<QWidget*> fields) {
+        const int r = column->rowCount();
+        QLabel* label = textLabel(headerBand(), caption, labelName);
+        if (fields.size() > 0) label->setBuddy(*fields.begin());
+        column->addWidget(label, r, 0);
+        auto* line = new QHBoxLayout;
+        line->setSpacing(2);
+        for (QWidget* field : fields) line->addWidget(field);
+        line->addStretch(1);
+        column->addLayout(line, r, 1);
+    };
+    auto box = [this](const char* name, int maxLength = 0) {
+        QLineEdit* edit = textBox(headerBand(), name, maxLength);
+        binder().bind(edit, headerBox(QString::fromLatin1(name)));
+        return edit;
+    };
+    auto noStop = [](QWidget* w) {
+        w->setFocusPolicy(Qt::ClickFocus);
+        return w;
+    };
+    auto button = [this](const char* name, QStyle::StandardPixmap icon) {
+        QToolButton* b = toolButton(headerBand(), name, icon);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    auto date = [this](const char* name, QDate& value) {
+        QDateEdit* edit = dateBox(headerBand(), name);
+        binder().bind(
+            edit, [&value] { return value; }, [&value](const QDate& d) { value = d; });
+        return edit;
+    };
+
+    // Left column, in tab order.
+    cmbSalesType_ = comboBox(headerBand(), "cmbSalesType");
+    cmbSalesType_->setMinimumWidth(14 * charWidth);
+    row(left, QStringLiteral("Sales Type"), "lblSalesType", {cmbSalesType_});
+    connect(cmbSalesType_, &QComboBox::activated, this,
+            [this] { handle("cmbSalesType_Click", [this] { cmbSalesType_Click(); }); });
+
+    QLineEdit* vatId = box("txtVATCategoryID");
+    noStop(vatId)->setFixedWidth(8 * charWidth);
+    QLineEdit* vatName = box("txtVATCategoryName");
+    noStop(vatName);
+    row(left, QStringLiteral("VAT"), "Label27",
+        {vatId, vatName, button("cmdAddVat", QStyle::SP_FileIcon),
+         button("cmdVATCategoryInsert", QStyle::SP_FileDialogContentsView),
+         button("cmdVATCategoryClear", QStyle::SP_DialogResetButton)});
+
+    QLineEdit* salesNo = textBox(headerBand(), "txtSalesNo");
+    salesNo->setAlignment(Qt::AlignRight);
+    noStop(salesNo)->setFixedWidth(10 * charWidth);
+    connect(salesNo, &QLineEdit::textEdited, this, [this](const QString& text) { doc_->setNumber(text); });
+    setEnterSelectsNext(salesNo, false);
+    binder().onShow([this, salesNo] {
+        if (salesNo->text() != doc_->number()) salesNo->setText(doc_->number());
+        const TextBox& box = headerBox(QStringLiteral("txtSalesNo"));
+        if (salesNo->isEnabled() != box.Enabled) salesNo->setEnabled(box.Enabled);
+        QPalette look = salesNo->palette();
+        const QColor color = box.BackColor == kDefaultBoxColor ? QApplication::palette(salesNo).color(QPalette::Base)
+                                                               : boxColor(box.BackColor);
+        if (look.color(QPalette::Base) != color) {
+            look.setColor(QPalette::Base, color);
+            salesNo->setPalette(look);
+        }
+    });
+    QDateEdit* salesDate = dateBox(headerBand(), "dtpSalesDate");
+    binder().bind(
+        salesDate, [this] { return doc_->date(); }, [this](const QDate& d) { doc_->setDate(d); });
+    row(left, QStringLiteral("Invoice N&o"), "lblSalesNo",
+        {salesNo, button("cmdSaleSearch", QStyle::SP_FileDialogContentsView), salesDate});
+
+    QLineEdit* custRef = box("txtCustRefName");
+    custRef->setFixedWidth(8 * charWidth);
+    QLineEdit* customer = box("txtCustomer");
+    customer->setMinimumWidth(18 * charWidth);
+    row(left, QStringLiteral("&Customer"), "Label3",
+        {custRef, customer, button("cmdNewCustomerAdd", QStyle::SP_FileIcon),
+         button("cmdCustomerSearch", QStyle::SP_FileDialogContentsView),
+         button("cmdCustomerClear", QStyle::SP_DialogResetButton), button("cmdArea", QStyle::SP_DirHomeIcon)});
+    auto* address = new QHBoxLayout;
+    for (int n = 1; n <= 5; ++n) {
+        const QString name = QStringLiteral("lblAddr%1").arg(n);
+        QLabel* line = textLabel(headerBand(), QString(), name);
+        TextBox& model = headerBox(name);
+        model.Visible = n <= 3;
+        binder().bind(line, model);
+        address->addWidget(line);
+    }
+    address->addStretch(1);
+    left->addLayout(address, left->rowCount(), 1);
+
     QLineEdit* salesManId = textBox(headerBand(), "txtSalesManID");
-    salesManId->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")) + 14);
+    salesManId->setFixedWidth(8 * charWidth);
     QLineEdit* salesManName = textBox(headerBand(), "txtSalesManName");
-    salesManName->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMMMM")) + 14);
+    noStop(salesManName)->setMinimumWidth(12 * charWidth);
     binder().bind(salesManId, doc_->txtSalesManID());
     binder().bind(salesManName, doc_->txtSalesManName());
-    QLabel* salesManCaption = textLabel(headerBand(), QStringLiteral("Sales Man"), "Label1");
-    salesManCaption->setBuddy(salesManId);
-    header->addWidget(salesManCaption);
-    header->addWidget(salesManId);
-    header->addWidget(salesManName);
+    row(left, QStringLiteral("Sales Man"), "Label1",
+        {salesManId, salesManName, button("cmdNewSalesManAdd", QStyle::SP_FileIcon),
+         button("cmdSalesManSearch", QStyle::SP_FileDialogContentsView),
+         button("cmdSalesManClear", QStyle::SP_DialogResetButton)});
 
+    // Right column, in tab order (the sales order's number stands with the foot).
+    // Enter from the order and challan references reaches their dates without selecting.
+    QLineEdit* customerOrderNo = box("txtCustomerOrderNo");
+    setEnterSelectsNext(customerOrderNo, false);
+    row(right, QStringLiteral("Your Order No"), "Label20",
+        {customerOrderNo, textLabel(headerBand(), QStringLiteral("Date"), "Label17"),
+         date("dtpCustomerOrderDate", customerOrderDate_)});
+    QLineEdit* ourDCNumber = box("txtOurDCNumber");
+    setEnterSelectsNext(ourDCNumber, false);
+    row(right, QStringLiteral("Our DC No"), "Label22",
+        {ourDCNumber, textLabel(headerBand(), QStringLiteral("Date"), "Label9"), date("dtpOurDCDate", ourDCDate_),
+         button("cmdDCSearch", QStyle::SP_FileDialogContentsView), button("cmdDCClear", QStyle::SP_DialogResetButton)});
+    QLineEdit* terms = box("txtPaymentTerms", 250);
+    terms->setMinimumWidth(18 * charWidth);
+    row(right, QStringLiteral("Payment Terms"), "Label15", {terms});
+    QLineEdit* creditDays = box("txtCreditDays");
+    creditDays->setAlignment(Qt::AlignRight);
+    creditDays->setFixedWidth(6 * charWidth);
+    QLineEdit* packages = box("txtNoOfPackages");
+    packages->setFixedWidth(6 * charWidth);
+    row(right, QStringLiteral("Credit Days"), "Label8",
+        {creditDays, textLabel(headerBand(), QStringLiteral("No of Packages"), "Label11"), packages});
     // The stop before the item box: the line entry sends the focus here to come round to the item box.
-    header->addSpacing(12);
-    QLineEdit* through = textBox(headerBand(), "txtDocumentThrough");
-    QLabel* throughCaption = textLabel(headerBand(), QStringLiteral("Delivery Ref"), "Label16");
-    throughCaption->setBuddy(through);
-    header->addWidget(throughCaption);
-    header->addWidget(through);
-    header->addStretch(1);
+    row(right, QStringLiteral("Delivery Mode"), "Label21",
+        {box("txtDeliveryMode"), textLabel(headerBand(), QStringLiteral("Delivery Ref"), "Label16"),
+         box("txtDocumentThrough")});
+    QPushButton* courierSms = commandButton(headerBand(), "cmdCourierSMS", QStringLiteral("Send SMS"));
+    courierSms->setFocusPolicy(Qt::ClickFocus);
+    auto* marks = new QHBoxLayout;
+    marks->addWidget(courierSms);
+    marks->addStretch(1);
 
     lblRateMode_ = textLabel(headerBand(), QString(), "lblRateMode");
-    header->addWidget(lblRateMode_);
+    marks->addWidget(lblRateMode_);
+    for (const char* name : {"lblSalesTypeGodown", "lblRegionlaName"}) {
+        QLabel* label = textLabel(headerBand(), QString(), name);
+        TextBox& model = headerBox(QString::fromLatin1(name));
+        model.Visible = false;
+        binder().bind(label, model);
+        marks->addWidget(label);
+    }
+    right->addLayout(marks, right->rowCount(), 0, 1, 2);
+    right->setRowStretch(right->rowCount(), 1);
+
     binder().onShow([this] {
         const QString mode = QString::number(int(doc_->priceMode()));
         if (lblRateMode_->text() != mode) lblRateMode_->setText(mode);
@@ -122,48 +253,28 @@ void frmSales::buildHeader() {
     });
 }
 
-void frmSales::Form_Load() {
-    SalesDocument& doc = *doc_;
-    doc.setMode(DocumentModel::Mode::New);
-    doc.setDate(gWorkingDate.isValid() ? gWorkingDate : QDate::currentDate());
-    doc.setSalesSeries(1);
-    doc.setCustomerCode(0);
-    doc.setVatBill(true);
-    doc.setPriceMode(SalesDocument::PriceMode::Retail);
-    doc.txtItemRate().BackColor = doc.rateBoxColor();
+TextBox& frmSales::headerBox(const QString& name) { return header_[name]; }
 
-    BillSwitches& switches = doc.switches();
-    switches.AutoRate = CONTROLS.AutoRateYN;
-    // The settings record does not keep this switch; the row has it.
-    const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT AutoQuantityYN FROM CONTROLS"));
-    switches.AutoQuantityOne = !rs.eof() && !rs["AutoQuantityYN"].isNull() && rs["AutoQuantityYN"].toDouble() == 1;
-    switches.SalesmanEntry = CONTROLS.SalesManYN;
-    switches.SalesmanBillwise = CONTROLS.SalesManBillwiseYN;
-
-    // The captions the bill is designed with; the layout step below renames the slots it turns on.
-    DocumentControls& controls = doc.controls();
-    controls.lblSalesDiscount().Caption = QStringLiteral("Sales &Discount %");
-    controls.lblPFCharges().Caption = QStringLiteral("Pack && Forward Charges");
-    for (int slot = 1; slot <= kTaxSlotCount; ++slot)
-        controls.slotLabel(slot).Caption = slot <= kTaxOnlySlotCount
-                                               ? QStringLiteral("Sales Tax ") + twoDigits(slot)
-                                               : QStringLiteral("Others ") + twoDigits(slot - kTaxOnlySlotCount);
-    controls.lblOrderNo().Caption = QStringLiteral("Sales Order No");
-    controls.sbrTotalPanel(1).Text = QStringLiteral("Total ==>");
-    // The offer card and the reward points sit in frames that other keys open.
-    for (TextBox* box : {&controls.txtOfferSalesAmount(), &controls.txtOfferDisPercentage(),
-                         &controls.txtOfferDiscountAmount(), &controls.txtEarnedPoints()})
-        box->Visible = false;
-
-    GridModel& grid = doc.grdItem();
-    for (int col = 0; col < grid.Cols(); ++col) grid.setColWidth(col, 0);
-    for (int col : kShownColumns) grid.setColWidth(col, col == SalesGridLayout::ItemName ? 3600 : 1000);
-    grid.setColWidth(SalesGridLayout::SlNo, 500);
-    GridModel& batch = doc.grdBatch();
-    const int batchWidths[] = {1500, 1500, 1200, 1200, 800};
-    for (int col = 0; col < 5; ++col) batch.setColWidth(col, batchWidths[col]);
-
-    Form_Control_Align(doc);
+void frmSales::buildButtons() {
+    auto* buttons = static_cast<QHBoxLayout*>(buttonBand()->layout());
+    // After Save, which the form base makes first: the tab order is Save, New, Delete, Print, Preview, Close.
+    const std::tuple<const char*, const char*, void (frmSales::*)()> made[] = {
+        {"btnNew", "&New", &frmSales::btnNew_Click},         {"btnRemove", "&Delete", &frmSales::btnRemove_Click},
+        {"btnPrint", "&Print", &frmSales::btnPrint_Click},   {"cmdPreview", "&Preview", &frmSales::cmdPreview_Click},
+        {"cmdSendSMS", "&SMS", &frmSales::cmdSendSMS_Click}, {"btnExit", "&Close", &frmSales::btnExit_Click}};
+    int at = 1;
+    for (const auto& [name, caption, handler] : made) {
+        QPushButton* b = commandButton(buttonBand(), name, QString::fromLatin1(caption));
+        binder().bind(b, headerBox(QString::fromLatin1(name)));
+        headerBox(QString::fromLatin1(name)).Caption = QString::fromLatin1(caption);
+        buttons->insertWidget(at++, b);
+        const QByteArray procedure = QByteArray(name) + "_Click";
+        connect(b, &QPushButton::clicked, this,
+                [this, procedure, handler] { handle(procedure.constData(), [this, handler] { (this->*handler)(); }); });
+    }
+    headerBox(QStringLiteral("btnRemove")).Enabled = false;
+    connect(saveButton(), &QPushButton::clicked, this,
+            [this] { handle("btnSave_Click", [this] { btnSave_Click(); }); });
 }
 
 void frmSales::lineEvent(const char* procedure, const std::function<void()>& body) { handle(procedure, body); }
@@ -171,10 +282,6 @@ void frmSales::lineEvent(const char* procedure, const std::function<void()>& bod
 void frmSales::lineKeyDown(const char* procedure, int& keyCode, int shift,
                            const std::function<void(int&, int)>& handler) {
     handle(procedure, [&] { handler(keyCode, shift); });
-}
-
-bool frmSales::Form_KeyDown(QKeyEvent* key) {
-    return (strip_ && strip_->keyDown(key)) || DocumentForm::Form_KeyDown(key);
 }
 
 QWidget* frmSales::widgetNamed(const QString& control) const {

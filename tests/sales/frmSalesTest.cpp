@@ -52,6 +52,8 @@ class frmSalesTest : public KavrolTest {
         exec(
             "UPDATE CONTROLS SET BatchNumberYN = 1, ExpDateYN = 1, DiscountPercentYN = 1, DiscountValueYN = 1, "
             "SalesDiscountYN = 1");
+        // Item-wise tax keeps the tax boxes in the strip.
+        CONTROLS.TaxType = true;
     }
     void TearDown() override {
         delete form;
@@ -124,7 +126,7 @@ TEST_F(frmSalesTest, FormLoadSetsTheBillValuesTheLineEntryReads) {
     gWorkingDate = QDate(2026, 3, 14);
     CONTROLS.AutoRateYN = true;
     CONTROLS.SalesManYN = true;
-    exec("UPDATE CONTROLS SET AutoQuantityYN = 1, BatchNumberYN = 0");
+    exec("UPDATE CONTROLS SET AutoRateYN = 1, SalesManYN = 1, AutoQuantityYN = 1, BatchNumberYN = 0");
     open();
     SalesDocument& doc = form->document();
     EXPECT_EQ(form->Caption(), "Kavrol- Retail Price");

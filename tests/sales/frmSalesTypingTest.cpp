@@ -575,7 +575,7 @@ TEST_F(frmSalesTypingTest, WithRatesEnteredAutomaticallyEnterInTheQuantityAddsTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CONTROLS.AutoRateYN = c.autoRate;
-        exec("UPDATE CONTROLS SET AutoQuantityYN = ?", {int(c.autoQuantity)});
+        exec("UPDATE CONTROLS SET AutoRateYN = ?, AutoQuantityYN = ?", {int(c.autoRate), int(c.autoQuantity)});
         openForm();
         clickOn("txtItemRefNo");
         type("S01");
@@ -718,16 +718,16 @@ TEST_F(frmSalesTypingTest, TheStripsCaptionsAndFieldsLineUp) {
     exec(
         "UPDATE CONTROLS SET BatchNumberYN = 1, ExpDateYN = 1, DiscountPercentYN = 1, DiscountValueYN = 1, "
         "TaxType = 1");
+    CONTROLS.TaxType = true;
     openForm();
     const std::vector<std::vector<std::pair<QString, QString>>> lines = {
         {{"lblItemCode", "txtItemRefNo"},
          {"lblItemName", "txtItemName"},
          {"lblUOMLabel", "lblUOM"},
-         {"lblBatchNo", "txtBatchNo"},
-         {"lblExpiryDateLabel", "dtpExpiryDate"},
-         {"lblCurrentStock", "lblCurrentStk"},
          {"", "txtMRPPrice"},
-         {"", "txtDealerPrice"}},
+         {"", "txtDealerPrice"},
+         {"", "btnItemAdd"}},
+        {{"lblBatchNo", "txtBatchNo"}, {"lblExpiryDateLabel", "dtpExpiryDate"}, {"lblCurrentStock", "lblCurrentStk"}},
         {{"lblItemQuantity", "txtItemQuantity"},
          {"lblItemRate", "txtItemRate"},
          {"lblDiscountPercent", "txtDiscountPercent"},
@@ -735,7 +735,6 @@ TEST_F(frmSalesTypingTest, TheStripsCaptionsAndFieldsLineUp) {
          {"lblTaxPercentage", "txtTaxPrecentage"},
          {"lblTaxValue", "txtTaxValue"},
          {"lblItemValue", "txtItemValue"},
-         {"", "btnItemAdd"},
          {"", "btnItemRemove"}},
     };
     auto box = [this](const QString& name) {
