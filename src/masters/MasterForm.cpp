@@ -250,8 +250,18 @@ QCheckBox* MasterForm::addCheck(const QString& column, int listColumn, const QSt
     return check;
 }
 
+bool MasterForm::beyondPercentLimit(const QLineEdit* box) const {
+    const double value = Val(box->text());
+    return def_.percentLimit.hundredAllowed ? value > 100 : value >= 100;
+}
+
+QString MasterForm::storedId(bool trimmed) const {
+    const QString id = stored(txtId->text(), trimmed);
+    return def_.has(MasterOption::IdUpperOnLeaving) ? id.toUpper() : id;
+}
+
 const MasterField* MasterForm::percentField() const {
-    if (def_.percentLimit.text.isEmpty()) return nullptr;
+    if (def_.percentLimit.msg.text.isEmpty()) return nullptr;
     for (const MasterField& f : fields_)
         if (f.kind == MasterField::Kind::Number) return &f;
     return nullptr;
@@ -517,7 +527,13 @@ void MasterForm::txtId_Search() {
     handle(procedure(def_.controls.id, "KeyDown").constData(), [&] {
         const int chosen = ShowSearch(masterQuery(def_.names.table), {}, gSearchActive);
         if (chosen == 0) {
-            if (def_.has(MasterOption::CancelledPickForgetsCode)) code() = 0;
+            if (def_.has(MasterOption::CancelledPickForgetsCode) || def_.has(MasterOption::CancelledPickStartsAdding))
+                code() = 0;
+            if (def_.has(MasterOption::CancelledPickStartsAdding)) {
+                FormMode = QStringLiteral("A");
+                btnSave->setText(QStringLiteral("&Save"));
+                btnDelete->setEnabled(false);
+            }
             return;
         }
         picking_ = true;
@@ -539,8 +555,9 @@ void MasterForm::txtId_Search() {
 void MasterForm::txtId_LostFocus() {
     handle(procedure(def_.controls.id, "LostFocus").constData(), [&] {
         if (picking_ || gSearchActive) return;
+        if (txtId->text().trimmed().isEmpty()) return;
+        if (def_.has(MasterOption::IdUpperOnLeaving)) txtId->setText(txtId->text().toUpper());
         const QString id = txtId->text().trimmed();
-        if (id.isEmpty()) return;
         if (GetData(def_.names.table, def_.names.ref, 0, id)) showFound();
     });
 }
@@ -614,6 +631,12 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
         case C::Admin:
             ok = gUserType == 1;
             break;
+        case C::AdminOrRights:
+            ok = gUserType == 1 || Check_UserRights(def_.names.form, rightsAction);
+            break;
+        case C::Listed:
+            ok = lvwList->Count() > 0;
+            break;
         case C::CallerLock:
             ok = btnNew->isEnabled();
             if (!ok) btnDelete->setEnabled(false);
@@ -646,14 +669,14 @@ bool MasterForm::passes(const MasterStep& step, short rightsAction) {
                 break;
             }
             break;
-        case C::Below100:
+        case C::PercentLimit:
             for (const MasterField& f : fields_)
                 if (f.kind == MasterField::Kind::Number && !fieldBox) fieldBox = f.box;
-            ok = !fieldBox || Val(fieldBox->text()) < 100;
+            ok = !fieldBox || !beyondPercentLimit(fieldBox);
             break;
     }
     if (!ok) {
-        showMsg(step.msg);
+        if (!step.msg.text.isEmpty()) showMsg(step.msg);
         if (fieldBox) fieldBox->setFocus();
         focusTo(step.focus);
     }
@@ -678,7 +701,7 @@ void MasterForm::btnSave_Click() {
 MasterRecord MasterForm::screenRecord(bool trimmed, bool updating) const {
     MasterRecord record;
     record.code = currentCode();
-    record.id = stored(txtId->text(), trimmed || def_.trim.id);
+    record.id = storedId(trimmed || def_.trim.id);
     record.name = stored(txtName->text(), trimmed);
     record.own = fieldValues(updating);
     for (const MasterField& f : fields_)
@@ -703,8 +726,8 @@ bool MasterForm::insertRecord() {
     for (const MasterField& f : fields_)
         if (f.exclusive && f.check->isChecked())
             for (int i = 1; i <= lvwList->Count(); ++i) lvwList->setSubItems(i, f.listColumn, QStringLiteral("0"));
-    const int item = addListRow(record.code, stored(txtId->text(), def_.trim.list),
-                                stored(txtName->text(), def_.trim.list), nullptr);
+    const int item =
+        addListRow(record.code, storedId(def_.trim.list), stored(txtName->text(), def_.trim.list), nullptr);
     showMsg(def_.texts.added);
     if (def_.has(MasterOption::SelectsAddedRow)) selectListItem(item);
     return true;
@@ -720,7 +743,7 @@ bool MasterForm::updateRecord() {
         if (f.exclusive && f.check->isChecked())
             for (int i = 1; i <= lvwList->Count(); ++i) lvwList->setSubItems(i, f.listColumn, QStringLiteral("0"));
     if (const int item = listItemOf(code())) {
-        lvwList->setSubItems(item, kIdColumn, stored(txtId->text(), def_.trim.list));
+        lvwList->setSubItems(item, kIdColumn, storedId(def_.trim.list));
         lvwList->setSubItems(item, kNameColumn, stored(txtName->text(), def_.trim.list));
         for (const MasterField& f : fields_) lvwList->setSubItems(item, f.listColumn, fieldCell(f));
         lvwList->Sort();
@@ -812,16 +835,24 @@ bool MasterForm::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (const MasterField* percent = percentField(); percent && box == percent->box) {
         if (event->type() == QEvent::FocusOut && leftForAnotherControl(static_cast<QFocusEvent*>(event)) &&
-            Val(box->text()) >= 100) {
+            beyondPercentLimit(box)) {
             handle(procedure(box->objectName(), "LostFocus").constData(), [&] {
-                showMsg(def_.percentLimit);
-                QTimer::singleShot(0, box, [box] { box->setFocus(); });
+                showMsg(def_.percentLimit.msg);
+                if (def_.percentLimit.selects)
+                    refocusField(box);
+                else
+                    QTimer::singleShot(0, box, [box] { box->setFocus(); });
             });
         }
         return false;
     }
     if (!box || (box != txtId && box != txtName)) return KForm::eventFilter(watched, event);
     if (box == txtName && def_.has(MasterOption::NameAsTyped)) return false;
+    if (box == txtId && def_.has(MasterOption::IdUpperOnLeaving)) {
+        if (event->type() == QEvent::FocusOut && leftForAnotherControl(static_cast<QFocusEvent*>(event)))
+            txtId_LostFocus();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         // The two boxes refuse the double quote and take every letter in upper case.
         const QString typed = static_cast<QKeyEvent*>(event)->text();

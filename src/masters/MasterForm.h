@@ -49,17 +49,19 @@ inline MasterMsg titledMsg(const QString& text, int style, const QString& title)
 // One check of the save or delete road; each master lists its checks in its own order.
 struct MasterStep {
     enum class Check {
-        Rights,      // Check_UserRights: 1 adding, 2 changing, 3 deleting
-        Admin,       // gUserType 1
-        CallerLock,  // changing refused while another screen holds New disabled
-        BuiltIn,     // the records up to MasterDef::builtInMax and the fixed codes are the data file's own
+        Rights,         // Check_UserRights: 1 adding, 2 changing, 3 deleting
+        Admin,          // gUserType 1
+        AdminOrRights,  // gUserType 1, or else Check_UserRights
+        CallerLock,     // changing refused while another screen holds New disabled
+        BuiltIn,        // the records up to MasterDef::builtInMax and the fixed codes are the data file's own
         EmptyId,
         EmptyName,
-        EmptyField,  // the master's first own text field
-        Missing,     // no stored record has the code on screen
-        InUse,       // Check_Exist
-        Below100,    // the master's first number field holds less than 100
-        Chosen,      // one button of the master's first choice field is set
+        EmptyField,    // the master's first own text field
+        Missing,       // no stored record has the code on screen
+        InUse,         // Check_Exist
+        PercentLimit,  // the master's first number field keeps within MasterDef::percentLimit
+        Chosen,        // one button of the master's first choice field is set
+        Listed,        // the list shows a record (a step without a message stops silently)
     };
     enum class When { Always, Adding, Changing };
     enum class Focus { None, Id, Name };
@@ -89,6 +91,11 @@ enum class MasterOption : unsigned {
     CallerTakesBack = 1u << 15,    // AddModal disables New and Delete and hands the record added back
     FixedOrder = 1u << 16,         // a click on a column heading leaves the list as it is
     NameAsTyped = 1u << 17,        // the name box takes letters as typed, the double quote too
+    // The ID box takes letters as typed, the double quote too; leaving it upper-cases it, and the ID is
+    // stored and listed in upper case.
+    IdUpperOnLeaving = 1u << 18,
+    // A cancelled pick-list forgets the code and puts the screen back to adding, the boxes as they are.
+    CancelledPickStartsAdding = 1u << 19,
 };
 Q_DECLARE_FLAGS(MasterOptions, MasterOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MasterOptions)
@@ -130,8 +137,13 @@ struct MasterDef {
     // What an add (and a change) tests before writing: by default that no other record holds the ID.
     using Duplicates = MasterStore::Duplicates;
     Duplicates duplicates = Duplicates::Id;
-    // Leaving the first number field with 100 or more shows this and goes back to it (empty: no limit).
-    MasterMsg percentLimit = MasterMsg();
+    // Leaving the first number field with 100 or more (above 100 with hundredAllowed) shows the message and
+    // goes back to it, its text selected with selects (no message: no limit).
+    struct PercentLimit {
+        MasterMsg msg = MasterMsg();
+        bool hundredAllowed = false;
+        bool selects = false;
+    } percentLimit;
     MasterUsers usedBy;
 
     bool has(MasterOption option) const { return options.testFlag(option); }
@@ -251,6 +263,9 @@ class MasterForm : public KForm {
     // The record as the boxes show it, its ID and name trimmed or not.
     MasterRecord screenRecord(bool trimmed, bool updating) const;
     const MasterField* percentField() const;
+    bool beyondPercentLimit(const QLineEdit* box) const;
+    // The ID as the master stores and lists it.
+    QString storedId(bool trimmed) const;
     void showFound();
     int addListRow(int code, const QString& id, const QString& name, const Recordset* rs);
     QString fieldCell(const MasterField& f) const;

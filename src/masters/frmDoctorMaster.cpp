@@ -37,11 +37,11 @@ MasterDef doctorDef() {
         MasterOption::StatusBar | MasterOption::FixedOrder | MasterOption::ClearsSearchFlag | MasterOption::NoUserCode;
     s.duplicates = MasterDef::Duplicates::NameOnAdding;
     s.trim = {.insert = false, .update = true, .list = false};
-    s.percentLimit = limit;
+    s.percentLimit.msg = limit;
     s.saveSteps = {{C::Rights, captionMsg("Access Denied", vbCritical)},
                    {C::EmptyId, appMsg("Select the DoctorID to Save!!"), W::Always, F::Id},
                    {C::EmptyName, appMsg("Select the DoctorName Save!!"), W::Always, F::Name},
-                   {C::Below100, limit},
+                   {C::PercentLimit, limit},
                    {C::Admin, captionMsg(" Access Denied ", vbCritical), W::Changing}};
     // No administrator is asked and no bill is searched: bills keep the code of a doctor removed.
     s.deleteSteps = {{C::Rights, captionMsg("Access Denied", vbCritical)},

@@ -40,11 +40,11 @@ MasterDef salesManDef() {
     // the record on screen (a screen shown again after it hid for its caller).
     s.duplicates = MasterDef::Duplicates::CodeOnAdding;
     s.trim = {.insert = true, .update = true, .list = true};
-    s.percentLimit = limit;
+    s.percentLimit.msg = limit;
     s.saveSteps = {{C::Rights, captionMsg("Access Denied", vbCritical)},
                    {C::EmptyId, appMsg("Sales Man ID Should not be Empty !!"), W::Always, F::Id},
                    {C::EmptyName, appMsg("Sales Man Name Should not be Empty !!"), W::Always, F::Name},
-                   {C::Below100, limit},
+                   {C::PercentLimit, limit},
                    {C::Admin, notAdmin, W::Changing}};
     s.deleteSteps = {{C::Rights, captionMsg("Access Denied", vbCritical)},
                      {C::EmptyId, appMsg("Nothing To Remove!!", vbOKOnly), W::Always, F::Id},

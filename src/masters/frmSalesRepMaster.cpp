@@ -40,10 +40,10 @@ MasterDef salesRepDef() {
                 MasterOption::CallerTakesBack;
     // Neither the ID nor the name is kept unique; only a second add of the record on screen is refused.
     s.duplicates = MasterDef::Duplicates::CodeOnAdding;
-    s.percentLimit = limit;
+    s.percentLimit.msg = limit;
     s.saveSteps = {{C::Rights, captionMsg(" Access Denied ", vbInformation)},
                    {C::EmptyId, appMsg("Nothing to Save!!"), W::Always, F::Id, false},
-                   {C::Below100, limit},
+                   {C::PercentLimit, limit},
                    {C::Admin, notAdmin, W::Changing}};
     s.deleteSteps = {{C::Rights, captionMsg("Access Denied ", vbInformation)},
                      {C::EmptyId, appMsg("Nothing To Remove!!", vbOKOnly), W::Always, F::Id, false},

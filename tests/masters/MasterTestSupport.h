@@ -112,6 +112,17 @@ class MasterFixture : public KavrolTest {
         exec(QString("CREATE TRIGGER keep_rows BEFORE DELETE ON %1 FOR EACH ROW EXECUTE FUNCTION keep_rows()")
                  .arg(table));
     }
+    // Makes the data file refuse every insert into the table.
+    void refuseInserts(const QString& table) {
+        if (gConnection.isSQLite()) {
+            exec(QString("CREATE TRIGGER keep_out BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                     .arg(table));
+            return;
+        }
+        exec("CREATE FUNCTION keep_out() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''refused''; END' LANGUAGE plpgsql");
+        exec(
+            QString("CREATE TRIGGER keep_out BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION keep_out()").arg(table));
+    }
 };
 
 }  // namespace kavrol::test
