@@ -2,6 +2,7 @@
 
 #include "core/Screens.h"
 #include "sales/frmOfferCard.h"
+#include "sales/frmRewardPoints.h"
 
 namespace kavrol::sales {
 
@@ -9,6 +10,7 @@ namespace kavrol::sales {
 // item opens nothing rather than a bill that cannot be saved.
 void registerScreens() {
     Screens::add<frmOfferCard>("frmOfferCard");
+    Screens::add<frmRewardPoints>("frmRewardPoints");
 }
 
 }  // namespace kavrol::sales
