@@ -102,26 +102,21 @@ class MasterFixture : public KavrolTest {
     const ShownMessage& last() { return messages.shown().back(); }
 
     // Makes the data file refuse every delete of the table's rows.
-    void refuseDeletes(const QString& table) {
-        if (gConnection.isSQLite()) {
-            exec(QString("CREATE TRIGGER keep_rows BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END")
-                     .arg(table));
-            return;
-        }
-        exec("CREATE FUNCTION keep_rows() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''kept''; END' LANGUAGE plpgsql");
-        exec(QString("CREATE TRIGGER keep_rows BEFORE DELETE ON %1 FOR EACH ROW EXECUTE FUNCTION keep_rows()")
-                 .arg(table));
-    }
+    void refuseDeletes(const QString& table) { refuseRows(table, "DELETE", "keep_rows", "kept"); }
     // Makes the data file refuse every insert into the table.
-    void refuseInserts(const QString& table) {
+    void refuseInserts(const QString& table) { refuseRows(table, "INSERT", "keep_out", "refused"); }
+
+  private:
+    void refuseRows(const QString& table, const QString& event, const QString& trigger, const QString& reason) {
         if (gConnection.isSQLite()) {
-            exec(QString("CREATE TRIGGER keep_out BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                     .arg(table));
+            exec(QString("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
+                     .arg(trigger, event, table, reason));
             return;
         }
-        exec("CREATE FUNCTION keep_out() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''refused''; END' LANGUAGE plpgsql");
+        exec(QString("CREATE FUNCTION %1() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''%2''; END' LANGUAGE plpgsql")
+                 .arg(trigger, reason));
         exec(
-            QString("CREATE TRIGGER keep_out BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION keep_out()").arg(table));
+            QString("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()").arg(trigger, event, table));
     }
 };
 
