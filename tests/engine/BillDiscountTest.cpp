@@ -55,13 +55,8 @@ class BillDiscountTest : public TaxEngineTest {
         frm.percentBox(3).Text = "4.00";
     }
     static SalesLine lineOf(int itemCode, double quantity, double rate, double taxPercent, double taxValue) {
-        SalesLine l;
-        l.itemCode = itemCode;
-        l.quantity = quantity;
-        l.rate = rate;
-        l.taxPercent = taxPercent;
-        l.taxValue = taxValue;
-        return l;
+        return {
+            .itemCode = itemCode, .quantity = quantity, .rate = rate, .taxPercent = taxPercent, .taxValue = taxValue};
     }
     static void expectSound(SalesDocument& doc) {
         const QStringList faults = doc.invariantFaults();

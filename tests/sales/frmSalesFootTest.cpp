@@ -342,10 +342,7 @@ TEST_F(frmSalesFootTest, TheNetAdvanceReceivedAndBalanceBoxesWorkTheFootOutWhenL
         CONTROLS.RoundYN = c.roundOff;
         form->btnNew_Click();
         SalesDocument& doc = bill();
-        SalesLine line;
-        line.itemCode = kLoose;
-        line.rate = c.value;
-        SalesBuilder(doc).line(line);
+        SalesBuilder(doc).line({.itemCode = kLoose, .rate = c.value});
         doc.controls().txtPFChargesPercent().Text = "0";
         doc.controls().txtAdvanceReceivedAmount().Text = c.advance;
         if (!c.received.isEmpty()) {
