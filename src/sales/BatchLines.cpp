@@ -199,8 +199,7 @@ void SalesLineEntry::Add_Item_Without_BatchNo(int itemCode, const QString&, bool
             billTotalsHeld_ = true;
             const auto workOut = qScopeGuard([&] {
                 billTotalsHeld_ = false;
-                Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
-                Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+                workOutBill();
             });
             for (const BatchShare& share : shares) {
                 const BatchStockRow& row = share.row;

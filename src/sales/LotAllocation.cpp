@@ -547,8 +547,7 @@ void SalesLineEntry::Add_RateItems_Without_Rate(int itemCode, double rate) {
             billTotalsHeld_ = true;
             const auto workOut = qScopeGuard([&] {
                 billTotalsHeld_ = false;
-                Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
-                Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+                workOutBill();
             });
             for (const Target& target : targets) {
                 if (target.row > 0) {

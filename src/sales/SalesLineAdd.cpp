@@ -9,6 +9,7 @@
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
 #include "core/TaxBasis.h"
+#include "engine/BillDiscount.h"
 #include "engine/FreeItems.h"
 #include "engine/MinimumStock.h"
 #include "engine/OpenBillStock.h"
@@ -290,10 +291,7 @@ void SalesLineEntry::Add_Item(bool clearAfterwards, int groupCode) {
         const double rate = Val(doc_.txtItemRate().Text);
         // A line at rate 0 is itself free and earns nothing.
         if (rate > 0) Add_FreeItems(doc_, gItemCode, r, quantity, rate, 0);
-        if (!billTotalsHeld_) {
-            Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
-            Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
-        }
+        if (!billTotalsHeld_) workOutBill();
         if (clearAfterwards) Clear_ItemDetails();
     });
 }
@@ -326,12 +324,22 @@ void SalesLineEntry::Edit_Item(bool clearAfterwards) {
         } else {
             Edit_FreeItems(itemCode, oldCount, newCount, r, newRate);
         }
-        if (!billTotalsHeld_) {
-            Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
-            Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
-        }
+        if (!billTotalsHeld_) workOutBill();
         if (clearAfterwards) Clear_ItemDetails();
     });
+}
+
+void SalesLineEntry::workOutBill() {
+    // The line taxes stay those of the lines on the bill: a discount percentage lowers every line's tax,
+    // the line just added, changed or removed included. The line in hand keeps its tax box.
+    if (doc_.kind() == SalesDocument::Kind::Bill && Val(doc_.controls().txtSalesDiscountPercent().Text) > 0) {
+        const QString inHand = doc_.txtTaxValue().Text;
+        spreadBillDiscount(doc_);
+        doc_.txtTaxValue().Text = inHand;
+    } else {
+        Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
+    }
+    Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
 }
 
 void SalesLineEntry::Edit_FreeItems(int itemCode, double oldQuantity, double newQuantity, int row, double rate) {
@@ -406,8 +414,7 @@ void SalesLineEntry::btnItemRemove_Click() {
             if (!doc_.isEditing()) Remove_Lvw_Dup(line.LineGroupCode, gItemCode, doc_);
 
             Clear_ItemDetails();
-            Cal_NetAmount(doc_, doc_.VatBill(), doc_.SalesSeries());
-            Add_FreeItems_For_SalesAmount(doc_, kBillAmountKey);
+            workOutBill();
             if (doc_.txtItemRefNo().Enabled) screen_.setFocusTo(QStringLiteral("txtItemRefNo"));
         }
         Renumber_SlNo(doc_);

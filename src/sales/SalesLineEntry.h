@@ -167,6 +167,9 @@ class SalesLineEntry {
     // While set, Add_Item and Edit_Item leave the bill's totals and bill-amount offers to their caller, which
     // writes several lines and works the bill out once after the last.
     bool billTotalsHeld_ = false;
+    // The bill worked out after its lines changed: the foot, with the bill discount spread over the lines
+    // again on the sales bill while its percentage is above 0, then the bill-amount offers.
+    void workOutBill();
 };
 
 }  // namespace kavrol

@@ -59,6 +59,7 @@ frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
     chainTabs(tabs);
 
     entry_ = std::make_unique<SalesLineEntry>(*doc_, *this);
+    wireFoot();
     handle("Form_Load", [this] { Form_Load(); });
 
     strip_->connectTo(

@@ -90,6 +90,16 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     void placeIdSearch(const QString& underControl) override;
     void placeBatchList(BatchPlace place) override;
 
+    // The foot. Leaving any of its boxes works the foot out again (Cal_NetAmount); leaving the bill discount
+    // percentage first spreads the discount over the lines; typing into the received box keeps the amount
+    // typed through later recomputations; leaving it settles its text and the card part of the bill.
+    void footBox_LostFocus();
+    void txtSalesDiscountPercent_LostFocus();
+    void txtReceivedAmount_Change();
+    void txtReceivedAmount_LostFocus();
+    // The card part of the bill; the card payment's work fills it in.
+    void Cal_CreditCardValues();
+
   protected:
     bool Form_KeyDown(QKeyEvent* key) override;
     void showEvent(QShowEvent* event) override;
@@ -146,6 +156,9 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     QWidget* pauseCover_ = nullptr;
     QString pendingFocus_;
     bool pendingSelect_ = false;
+
+    // The foot boxes' key filter, leave and change handlers, locks and tab stops.
+    void wireFoot();
 };
 
 }  // namespace kavrol
