@@ -1,11 +1,10 @@
 #include "sales/SalesScreens.h"
 
 #include "core/Screens.h"
+#include "sales/frmSales.h"
 
 namespace kavrol::sales {
 
-// The sales bill (frmSales) joins the registry once its save road is wired: until then the Sales Entry menu
-// item opens nothing rather than a bill that cannot be saved.
-void registerScreens() {}
+void registerScreens() { Screens::add<frmSales>("frmSales"); }
 
 }  // namespace kavrol::sales
