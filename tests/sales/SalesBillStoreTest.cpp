@@ -446,6 +446,30 @@ TEST_F(SalesBillStoreTest, ASavedBillLoadsAsItWasShownAndSavesAgainTheSame) {
     EXPECT_EQ(gridText(), grid);
 }
 
+TEST_F(SalesBillStoreTest, LinesAreNumberedAsStoredSoThatAFreeLineShownBetweenThemChangesNothing) {
+    SalesBuilder b(*doc);
+    b.line(soldLine(kSoap, 10, 0, 1, 50));
+    b.lot(kSoap, 1, "OP", 40, 10);
+    b.free(kSoap, kShampoo, 50, 1, "OP", 70);  // its free line stands second, as line entry leaves it
+    b.line(soldLine(kLoose, 3, 0, 0, 10));
+    ASSERT_EQ(doc->grdItem().TextMatrix(2, ItemCode).toInt(), kShampoo);
+    Cal_NetAmount(*doc, doc->VatBill(), doc->SalesSeries());
+    ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
+    const QString serials = "SELECT ItemCode, SerialNo FROM SALESITEMS WHERE SalesNo = 'S7' ORDER BY SerialNo";
+    Recordset r = query(serials);
+    std::vector<std::pair<int, int>> stored;
+    for (; !r.eof(); r.MoveNext()) stored.emplace_back(r.Fields(0).toInt(), r.Fields(1).toInt());
+    EXPECT_EQ(stored, (std::vector<std::pair<int, int>>{{kSoap, 1}, {kLoose, 2}, {kShampoo, 10000}}));
+
+    // Loaded, the free line stands last; saved again, the rows are the same.
+    const QStringList saved = storedBill();
+    newBill();
+    ASSERT_EQ(loadSalesBill(*doc, "S7"), SalesLoadResult::Loaded);
+    EXPECT_EQ(doc->grdItem().TextMatrix(3, ItemCode).toInt(), kShampoo);
+    ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Updated);
+    EXPECT_EQ(storedBill(), saved);
+}
+
 TEST_F(SalesBillStoreTest, BillsThatAreNotThereToLoadChangeNothing) {
     exec("INSERT INTO SALES (SalesNo, SalesType, EntryTypeOut) VALUES ('E1', 2, 0), ('H1', 1, 2), ('T1', 1, NULL)");
     exec("INSERT INTO CUSTOMER (CustCode, CustName, CustRefName) VALUES (?, 'Ravi', 'R1')", {kCustomer});
