@@ -24,9 +24,10 @@ class SalesBillCheckTest : public SalesLineTest {
     void SetUp() override {
         SalesLineTest::SetUp();
         gWorkingDate = QDate(2026, 12, 1);
-        exec("INSERT INTO CUSTOMER (CustCode, CustName, CustRefName, CustCreditLimit, CustCreditDays) "
-             "VALUES (?, 'Ravi', 'R1', 100, 15)",
-             {kCustomer});
+        exec(
+            "INSERT INTO CUSTOMER (CustCode, CustName, CustRefName, CustCreditLimit, CustCreditDays) "
+            "VALUES (?, 'Ravi', 'R1', 100, 15)",
+            {kCustomer});
         exec("INSERT INTO ACCMASTER (AcCode, AcName, AcOpBl, NaOpBl) VALUES (?, 'Ravi', 0, 0)", {kCustomer});
     }
 
@@ -69,15 +70,16 @@ TEST_F(SalesBillCheckTest, EachCheckRefusesInItsOrderWithItsMessageIconAndFocus)
     const QString received = "txtReceivedAmount";
     const std::vector<Case> cases = {
         {"a good bill", [](auto&) {}, 0, "", 0, "", false},
-        {"a blank number", [](auto& t) { t.doc->setNumber("   "); }, 1, " Sales No Should Not be Empty ",
-         vbExclamation, "txtSalesNo", false},
+        {"a blank number", [](auto& t) { t.doc->setNumber("   "); }, 1, " Sales No Should Not be Empty ", vbExclamation,
+         "txtSalesNo", false},
         {"a blank customer box", [](auto& t) { t.input.customerReference = "  "; }, 2,
          " Customer ID Should Not be Empty ", vbExclamation, "txtCustRefName", false},
         {"no customer code", [](auto& t) { t.doc->setCustomerCode(0); }, 3, " Choose the Customer ID  ", vbExclamation,
          "txtCustRefName", false},
         {"a net amount of 0", [](auto& t) { t.doc->controls().txtNetAmount().Text = "0.00"; }, 4,
          " Net Amount Should Not be Zero ", vbExclamation, "", false},
-        {"a net amount below 0, and no lines", [](auto& t) {
+        {"a net amount below 0, and no lines",
+         [](auto& t) {
              t.doc->controls().txtNetAmount().Text = "-5.00";
              t.doc->grdItem().setRows(1);
          },
@@ -86,7 +88,8 @@ TEST_F(SalesBillCheckTest, EachCheckRefusesInItsOrderWithItsMessageIconAndFocus)
          " Item Total Amount Should Not be Zero ", vbExclamation, "", false},
         {"no lines", [](auto& t) { t.doc->grdItem().setRows(1); }, 6, " Atleast One Item Should be Select ",
          vbExclamation, "", false},
-        {"a user editing a saved bill", [&](auto& t) {
+        {"a user editing a saved bill",
+         [&](auto& t) {
              userType(2);
              t.doc->setMode(DocumentModel::Mode::Editing);
          },
@@ -95,64 +98,74 @@ TEST_F(SalesBillCheckTest, EachCheckRefusesInItsOrderWithItsMessageIconAndFocus)
          " Balance Amount Should not be a Negative Value ", vbInformation, received, true},
         {"a negative amount received", [](auto& t) { t.foot(100, -1, 0); }, 9,
          " Received Amount Should not be a Negative Value ", vbInformation, received, true},
-        {"the administrator editing with a negative balance and amount received", [](auto& t) {
+        {"the administrator editing with a negative balance and amount received",
+         [](auto& t) {
              t.doc->setMode(DocumentModel::Mode::Editing);
              t.foot(100, -1, -1);
          },
          0, "", 0, "", false},
-        {"the cash customer on credit", [](auto& t) {
+        {"the cash customer on credit",
+         [](auto& t) {
              t.doc->setCustomerCode(kCashCustomerCode);
              t.foot(100, 99.99, 0.01);
          },
          10, "Cash Customer Cannot Have Credit ", vbInformation, received, true},
-        {"the cash customer paying in full, with the credit limit on", [](auto& t) {
+        {"the cash customer paying in full, with the credit limit on",
+         [](auto& t) {
              CONTROLS.CustCreditLimitYN = true;
              t.doc->setCustomerCode(kCashCustomerCode);
          },
          0, "", 0, "", false},
-        {"a balance 0.01 over the credit limit", [](auto& t) {
+        {"a balance 0.01 over the credit limit",
+         [](auto& t) {
              CONTROLS.CustCreditLimitYN = true;
              t.foot(100, 0, 100.01);
          },
          11, "Credit Limit Exceeds! Can't be save", vbInformation, "", false},
-        {"a balance up to the credit limit", [](auto& t) {
+        {"a balance up to the credit limit",
+         [](auto& t) {
              CONTROLS.CustCreditLimitYN = true;
              t.foot(100, 0, 100);
          },
          0, "", 0, "", false},
-        {"a credit limit of 0", [](auto& t) {
+        {"a credit limit of 0",
+         [](auto& t) {
              CONTROLS.CustCreditLimitYN = true;
              t.exec("UPDATE CUSTOMER SET CustCreditLimit = 0");
              t.foot(100, 0, 5000);
          },
          0, "", 0, "", false},
-        {"a bill dated on a closed day", [](auto& t) {
+        {"a bill dated on a closed day",
+         [](auto& t) {
              CONTROLS.DayOverProcessYN = true;
              t.exec("UPDATE CODINGTRANS SET DayOver = ?", {QDate(2026, 12, 1)});
              t.messages.expect("Day Over Process completed");
          },
          12, "", 0, "", false},
-        {"a bill dated on the open day", [](auto& t) {
+        {"a bill dated on the open day",
+         [](auto& t) {
              CONTROLS.DayOverProcessYN = true;
              t.exec("UPDATE CODINGTRANS SET DayOver = ?", {QDate(2026, 11, 30)});
          },
          0, "", 0, "", false},
-        {"goods returned against the bill", [](auto& t) {
-             t.exec("INSERT INTO SALESRETURN (SalesReturnNo, SalesNo) VALUES ('R1', 'S7')");
-         },
-         13, " Sales Return Completed for this Sales ", vbCritical, "", false},
-        {"credit by a user without the right", [&](auto& t) {
+        {"goods returned against the bill",
+         [](auto& t) { t.exec("INSERT INTO SALESRETURN (SalesReturnNo, SalesNo) VALUES ('R1', 'S7')"); }, 13,
+         " Sales Return Completed for this Sales ", vbCritical, "", false},
+        {"credit by a user without the right",
+         [&](auto& t) {
              userType(2);
              t.foot(100, 90, 10);
          },
          14, "Credit Sales not allowed ", vbCritical, "", false},
-        {"credit by a user with the right", [&](auto& t) {
+        {"credit by a user with the right",
+         [&](auto& t) {
              userType(2);
              t.input.creditSalesRight = true;
              t.foot(100, 90, 10);
          },
          0, "", 0, "", false},
-        {"a lot line whose lots fall short", [](auto& t) {
+        {"a lot line whose lots fall short",
+         [](auto& t) {
              CONTROLS.PriceLookUpYN = true;
              SalesBuilder b(*t.doc);
              b.line(soldLine(kSoap, 3, 0, 1, 50));
@@ -160,7 +173,8 @@ TEST_F(SalesBillCheckTest, EachCheckRefusesInItsOrderWithItsMessageIconAndFocus)
          },
          15, "The stock lots of line 2 do not add up to its quantity: take the line back and add it again.",
          vbInformation, "", false},
-        {"a lot line whose lots add up", [](auto& t) {
+        {"a lot line whose lots add up",
+         [](auto& t) {
              CONTROLS.PriceLookUpYN = true;
              SalesBuilder b(*t.doc);
              b.line(soldLine(kSoap, 3, 0, 1, 50));
@@ -199,12 +213,14 @@ TEST_F(SalesBillCheckTest, EachCheckRefusesInItsOrderWithItsMessageIconAndFocus)
 TEST_F(SalesBillCheckTest, ASavedBillCountsItsNewBalanceInPlaceOfItsStoredOne) {
     CONTROLS.CustCreditLimitYN = true;
     // The bill as saved: 100 of which 40 paid, so the customer owes 60 on it.
-    exec("INSERT INTO SALES (SalesNo, SalesDate, Customer, SalesType, NetAmount, AdvanceReceivedAmount, "
-         "ReceivedAmount) VALUES ('S7', ?, ?, 1, 100, 0, 40)",
-         {QDate(2026, 11, 20), kCustomer});
-    exec("INSERT INTO ACCTRANS (VoucherNo, VoucherDate, DrCode, CrCode, Amount, TransFlag, VoucherType, RefNo) "
-         "VALUES ('S7', ?, 20001, ?, 40, 'S', 'AR', 'S7')",
-         {QDate(2026, 11, 20), kCustomer});
+    exec(
+        "INSERT INTO SALES (SalesNo, SalesDate, Customer, SalesType, NetAmount, AdvanceReceivedAmount, "
+        "ReceivedAmount) VALUES ('S7', ?, ?, 1, 100, 0, 40)",
+        {QDate(2026, 11, 20), kCustomer});
+    exec(
+        "INSERT INTO ACCTRANS (VoucherNo, VoucherDate, DrCode, CrCode, Amount, TransFlag, VoucherType, RefNo) "
+        "VALUES ('S7', ?, 20001, ?, 40, 'S', 'AR', 'S7')",
+        {QDate(2026, 11, 20), kCustomer});
     goodBill();
     doc->setMode(DocumentModel::Mode::Editing);
     foot(100, 20, 80);

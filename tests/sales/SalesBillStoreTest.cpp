@@ -10,6 +10,7 @@
 #include "sales/SalesBillLoad.h"
 #include "sales/SalesBillStore.h"
 #include "support/ConcurrentAdd.h"
+#include "support/RefusedStatements.h"
 
 namespace kavrol::test {
 
@@ -79,18 +80,7 @@ class SalesBillStoreTest : public SalesLineTest {
             .toInt();
     }
 
-    void failLineInserts() {
-        if (gConnection.isSQLite()) {
-            exec(
-                "CREATE TRIGGER no_strip BEFORE INSERT ON SALESITEMS WHEN NEW.ItemCode = 5 "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-            return;
-        }
-        exec(
-            "CREATE FUNCTION no_strip() RETURNS trigger AS 'BEGIN IF NEW.ItemCode = 5 THEN RAISE EXCEPTION "
-            "''refused''; END IF; RETURN NEW; END' LANGUAGE plpgsql");
-        exec("CREATE TRIGGER no_strip BEFORE INSERT ON SALESITEMS FOR EACH ROW EXECUTE FUNCTION no_strip()");
-    }
+    void failLineInserts() { refuseInserts("SALESITEMS", "NEW.ItemCode = 5"); }
 
     // Every column of the bill's rows but the time of the save, in a fixed order.
     QStringList storedBill(const QString& salesNo = "S7") {
@@ -120,14 +110,7 @@ class SalesBillStoreTest : public SalesLineTest {
         return out;
     }
 
-    void failLineDeletes() {
-        if (gConnection.isSQLite()) {
-            exec("CREATE TRIGGER keep_lines BEFORE DELETE ON SALESITEMS BEGIN SELECT RAISE(ABORT, 'kept'); END");
-            return;
-        }
-        exec("CREATE FUNCTION keep_lines() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''kept''; END' LANGUAGE plpgsql");
-        exec("CREATE TRIGGER keep_lines BEFORE DELETE ON SALESITEMS FOR EACH ROW EXECUTE FUNCTION keep_lines()");
-    }
+    void failLineDeletes() { refuseDeletes("SALESITEMS"); }
 
     using Result = SalesSaveOutcome::Result;
 };
