@@ -34,39 +34,6 @@ class SalesBillScreenTest : public SalesLineTest {
         exec("INSERT INTO ACCMASTER (AcCode, AcName, AcOpBl, NaOpBl) VALUES (?, 'Ravi Stores', 0, 0)", {kCustomer});
     }
 
-    SalesDocument& bill() { return form->document(); }
-
-    template <class W = QWidget>
-    W* w(const QString& name) {
-        auto* widget = form->findChild<W*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    static QString focused() {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus->objectName() : QString();
-    }
-    void clickOn(const QString& name) {
-        QTest::mouseClick(w(name), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-    static void type(const QString& keys) {
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-        QApplication::processEvents();
-    }
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        QApplication::processEvents();
-    }
-    // Where the focus goes back after a box or a modal list: a window manager gives the bill back its
-    // activation, which the offscreen platform does not.
-    void backToTheBill() {
-        QTest::qWait(1);
-        if (QApplication::activeWindow()) return;
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
     // The customer as the customer box leaves it.
     void chooseCustomer(int code = kCustomer, const QString& ref = "R1", const QString& name = "Ravi Stores") {
         bill().setCustomerCode(code);
@@ -86,12 +53,7 @@ class SalesBillScreenTest : public SalesLineTest {
     }
     // A line typed into the strip: the ID, Enter to the name, Enter to the quantity, the quantity, Add.
     void typeLine(const QString& id, const QString& quantity) {
-        clickOn("txtItemRefNo");
-        type(id);
-        press(Qt::Key_Return);
-        press(Qt::Key_Return);
-        ASSERT_EQ(focused(), "txtItemQuantity");
-        type(quantity);
+        enterItem(id, quantity);
         clickOn("btnItemAdd");
         backToTheBill();
     }
@@ -114,22 +76,6 @@ class SalesBillScreenTest : public SalesLineTest {
 
     int count(const QString& table) { return scalar("SELECT COUNT(*) FROM " + table).toInt(); }
 
-    // Every column of the bill's rows but the time of the save, in a fixed order.
-    QStringList storedBill(const QString& salesNo) {
-        QStringList out;
-        Recordset h = query("SELECT * FROM SALES WHERE SalesNo = ?", {salesNo});
-        for (int i = 0; i < h.FieldCount(); ++i)
-            if (h.FieldName(i).compare("SalesTime", Qt::CaseInsensitive) != 0)
-                out << h.FieldName(i) + "=" + h.Fields(i).text();
-        Recordset r =
-            query("SELECT * FROM SALESITEMS WHERE SalesNo = ? ORDER BY SerialNo, ItemCode, PurchaseNo", {salesNo});
-        for (; !r.eof(); r.MoveNext()) {
-            QStringList row;
-            for (int i = 0; i < r.FieldCount(); ++i) row << r.Fields(i).text();
-            out << row.join("|");
-        }
-        return out;
-    }
     // What the screen holds of the bill: the grid's lines (amounts as numbers, the lot and group columns
     // left to the lot rows), the lot rows, the free rows, the foot and the header boxes.
     QStringList shownBill() {

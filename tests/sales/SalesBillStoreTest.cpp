@@ -82,23 +82,6 @@ class SalesBillStoreTest : public SalesLineTest {
 
     void failLineInserts() { refuseInserts("SALESITEMS", "NEW.ItemCode = 5"); }
 
-    // Every column of the bill's rows but the time of the save, in a fixed order.
-    QStringList storedBill(const QString& salesNo = "S7") {
-        QStringList out;
-        Recordset h = query("SELECT * FROM SALES WHERE SalesNo = ?", {salesNo});
-        for (int i = 0; i < h.FieldCount(); ++i)
-            if (h.FieldName(i).compare("SalesTime", Qt::CaseInsensitive) != 0)
-                out << h.FieldName(i) + "=" + h.Fields(i).text();
-        Recordset r =
-            query("SELECT * FROM SALESITEMS WHERE SalesNo = ? ORDER BY SerialNo, PurchaseNo, ItemCode", {salesNo});
-        for (; !r.eof(); r.MoveNext()) {
-            QStringList row;
-            for (int i = 0; i < r.FieldCount(); ++i) row << r.Fields(i).text();
-            out << row.join("|");
-        }
-        return out;
-    }
-
     QStringList gridText() {
         QStringList out;
         GridModel& g = doc->grdItem();
@@ -383,7 +366,7 @@ TEST_F(SalesBillStoreTest, ASavedBillLoadsAsItWasShownAndSavesAgainTheSame) {
     const SalesHeader header = doc->header();
     const QString net = doc->controls().txtNetAmount().Text;
     ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
-    const QStringList saved = storedBill();
+    const QStringList saved = storedBill("S7");
 
     newBill();
     ASSERT_EQ(loadSalesBill(*doc, " S7 "), SalesLoadResult::Loaded);
@@ -421,7 +404,7 @@ TEST_F(SalesBillStoreTest, ASavedBillLoadsAsItWasShownAndSavesAgainTheSame) {
     EXPECT_EQ(doc->freeRow(doc->lvwFreeItemInfo(), 1), (FreeRow{kSoap, kShampoo, 50, 1, 1, "OP", 70}));
 
     ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Updated);
-    const QStringList again = storedBill();
+    const QStringList again = storedBill("S7");
     ASSERT_EQ(again.size(), saved.size());
     for (int i = 0; i < saved.size(); ++i) EXPECT_EQ(again[i], saved[i]);
     newBill();
@@ -445,12 +428,12 @@ TEST_F(SalesBillStoreTest, LinesAreNumberedAsStoredSoThatAFreeLineShownBetweenTh
     EXPECT_EQ(stored, (std::vector<std::pair<int, int>>{{kSoap, 1}, {kLoose, 2}, {kShampoo, 10000}}));
 
     // Loaded, the free line stands last; saved again, the rows are the same.
-    const QStringList saved = storedBill();
+    const QStringList saved = storedBill("S7");
     newBill();
     ASSERT_EQ(loadSalesBill(*doc, "S7"), SalesLoadResult::Loaded);
     EXPECT_EQ(doc->grdItem().TextMatrix(3, ItemCode).toInt(), kShampoo);
     ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Updated);
-    EXPECT_EQ(storedBill(), saved);
+    EXPECT_EQ(storedBill("S7"), saved);
 }
 
 TEST_F(SalesBillStoreTest, BillsThatAreNotThereToLoadChangeNothing) {
@@ -502,7 +485,7 @@ TEST_F(SalesBillStoreTest, DeletingCopiesTheBillAndRemovesItsRowsAndJournal) {
     ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
     exec("INSERT INTO SALESITEMSGODOWN (SalesNo, ItemCode) VALUES ('S7', 1)");
     exec("INSERT INTO ACCTRANS (VoucherNo, TransFlag, VoucherType, RefNo, Amount) VALUES ('S7', 'RV', 'AR', '0', 5)");
-    const QStringList saved = storedBill();
+    const QStringList saved = storedBill("S7");
     gUserCode = 9;
     gWorkingDate = QDate(2026, 12, 5);
 

@@ -128,7 +128,13 @@ TEST_F(frmSalesSaveTest, ATypedBillIsSavedReloadedEditedAndDeleted) {
     EXPECT_EQ(count("ACCTRANS"), 0);
     EXPECT_EQ(count("DELETEDSALES"), 1);
     EXPECT_EQ(count("DELETEDSALESITEMS"), 6);
-    EXPECT_DOUBLE_EQ(scalar("SELECT NetAmount FROM DELETEDSALES").toDouble(), 1196);
+    // The copy holds the bill's values in every column it has.
+    Recordset copy = query("SELECT * FROM DELETEDSALES");
+    for (int i = 0; i < copy.FieldCount(); ++i)
+        if (!copy.FieldName(i).startsWith("Deleted", Qt::CaseInsensitive))
+            EXPECT_TRUE(edited.contains(copy.FieldName(i) + "=" + copy.Fields(i).text(), Qt::CaseInsensitive))
+                << copy.FieldName(i).toStdString();
+    EXPECT_DOUBLE_EQ(copy["NetAmount"].toDouble(), 1196);
     EXPECT_FALSE(bill().isEditing());
     EXPECT_EQ(bill().grdItem().Rows(), 1);
     EXPECT_FALSE(w<QPushButton>("btnRemove")->isEnabled());
