@@ -196,6 +196,8 @@ void frmSales::headerFromDocument() {
     headerBox(QStringLiteral("fraDoctor")).Visible = false;
 }
 
+// What New empties of the stored header: the despatch lines, the card payment, the offer card, the reward
+// points and the doctor.
 void frmSales::clearStoredHeader() {
     SalesHeader& h = doc_->header();
     h = SalesHeader();
@@ -207,6 +209,10 @@ void frmSales::clearStoredHeader() {
          {&c.txtOfferSalesAmount(), &c.txtOfferDisPercentage(), &c.txtOfferDiscountAmount(), &c.txtEarnedPoints()})
         box->Text = QStringLiteral("0");
     for (int line = 1; line <= 4; ++line) headerBox(QStringLiteral("txtDespatchAddress0%1").arg(line)).Text.clear();
+    // The last bill's doctor is not the next one's.
+    headerBox(QStringLiteral("txtDoctorID")).Text.clear();
+    headerBox(QStringLiteral("txtDoctorName")).Text.clear();
+    headerBox(QStringLiteral("fraDoctor")).Visible = false;
 }
 
 }  // namespace kavrol

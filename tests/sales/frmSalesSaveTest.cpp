@@ -386,6 +386,7 @@ TEST_F(frmSalesSaveTest, AScheduledDrugWaitsForTheDoctorsName) {
     EXPECT_FALSE(form->headerBox("fraDoctor").Visible);
     EXPECT_EQ(scalar("SELECT DoctorName FROM SALES WHERE SalesNo = 'S42'").toString(), "Dr. Iyer");
     EXPECT_EQ(scalar("SELECT DoctorCode FROM SALES WHERE SalesNo = 'S42'").toInt(), 0);
+    EXPECT_EQ(form->headerBox("txtDoctorName").Text, "");  // the next bill names no doctor yet
 
     // A doctor on file comes back with his ID and the bill's name.
     readyBill();
