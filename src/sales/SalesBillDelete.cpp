@@ -81,6 +81,18 @@ const QStringList kDeletedItemColumns = {
 
 bool any(const QString& sql, const Binds& binds) { return !gConnection.OpenRecordset(sql, binds).eof(); }
 
+std::optional<SalesDeleteOutcome> refusalOf(const QString& n) {
+    using Result = SalesDeleteOutcome::Result;
+    if (n.isEmpty()) return SalesDeleteOutcome{Result::NotFound};
+    if (any(QStringLiteral("SELECT SalesNo FROM SALESRETURN WHERE SalesNo = ?"), {n}))
+        return SalesDeleteOutcome{Result::HasReturn};
+    if (any(QStringLiteral("SELECT VoucherNo FROM ACCTRANS WHERE RefNo = ? AND VoucherNo <> ?"), {n, n}))
+        return SalesDeleteOutcome{Result::HasReceipt};
+    if (!any(QStringLiteral("SELECT SalesNo FROM SALES WHERE SalesNo = ?") + gConnection.forUpdate(), {n}))
+        return SalesDeleteOutcome{Result::NotFound};
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString SalesDeleteOutcome::message() const {
@@ -99,17 +111,18 @@ QString SalesDeleteOutcome::message() const {
     return QStringLiteral("The bill could not be deleted; nothing was changed.");
 }
 
+std::optional<SalesDeleteOutcome> deleteRefusal(const QString& salesNo) {
+    return guarded("frmSales", "btnRemove_Click", std::optional<SalesDeleteOutcome>(SalesDeleteOutcome{}),
+                   [&] { return refusalOf(salesNo.trimmed()); });
+}
+
 SalesDeleteOutcome deleteSalesBill(const QString& salesNo) {
     using Result = SalesDeleteOutcome::Result;
     const QString n = salesNo.trimmed();
     if (n.isEmpty()) return {Result::NotFound};
     try {
         DbTransaction transaction(gConnection);
-        if (any(QStringLiteral("SELECT SalesNo FROM SALESRETURN WHERE SalesNo = ?"), {n})) return {Result::HasReturn};
-        if (any(QStringLiteral("SELECT VoucherNo FROM ACCTRANS WHERE RefNo = ? AND VoucherNo <> ?"), {n, n}))
-            return {Result::HasReceipt};
-        if (!any(QStringLiteral("SELECT SalesNo FROM SALES WHERE SalesNo = ?") + gConnection.forUpdate(), {n}))
-            return {Result::NotFound};
+        if (const std::optional<SalesDeleteOutcome> refused = refusalOf(n)) return *refused;
         gConnection.Execute(QStringLiteral("DELETE FROM SALESITEMSGODOWN WHERE SalesNo = ?"), {n});
         const QString header = deletedSalesColumns().join(", ");
         gConnection.Execute(QStringLiteral("INSERT INTO DELETEDSALES (%1, DeletedDate, DeletedUser, DeletedTime) "

@@ -3,6 +3,7 @@
 // its lines, its godown rows and its journal rows removed, as one transaction. The rights and the question
 // are the screen's; the store shows nothing.
 #include <QString>
+#include <optional>
 
 namespace kavrol {
 
@@ -18,6 +19,11 @@ struct SalesDeleteOutcome {
     // What the screen shows (empty for a deletion, which no message confirms).
     QString message() const;
 };
+
+// Why the bill may not be deleted, in the order the refusals are made (goods returned against it, a voucher
+// of its own settling it, no such bill); empty when it may. The screen asks this before its question; the
+// delete asks it again inside its transaction.
+std::optional<SalesDeleteOutcome> deleteRefusal(const QString& salesNo);
 
 SalesDeleteOutcome deleteSalesBill(const QString& salesNo);
 

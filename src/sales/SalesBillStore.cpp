@@ -233,8 +233,12 @@ void writeSalesItems(SalesDocument& doc, const QString& salesNo) {
     GridModel& grid = doc.grdItem();
     const QVariant date = dateOrNull(doc.date());
     const int series = doc.SalesSeries();
+    // Lines are numbered as they are stored: the free lines, which only show the free rows, take no number,
+    // so that a loaded bill (which shows them last) is stored again the same.
+    int serial = 0;
     for (int row = 1; row < grid.Rows(); ++row) {
         if (isFreeLine(doc, row)) continue;
+        ++serial;
         auto cell = [&](int col) { return grid.TextMatrix(row, col); };
         const int item = int(Val(cell(ItemCode)));
         const ItemUnit unit = SalesDocument::unitOf(item);
@@ -269,7 +273,7 @@ void writeSalesItems(SalesDocument& doc, const QString& salesNo) {
                                                   taxPercent,
                                                   Round(gross - discount, 2),
                                                   gUserCode,
-                                                  row,
+                                                  serial,
                                                   rateBeforeTax,
                                                   lot.PurchaseNo.trimmed(),
                                                   lot.PurchasePrice,
@@ -298,7 +302,7 @@ void writeSalesItems(SalesDocument& doc, const QString& salesNo) {
                                           taxPercent,
                                           amount(cell(Value)),
                                           gUserCode,
-                                          row,
+                                          serial,
                                           rateBeforeTax,
                                           lot.purchaseNo,
                                           lot.price,

@@ -73,6 +73,7 @@ frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
         if (index.isValid()) doc_->grdItem().setRow(doc_->grdItem().gridRow(index));
         lineEvent("grdItem_DblClick", [this] { entry_->grdItem_DblClick(); });
     });
+    wireSalesNoBox();
     showModel();
 }
 
@@ -295,7 +296,7 @@ void frmSales::setFocusTo(const QString& control) {
     showModel();
     QWidget* w = widgetNamed(control);
     if (!w) noSuchControl(control);
-    if (!strip_->inFocusChange()) {
+    if (!strip_->inFocusChange() && !numberLeaving_) {
         pendingFocus_.clear();
         w->setFocus(Qt::OtherFocusReason);
         return;

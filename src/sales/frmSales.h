@@ -8,6 +8,8 @@
 
 #include "documents/DocumentForm.h"
 #include "engine/SalesDocument.h"
+#include "sales/SalesBillCheck.h"
+#include "sales/SalesBillStore.h"
 #include "sales/SalesLineEntry.h"
 #include "sales/SalesLineStrip.h"
 
@@ -33,6 +35,7 @@ struct SalesScreenSettings {
     bool AfterSaveAutoPrint = false;
     bool SalesEntryDelete = false;
     bool SalesEntryUpdate = false;
+    bool CreditSales = false;
 };
 
 class frmSales : public DocumentForm, public SalesLineScreen {
@@ -75,10 +78,16 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     static const QString& helpText();
     // Ctrl+L has paused the screen: no mouse, controls shown disabled, keys still working.
     bool paused() const { return paused_; }
-    // Where the bill store comes in: the save road (the printing forced or not) and the delete. Until it is
-    // set the buttons say so in the log and change nothing.
-    std::function<void(bool printForced)> saveRoad;
-    std::function<void()> deleteRoad;
+    // Saving, loading and deleting the bill: the data check (its message and focus shown), the number
+    // box's keys and leaving, the loading of a saved bill by its number, and the header boxes copied into
+    // the bill's stored header before a save and shown from it after a load.
+    bool Data_Check();
+    void txtSalesNo_KeyDown(int keyCode, int shift);
+    void cmdSaleSearch_Click();
+    void txtSalesNo_LostFocus();
+    void Restore_Sales(const QString& salesNo);
+    void headerToDocument();
+    void headerFromDocument();
 
     // What the line entry asks of the screen.
     QString caption() const override { return Caption(); }
@@ -159,6 +168,15 @@ class frmSales : public DocumentForm, public SalesLineScreen {
 
     // The foot boxes' key filter, leave and change handlers, locks and tab stops.
     void wireFoot();
+    // The save, load and delete roads.
+    void wireSalesNoBox();
+    void clearStoredHeader();
+    bool scheduledItemWithoutDoctor();
+    void fillLineSalesmen();
+    void afterSave(const SalesSaveOutcome& outcome, bool printForced);
+    SalesCreditFigures creditFigures_;
+    bool numberSearchOpen_ = false;
+    bool numberLeaving_ = false;
 };
 
 }  // namespace kavrol

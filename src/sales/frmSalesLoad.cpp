@@ -143,11 +143,13 @@ void frmSales::Set_SoftControls() {
         s.AfterSaveAutoPrint = isOne(rs, "AfterSaveAutoPrintYN");
     }
     const Recordset rights = gConnection.OpenRecordset(
-        QStringLiteral("SELECT SalesEntryDelete, SalesEntryUpdate FROM SALESENTRYRIGHTS WHERE UserCode = ?"),
+        QStringLiteral(
+            "SELECT SalesEntryDelete, SalesEntryUpdate, CreditSales FROM SALESENTRYRIGHTS WHERE UserCode = ?"),
         {gUserCode});
     if (!rights.eof()) {
         s.SalesEntryDelete = isOne(rights, "SalesEntryDelete");
         s.SalesEntryUpdate = isOne(rights, "SalesEntryUpdate");
+        s.CreditSales = isOne(rights, "CreditSales");
     }
     settings_ = s;
 

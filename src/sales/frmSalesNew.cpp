@@ -1,22 +1,13 @@
 // A new bill, the close button, the sales type and the settling of the line in hand; and the buttons whose
-// work the bill store and the printing bring.
+// work the printing brings.
 #include <QComboBox>
 
-#include "core/Err.h"
 #include "core/Public_Dec.h"
 #include "core/numbering/DocNumbers.h"
 #include "engine/TaxLookups.h"
 #include "sales/frmSales.h"
 
 namespace kavrol {
-
-namespace {
-
-[[noreturn]] void notInYet(const char* what) {
-    Err.Raise(5, QStringLiteral("frmSales"), QString::fromLatin1(what) + QStringLiteral(" is not available yet"));
-}
-
-}  // namespace
 
 void frmSales::btnNew_Click() {
     SalesDocument& doc = *doc_;
@@ -73,6 +64,7 @@ void frmSales::btnNew_Click() {
     entry_->Clear_ItemDetails();
     doc.line().RatePicked = false;
 
+    clearStoredHeader();
     doc.txtSalesManID().Text.clear();
     doc.txtSalesManName().Text.clear();
     gSalesManCode = 0;
@@ -104,19 +96,6 @@ void frmSales::Lost_Focus() {
     entry_->txtItemQuantity_LostFocus();
     entry_->txtItemRate_GotFocus();
     entry_->txtItemRate_LostFocus();
-}
-
-void frmSales::btnSave_Click() { saveBill(false); }
-
-void frmSales::saveBill(bool printForced) {
-    Lost_Focus();
-    if (!saveRoad) notInYet("The bill store");
-    saveRoad(printForced);
-}
-
-void frmSales::btnRemove_Click() {
-    if (!deleteRoad) notInYet("The bill store");
-    deleteRoad();
 }
 
 // The printing of a bill comes with the print screens; until then the buttons settle the line in hand.

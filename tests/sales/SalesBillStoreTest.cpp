@@ -10,6 +10,7 @@
 #include "sales/SalesBillLoad.h"
 #include "sales/SalesBillStore.h"
 #include "support/ConcurrentAdd.h"
+#include "support/RefusedStatements.h"
 
 namespace kavrol::test {
 
@@ -79,35 +80,7 @@ class SalesBillStoreTest : public SalesLineTest {
             .toInt();
     }
 
-    void failLineInserts() {
-        if (gConnection.isSQLite()) {
-            exec(
-                "CREATE TRIGGER no_strip BEFORE INSERT ON SALESITEMS WHEN NEW.ItemCode = 5 "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-            return;
-        }
-        exec(
-            "CREATE FUNCTION no_strip() RETURNS trigger AS 'BEGIN IF NEW.ItemCode = 5 THEN RAISE EXCEPTION "
-            "''refused''; END IF; RETURN NEW; END' LANGUAGE plpgsql");
-        exec("CREATE TRIGGER no_strip BEFORE INSERT ON SALESITEMS FOR EACH ROW EXECUTE FUNCTION no_strip()");
-    }
-
-    // Every column of the bill's rows but the time of the save, in a fixed order.
-    QStringList storedBill(const QString& salesNo = "S7") {
-        QStringList out;
-        Recordset h = query("SELECT * FROM SALES WHERE SalesNo = ?", {salesNo});
-        for (int i = 0; i < h.FieldCount(); ++i)
-            if (h.FieldName(i).compare("SalesTime", Qt::CaseInsensitive) != 0)
-                out << h.FieldName(i) + "=" + h.Fields(i).text();
-        Recordset r =
-            query("SELECT * FROM SALESITEMS WHERE SalesNo = ? ORDER BY SerialNo, PurchaseNo, ItemCode", {salesNo});
-        for (; !r.eof(); r.MoveNext()) {
-            QStringList row;
-            for (int i = 0; i < r.FieldCount(); ++i) row << r.Fields(i).text();
-            out << row.join("|");
-        }
-        return out;
-    }
+    void failLineInserts() { refuseInserts("SALESITEMS", "NEW.ItemCode = 5"); }
 
     QStringList gridText() {
         QStringList out;
@@ -120,14 +93,7 @@ class SalesBillStoreTest : public SalesLineTest {
         return out;
     }
 
-    void failLineDeletes() {
-        if (gConnection.isSQLite()) {
-            exec("CREATE TRIGGER keep_lines BEFORE DELETE ON SALESITEMS BEGIN SELECT RAISE(ABORT, 'kept'); END");
-            return;
-        }
-        exec("CREATE FUNCTION keep_lines() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''kept''; END' LANGUAGE plpgsql");
-        exec("CREATE TRIGGER keep_lines BEFORE DELETE ON SALESITEMS FOR EACH ROW EXECUTE FUNCTION keep_lines()");
-    }
+    void failLineDeletes() { refuseDeletes("SALESITEMS"); }
 
     using Result = SalesSaveOutcome::Result;
 };
@@ -400,7 +366,7 @@ TEST_F(SalesBillStoreTest, ASavedBillLoadsAsItWasShownAndSavesAgainTheSame) {
     const SalesHeader header = doc->header();
     const QString net = doc->controls().txtNetAmount().Text;
     ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
-    const QStringList saved = storedBill();
+    const QStringList saved = storedBill("S7");
 
     newBill();
     ASSERT_EQ(loadSalesBill(*doc, " S7 "), SalesLoadResult::Loaded);
@@ -438,12 +404,36 @@ TEST_F(SalesBillStoreTest, ASavedBillLoadsAsItWasShownAndSavesAgainTheSame) {
     EXPECT_EQ(doc->freeRow(doc->lvwFreeItemInfo(), 1), (FreeRow{kSoap, kShampoo, 50, 1, 1, "OP", 70}));
 
     ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Updated);
-    const QStringList again = storedBill();
+    const QStringList again = storedBill("S7");
     ASSERT_EQ(again.size(), saved.size());
     for (int i = 0; i < saved.size(); ++i) EXPECT_EQ(again[i], saved[i]);
     newBill();
     ASSERT_EQ(loadSalesBill(*doc, "S7"), SalesLoadResult::Loaded);
     EXPECT_EQ(gridText(), grid);
+}
+
+TEST_F(SalesBillStoreTest, LinesAreNumberedAsStoredSoThatAFreeLineShownBetweenThemChangesNothing) {
+    SalesBuilder b(*doc);
+    b.line(soldLine(kSoap, 10, 0, 1, 50));
+    b.lot(kSoap, 1, "OP", 40, 10);
+    b.free(kSoap, kShampoo, 50, 1, "OP", 70);  // its free line stands second, as line entry leaves it
+    b.line(soldLine(kLoose, 3, 0, 0, 10));
+    ASSERT_EQ(doc->grdItem().TextMatrix(2, ItemCode).toInt(), kShampoo);
+    Cal_NetAmount(*doc, doc->VatBill(), doc->SalesSeries());
+    ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
+    const QString serials = "SELECT ItemCode, SerialNo FROM SALESITEMS WHERE SalesNo = 'S7' ORDER BY SerialNo";
+    Recordset r = query(serials);
+    std::vector<std::pair<int, int>> stored;
+    for (; !r.eof(); r.MoveNext()) stored.emplace_back(r.Fields(0).toInt(), r.Fields(1).toInt());
+    EXPECT_EQ(stored, (std::vector<std::pair<int, int>>{{kSoap, 1}, {kLoose, 2}, {kShampoo, 10000}}));
+
+    // Loaded, the free line stands last; saved again, the rows are the same.
+    const QStringList saved = storedBill("S7");
+    newBill();
+    ASSERT_EQ(loadSalesBill(*doc, "S7"), SalesLoadResult::Loaded);
+    EXPECT_EQ(doc->grdItem().TextMatrix(3, ItemCode).toInt(), kShampoo);
+    ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Updated);
+    EXPECT_EQ(storedBill("S7"), saved);
 }
 
 TEST_F(SalesBillStoreTest, BillsThatAreNotThereToLoadChangeNothing) {
@@ -495,7 +485,7 @@ TEST_F(SalesBillStoreTest, DeletingCopiesTheBillAndRemovesItsRowsAndJournal) {
     ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
     exec("INSERT INTO SALESITEMSGODOWN (SalesNo, ItemCode) VALUES ('S7', 1)");
     exec("INSERT INTO ACCTRANS (VoucherNo, TransFlag, VoucherType, RefNo, Amount) VALUES ('S7', 'RV', 'AR', '0', 5)");
-    const QStringList saved = storedBill();
+    const QStringList saved = storedBill("S7");
     gUserCode = 9;
     gWorkingDate = QDate(2026, 12, 5);
 

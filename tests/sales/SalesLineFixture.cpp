@@ -1,5 +1,6 @@
 #include "SalesLineFixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include "core/FormFactory.h"
@@ -146,6 +147,58 @@ frmSales& SalesLineTest::openForm() {
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     return *form;
+}
+
+QString SalesLineTest::focused() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+void SalesLineTest::clickOn(const QString& name) {
+    QTest::mouseClick(w(name), Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+void SalesLineTest::type(const QString& keys) {
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+    QApplication::processEvents();
+}
+
+void SalesLineTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QApplication::processEvents();
+}
+
+void SalesLineTest::backToTheBill() {
+    QTest::qWait(1);
+    if (QApplication::activeWindow()) return;
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void SalesLineTest::enterItem(const QString& id, const QString& quantity) {
+    clickOn("txtItemRefNo");
+    type(id);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), "txtItemQuantity");
+    type(quantity);
+}
+
+QStringList SalesLineTest::storedBill(const QString& salesNo) {
+    QStringList out;
+    Recordset h = query("SELECT * FROM SALES WHERE SalesNo = ?", {salesNo});
+    for (int i = 0; i < h.FieldCount(); ++i)
+        if (h.FieldName(i).compare("SalesTime", Qt::CaseInsensitive) != 0)
+            out << h.FieldName(i) + "=" + h.Fields(i).text();
+    Recordset r =
+        query("SELECT * FROM SALESITEMS WHERE SalesNo = ? ORDER BY SerialNo, PurchaseNo, ItemCode", {salesNo});
+    for (; !r.eof(); r.MoveNext()) {
+        QStringList row;
+        for (int i = 0; i < r.FieldCount(); ++i) row << r.Fields(i).text();
+        out << row.join("|");
+    }
+    return out;
 }
 
 }  // namespace kavrol::test

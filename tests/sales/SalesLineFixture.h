@@ -56,6 +56,28 @@ class SalesLineTest : public KavrolTest {
     // dated as the fixture's. It keeps its own document and line entry (doc, screen and entry stay apart).
     frmSales& openForm();
     std::unique_ptr<frmSales> form;
+    SalesDocument& bill() { return form->document(); }
+
+    // The operator's hands on the real bill: the mouse into a box or on a button, keys into whatever has the
+    // focus. Each step ends with what it posted done, as it is before the operator's next key.
+    template <class W = QWidget>
+    W* w(const QString& name) {
+        auto* widget = form->findChild<W*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    static QString focused();
+    void clickOn(const QString& name);
+    static void type(const QString& keys);
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The offscreen platform activates no window when a box or a modal form closes; a window manager gives the
+    // bill back its activation, and with it the focus to the box the bill keeps it in.
+    void backToTheBill();
+    // The item box from the empty strip: the ID typed, Enter to the name box, Enter to the quantity.
+    void enterItem(const QString& id, const QString& quantity);
+
+    // Every column of a saved bill's header and line rows but the time of the save, in a fixed order.
+    QStringList storedBill(const QString& salesNo);
 
     std::unique_ptr<SalesDocument> doc;
     std::unique_ptr<FakeLineScreen> screen;

@@ -228,20 +228,22 @@ TEST_F(frmSalesKeysTest, CtrlRWritesTheSaleRateOnlyWithTheItemMastersUpdateRight
 
 TEST_F(frmSalesKeysTest, TheSaveKeysRunTheSaveRoad) {
     openForm();
-    QList<std::pair<bool, bool>> runs;  // printing forced, save question armed while saving
-    bool refuse = false;
-    form->saveRoad = [&](bool printForced) {
-        runs << std::pair{printForced, form->askBeforeSave()};
-        if (refuse) throw std::runtime_error("refused");
-    };
+    const QString question = " Are you wish to Save this Informations ?...";
+    // F10 (with or without Ctrl) saves without asking: this empty bill goes straight to the data check.
+    messages.expect(" Customer ID Should Not be Empty ");
     press(Qt::Key_F10, Qt::NoModifier, "txtDeliveryMode");
-    refuse = true;
+    EXPECT_EQ(focused(), "txtCustRefName");
+    messages.expect(" Customer ID Should Not be Empty ");
     press(Qt::Key_F10, Qt::ControlModifier);
-    refuse = false;
-    press(Qt::Key_F12);
+    // F12 and the button ask first; the question is armed again after F10, also after a refused save.
+    messages.expect(question, vbNo);
+    press(Qt::Key_F12, Qt::NoModifier, "txtDeliveryMode");
+    messages.expect(question, vbNo);
     QTest::mouseClick(w<QPushButton>("btnSave"), Qt::LeftButton);
-    EXPECT_EQ(runs, (QList<std::pair<bool, bool>>{{false, false}, {false, false}, {true, true}, {false, true}}));
-    // The question is armed again after F10, also after a refused save.
+    EXPECT_EQ(messages.pending(), 0u);
+    EXPECT_EQ(messages.shown().size(), 4u);
+    EXPECT_EQ(messages.shown()[2].title, form->Caption());
+    EXPECT_EQ(messages.shown()[2].icon(), MsgIcon::Question);
     EXPECT_TRUE(form->askBeforeSave());
 }
 
@@ -333,7 +335,6 @@ TEST_F(frmSalesKeysTest, EnterMovesOnAndSelectsExceptFromTheOrderAndChallanRefer
 
 TEST_F(frmSalesKeysTest, CtrlLPausesTheMouseButNotTheKeys) {
     openForm();
-    form->saveRoad = [](bool) {};
     form->document().grdItem().setRows(2);
     press(Qt::Key_L, Qt::ControlModifier, "txtDeliveryMode");
     EXPECT_TRUE(form->paused());

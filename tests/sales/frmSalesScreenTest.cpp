@@ -417,19 +417,14 @@ TEST_F(frmSalesScreenTest, ASalesTypeProposesItsNumberInTheScreensSeriesOnANewBi
     EXPECT_EQ(doc.number(), "ER5");
 }
 
-TEST_F(frmSalesScreenTest, TheButtonsWithoutTheirWorkYetChangeNothingAndSaySo) {
+TEST_F(frmSalesScreenTest, TheSaveButtonAsksBeforeItSavesAndCloseUnloads) {
     openForm();
     form->document().grdItem().setRows(2);
+    messages.expect(" Are you wish to Save this Informations ?...", vbNo);
     QTest::mouseClick(w<QPushButton>("btnSave"), Qt::LeftButton);
+    EXPECT_EQ(messages.pending(), 0u);
     EXPECT_EQ(form->document().grdItem().Rows(), 2);
-    EXPECT_EQ(
-        scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = 'frmSales' AND ModuleName = 'btnSave_Click'").toInt(),
-        1);
-
-    bool forced = true;
-    form->saveRoad = [&](bool printForced) { forced = printForced; };
-    QTest::mouseClick(w<QPushButton>("btnSave"), Qt::LeftButton);
-    EXPECT_FALSE(forced);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(), 0);
 
     QTest::mouseClick(w<QPushButton>("btnExit"), Qt::LeftButton);
     EXPECT_TRUE(form->isUnloaded());

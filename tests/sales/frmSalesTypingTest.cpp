@@ -29,43 +29,9 @@ class frmSalesTypingTest : public SalesLineTest {
         CONTROLS.StockCheckingYN = true;
     }
 
-    SalesDocument& bill() { return form->document(); }
-
-    template <class W = QWidget>
-    W* w(const QString& name) {
-        auto* widget = form->findChild<W*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    static QString focused() {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus->objectName() : QString();
-    }
     QString text(const QString& name) { return w<QLineEdit>(name)->text(); }
     QString caption(const QString& name) { return w<QLabel>(name)->text(); }
 
-    // The operator's hands: the mouse into a box or on a button, keys into whatever has the focus.
-    // Each step ends with what it posted done, as it is before the operator's next key.
-    void clickOn(const QString& name) {
-        QTest::mouseClick(w(name), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-    static void type(const QString& keys) {
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-        QApplication::processEvents();
-    }
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        QApplication::processEvents();
-    }
-    // The offscreen platform activates no window when a box or a modal form closes; a window manager gives the bill
-    // back its activation, and with it the focus to the box the bill keeps it in.
-    void backToTheBill() {
-        QTest::qWait(1);
-        if (QApplication::activeWindow()) return;
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
     // A double click on a line of the grid, as the operator takes it back.
     void doubleClickLine(int row) {
         GridView& grid = form->grdItem();
@@ -73,15 +39,6 @@ class frmSalesTypingTest : public SalesLineTest {
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
         QApplication::processEvents();
-    }
-    // The item box from the empty strip: the ID typed, Enter to the name box, Enter to the quantity.
-    void enterItem(const QString& id, const QString& quantity) {
-        clickOn("txtItemRefNo");
-        type(id);
-        press(Qt::Key_Return);
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), "txtItemQuantity");
-        type(quantity);
     }
 
     // What the grid shows of a line: ID, name, quantity, rate, value.
