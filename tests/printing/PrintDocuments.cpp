@@ -127,8 +127,7 @@ void PrintDocumentsTest::addShop() {
     insert("ACCMASTER",
            {{"AcCode", 20201}, {"AcName", "STATE BANK"}, {"AcRefName", "SBI"}, {"AcMlCo", 0}, {"NaOpBl", 0}});
     insert("SALESMAN", {{"SalesManCode", 301}, {"SalesManName", "Ravi Kumar"}, {"SalesManRefName", "RAVI"}});
-    insert("SALESTYPEMASTER",
-           {{"SalesTypeCode", 2}, {"SalesTypeName", "Credit"}, {"SalesPrintHeading", "CREDIT BILL"}});
+    exec("UPDATE SALESTYPEMASTER SET SalesPrintHeading = 'CHEQUE BILL' WHERE SalesTypeCode = 2");
 }
 
 void PrintDocumentsTest::addDocuments() {
