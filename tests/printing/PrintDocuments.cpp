@@ -420,8 +420,9 @@ QString PrintDocumentsTest::field(PrintState& run, const QString& name, bool las
 
 QStringList PrintDocumentsTest::logged() {
     QStringList procedures;
-    for (Recordset rs = query("SELECT ModuleName FROM ERRENTRY ORDER BY ErrNo"); !rs.eof(); rs.MoveNext())
+    for (Recordset rs = query("SELECT ModuleName FROM ERRENTRY"); !rs.eof(); rs.MoveNext())
         procedures << rs.Fields(0).text();
+    procedures.sort();
     return procedures;
 }
 
