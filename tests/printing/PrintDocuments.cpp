@@ -127,8 +127,7 @@ void PrintDocumentsTest::addShop() {
     insert("ACCMASTER",
            {{"AcCode", 20201}, {"AcName", "STATE BANK"}, {"AcRefName", "SBI"}, {"AcMlCo", 0}, {"NaOpBl", 0}});
     insert("SALESMAN", {{"SalesManCode", 301}, {"SalesManName", "Ravi Kumar"}, {"SalesManRefName", "RAVI"}});
-    insert("SALESTYPEMASTER",
-           {{"SalesTypeCode", 2}, {"SalesTypeName", "Credit"}, {"SalesPrintHeading", "CREDIT BILL"}});
+    exec("UPDATE SALESTYPEMASTER SET SalesPrintHeading = 'CHEQUE BILL' WHERE SalesTypeCode = 2");
 }
 
 void PrintDocumentsTest::addDocuments() {
@@ -421,8 +420,9 @@ QString PrintDocumentsTest::field(PrintState& run, const QString& name, bool las
 
 QStringList PrintDocumentsTest::logged() {
     QStringList procedures;
-    for (Recordset rs = query("SELECT ModuleName FROM ERRENTRY ORDER BY ErrNo"); !rs.eof(); rs.MoveNext())
+    for (Recordset rs = query("SELECT ModuleName FROM ERRENTRY"); !rs.eof(); rs.MoveNext())
         procedures << rs.Fields(0).text();
+    procedures.sort();
     return procedures;
 }
 

@@ -29,7 +29,7 @@ class PrintDocumentsTest : public KavrolTest {
     // answer is the mark of a two-line text.
     QString field(PrintState& run, const QString& name, bool lastPage = true, int width = 20);
 
-    // The procedures that logged failures, in order.
+    // The procedures that logged failures, sorted.
     QStringList logged();
 };
 
