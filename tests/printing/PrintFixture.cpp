@@ -93,7 +93,7 @@ QStringList PrintTest::previewLines() const {
     return text.split(QStringLiteral("\r\n"));
 }
 
-QString PrintTest::escaped(const QByteArray& bytes) {
+QString escaped(const QByteArray& bytes) {
     QString out;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes.at(i));
@@ -109,7 +109,7 @@ QString PrintTest::escaped(const QByteArray& bytes) {
     return out;
 }
 
-void PrintTest::expectGolden(const QString& name, const QString& text) {
+void expectGolden(const QString& name, const QString& text) {
     // The tests run in the tests folder of the source tree.
     const QString data = qEnvironmentVariable("KAVROL_TEST_DATA", QDir::currentPath() + QStringLiteral("/data"));
     const QString path = data + QStringLiteral("/printing/") + name;

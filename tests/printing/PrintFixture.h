@@ -18,6 +18,12 @@ struct BillLine {
     QString notes{};
 };
 
+// Bytes as readable text: CR LF as a line end, other control bytes as <n>.
+QString escaped(const QByteArray& bytes);
+// Compares the text with the committed golden file tests/data/printing/<name> (KAVROL_UPDATE_GOLDEN=1
+// writes it instead).
+void expectGolden(const QString& name, const QString& text);
+
 class PrintTest : public KavrolTest {
   protected:
     void SetUp() override;
@@ -38,11 +44,6 @@ class PrintTest : public KavrolTest {
     QByteArray portBytes() const;
     QByteArray previewBytes() const;
     QStringList previewLines() const;
-    // Bytes as readable text: CR LF as a line end, other control bytes as <n>.
-    static QString escaped(const QByteArray& bytes);
-    // Compares the text with the committed golden file tests/data/printing/<name> (KAVROL_UPDATE_GOLDEN=1
-    // writes it instead).
-    void expectGolden(const QString& name, const QString& text);
 
     // The files the text viewer was opened on.
     QStringList viewerOpened;

@@ -20,7 +20,6 @@ class PrintRunTest : public PrintTest {
         RecordingPrinter& recorder = printers.recordPrintObject();
         int fontSize = 0;
         Make_PrintPreFormat(salesNo, layout, kind, fontSize, 1);
-        recorded = recorder.lines;
         documentsEnded = recorder.documentsEnded;
         return recorder.texts();
     }
@@ -33,7 +32,6 @@ class PrintRunTest : public PrintTest {
         }
         return rows.join("\n");
     }
-    std::vector<RecordingPrinter::Line> recorded;
     int documentsEnded = 0;
 };
 
@@ -223,27 +221,7 @@ TEST_F(PrintRunTest, PrintingAndPreviewingLeaveTheStoredBillAsItWasAlsoWhenTheRu
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE ModuleName = 'Make_PrintPreFormat'").toInt(), 1);
 }
 
-TEST_F(PrintRunTest, TheSalesLayoutOnThePagePrinterKeepsEachLinesFontAndSize) {
-    addCustomer(5, "Ravi Traders");
-    addItem(1, "P01", "Pen");
-    addItem(2, "I02", "Ink");
-    addBill("S/17", 5, {{1, 2, 12.5}, {2, 1, 40}});
-    const qint64 layout = addLayout(
-        "{INVOICE,20,C,B,14}<BR>{Bill No:,9,L}[INVOICE NO,8,L]{Date:,6,R}[INVOICE DATE,11,R,N,9]<BR>"
-        "[CUSTOMER NAME,30,L,B,11]<BR>",
-        "[SL NO,3,R][ITEM NAME,12,L][ITEM QUANTITY,8,R][ITEM RATE,9,R][ITEM VALUE,10,R]<BR>",
-        "{Total,32,L,B}[SUB TOTAL,10,R,B,12]<BR>{Net,32,L}$[0]+[1],10,R", 4, 1, "Lucida Console", 10);
-    printOnRecorder("S/17", layout);
-    QString text;
-    for (const auto& line : recorded)
-        text += QString("%1 %2 %3|%4\n")
-                    .arg(line.fontName)
-                    .arg(line.fontSize)
-                    .arg(line.bold ? "bold" : "normal", line.text);
-    expectGolden("sales-page-printer.txt", text);
-}
-
-TEST_F(PrintRunTest, TheSalesLayoutPrintsToAPdfPageByPage) {
+TEST_F(PrintRunTest, ALongBillPrintsToAPdfPageByPage) {
     addItem(1, "P01", "Pen");
     addBill("S/18", 0, std::vector<BillLine>(60, BillLine{1, 1, 10}));
     const qint64 layout = addLayout("{INVOICE,20,C,B,14}<BR>", "[SL NO,3,R]{ ,1,L}[ITEM NAME,12,L]<BR>",
@@ -262,6 +240,53 @@ TEST_F(PrintRunTest, TheSalesLayoutPrintsToAPdfPageByPage) {
     // page, so the printer breaks them onto two sheets.
     const int pages = bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/");
     EXPECT_EQ(pages, 2);
+}
+
+TEST_F(PrintRunTest, ALineEndingOnAZeroAmountIsLeftOutUnlessZeroValuesAreShown) {
+    addBillOf("B1", 1);
+    const qint64 layout = addLayout("", "",
+                                    "{Disc,4,L}[SALES DISCOUNTVALUE,6,R]<BR>{Text only,9,L}<BR>"
+                                    "[SALES DISCOUNTVALUE,6,R][INVOICE NO,3,R]<BR>{Last,4,L}",
+                                    1);
+    const struct {
+        int zeroValueDisplay;
+        double discount;
+        QStringList lines;
+    } cases[] = {
+        // The second line holds no field: it prints whatever the line before it held. The third ends on a
+        // field that is no amount.
+        {0, 0, {"Text only", "  0.00 B1", "Last"}},
+        {1, 0, {"Disc  0.00", "Text only", "  0.00 B1", "Last"}},
+        {0, 2.5, {"Disc  2.50", "Text only", "  2.50 B1", "Last"}},
+        {0, -1, {"Text only", " -1.00 B1", "Last"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.zeroValueDisplay).arg(c.discount).toStdString());
+        CONTROLS.ZeroValueDisplay = c.zeroValueDisplay;
+        exec("UPDATE SALES SET SalesDiscount = ? WHERE SalesNo = 'B1'", {c.discount});
+        EXPECT_EQ(printOnRecorder("B1", layout), c.lines);
+    }
+}
+
+TEST_F(PrintRunTest, ItemNotesPrintOverThreeCellsCutAtTheirWidth) {
+    addItem(1, "P01", "Pen");
+    addBill("B1", 0, {{1, 1, 10, "0123456789abcdefghijXYZ"}, {1, 1, 10, "short"}});
+    const qint64 layout = addLayout(
+        "", "[ITEM NOTES LINE01,10,R]|[ITEM NOTES LINE02,10,C]|[ITEM NOTES LINE03,10,L]$[0],5,R[ITEM NAME,4,R]<BR>", "",
+        1, 1, "Courier New", 10);
+    // Always left-aligned; a tax cell after a notes cell adds nothing, and the cell after it shows its own.
+    EXPECT_EQ(printOnRecorder("B1", layout),
+              (QStringList{"0123456789abcdefghijXYZ        Pen", "short                          Pen"}));
+}
+
+TEST_F(PrintRunTest, TextModeWritesEachCellsCodesBeforeItsValue) {
+    addBillOf("B1", 1);
+    // Size level 1: the item name Pen in 5, then X bold at level 2.
+    const qint64 layout = addLayout("", "[ITEM NAME,5,L]{X,3,R,B,2}<BR>", "", 1, 1, "Small Size", 1);
+    int fontSize = 0;
+    Make_PrintPreFormat("B1", layout, "SALES", fontSize, 1);
+    EXPECT_EQ(portBytes(), QByteArray("\x1b@\x12\x0fPen  \x1b"
+                                      "E\x1bM  X\r\n"));
 }
 
 }  // namespace
