@@ -94,4 +94,54 @@ SectionCell readCell(const QString& text, int position) {
     return cell;
 }
 
+bool sectionShowsFreeQuantity(const QString& text) {
+    for (int i = text.indexOf(QLatin1Char('[')); i >= 0; i = text.indexOf(QLatin1Char('['), i + 1))
+        if (Get_Field(i, text).toUpper() == QLatin1String("FREE QUANTITY")) return true;
+    return false;
+}
+
+bool walkSection(const QString& text, SectionVisitor& visitor, bool taxCells) {
+    auto opensCell = [&](QChar c) {
+        return c == QLatin1Char('[') || c == QLatin1Char('{') || (taxCells && c == QLatin1Char('$'));
+    };
+    int i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (opensCell(c)) {
+            int resume = i + 1;
+            if (!visitor.cell(text, i, false, resume)) return false;
+            i = resume;
+        } else if (c == QLatin1Char('<')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('/')) {
+                ++i;
+                continue;
+            }
+            const int close = text.indexOf(QLatin1Char('>'), i + 1);
+            if (close < 0) {
+                ++i;
+                continue;
+            }
+            int cellAt = -1;
+            for (int j = i + 1; j < close && cellAt < 0; ++j)
+                if (text.at(j) == QLatin1Char('[') || text.at(j) == QLatin1Char('{')) cellAt = j;
+            if (cellAt >= 0) {
+                int resume = cellAt + 1;
+                if (!visitor.cell(text, cellAt, true, resume)) return false;
+                i = resume;
+            } else {
+                const QString word = text.mid(i + 1, close - i - 1).toUpper();
+                i = close + 1;
+                if (word == QLatin1String("BR")) {
+                    if (!visitor.lineEnd()) return false;
+                } else if (word != QLatin1String("PH") && word != QLatin1String("PB") && word != QLatin1String("PF")) {
+                    if (!visitor.unknownTag(word)) return false;
+                }
+            }
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
 }  // namespace kavrol

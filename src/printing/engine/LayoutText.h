@@ -38,4 +38,26 @@ struct SectionCell {
 // Reads the cell whose opening character ("[", "{" or "$") stands at position.
 SectionCell readCell(const QString& text, int position);
 
+// Whether a bracketed field of the section text is named "FREE QUANTITY" (upper-cased).
+bool sectionShowsFreeQuantity(const QString& text);
+
+// What a walk over a section text meets. Each call returns false to end the section there.
+class SectionVisitor {
+  public:
+    virtual ~SectionVisitor() = default;
+    // A cell whose opening character stands at position; inTag when it came before the ">" of a "<".
+    // resume is where the walk goes on (the character after the opening one unless the visitor moves it).
+    virtual bool cell(const QString& text, int position, bool inTag, int& resume) = 0;
+    // The tag "<BR>" (either case).
+    virtual bool lineEnd() = 0;
+    // An opening tag other than BR, PH, PB and PF.
+    virtual bool unknownTag(const QString& word) = 0;
+};
+
+// Walks the section text from its first character: "<" tags, "[" field and "{" text cells, and "$" tax
+// cells when taxCells is set; every other character is passed over. A "<" directly followed by "/" is
+// passed over; a "<" that meets a cell before its ">" opens no tag and the cell is read at once; a "<"
+// without ">" is passed over. Returns false when the visitor ended the section.
+bool walkSection(const QString& text, SectionVisitor& visitor, bool taxCells);
+
 }  // namespace kavrol
