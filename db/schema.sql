@@ -1440,7 +1440,9 @@ CREATE TABLE SALESITEMSPRINT (
     TaxPercentage DOUBLE PRECISION,
     ItemValue DOUBLE PRECISION,
     ItemAddMethod INTEGER,
-    BrandCode INTEGER
+    BrandCode INTEGER,
+    -- The print run that filled the row: counters printing at once each read and delete their own rows.
+    RunKey VARCHAR(80)
 );
 
 CREATE TABLE SALESMAN (
@@ -1663,7 +1665,7 @@ CREATE INDEX IF NOT EXISTS ix_salesitemsgodown_salesno ON SALESITEMSGODOWN (Sale
 CREATE INDEX IF NOT EXISTS ix_purchaseitemsgodown_purchaseno ON PURCHASEITEMSGODOWN (PurchaseNo);
 CREATE INDEX IF NOT EXISTS ix_salesreturnitemsgodown_salesreturnno ON SALESRETURNITEMSGODOWN (SalesReturnNo);
 CREATE INDEX IF NOT EXISTS ix_purchasereturnitemsgodown_purchasereturnno ON PURCHASERETURNITEMSGODOWN (PurchaseReturnNo);
-CREATE INDEX IF NOT EXISTS ix_salesitemsprint_salesno ON SALESITEMSPRINT (SalesNo);
+CREATE INDEX IF NOT EXISTS ix_salesitemsprint_runkey_salesno ON SALESITEMSPRINT (RunKey, SalesNo);
 -- The stock sums read only these indexes: the item (and its series, carried on every line) for the stock of
 -- an item, the item and batch (and series) for the stock of a batch, each with the quantity summed.
 CREATE INDEX IF NOT EXISTS ix_salesitems_itemcode_salestype_stock ON SALESITEMS (ItemCode, SalesType, ItemQuantity);

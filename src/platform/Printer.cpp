@@ -92,9 +92,9 @@ QString currentPrinterDeviceName() {
     return gCurrentPrinter.isEmpty() ? gDriver->defaultPrinterName() : gCurrentPrinter;
 }
 
-bool selectPrinter(const QString& deviceName) {
+bool selectPrinter(const QString& deviceName, Qt::CaseSensitivity cs) {
     for (const QString& name : installedPrinterNames()) {
-        if (name == deviceName) {
+        if (name.compare(deviceName, cs) == 0) {
             setCurrentPrinterName(name);
             return true;
         }

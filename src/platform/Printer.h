@@ -45,9 +45,10 @@ QString currentPrinterName();
 void setCurrentPrinterName(const QString& deviceName);
 // The device name of the current printer: the one the program chose, else the system's default.
 QString currentPrinterDeviceName();
-// Makes the first installed printer whose device name equals deviceName (exactly, case counting) the
-// current printer. Without such a printer the current printer stays and the result is false.
-bool selectPrinter(const QString& deviceName);
+// Makes the first installed printer whose device name equals deviceName (exactly, case counting, unless
+// told otherwise) the current printer. Without such a printer the current printer stays and the result is
+// false.
+bool selectPrinter(const QString& deviceName, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 // ---- The print dialog ----
 

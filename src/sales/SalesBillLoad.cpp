@@ -240,6 +240,25 @@ void loadSalesItems(SalesDocument& doc, const QString& salesNo) {
     Renumber_SlNo(doc);
 }
 
+namespace {
+
+// A bill of the other series is loaded by the administrator only.
+bool seriesLoadable(const SalesDocument& doc, int series) { return gUserType == 1 || series == doc.SalesSeries(); }
+
+}  // namespace
+
+bool salesBillLoadable(const SalesDocument& doc, const QString& salesNo) {
+    const QString billNo = salesNo.trimmed();
+    if (billNo.isEmpty()) return false;
+    return guarded("frmSales", "Restore_Sales", false, [&] {
+        const Recordset s = gConnection.OpenRecordset(
+            QStringLiteral(
+                "SELECT SalesType FROM SALES WHERE SalesNo = ? AND (EntryTypeOut = 0 OR EntryTypeOut IS NULL)"),
+            {billNo});
+        return !s.eof() && seriesLoadable(doc, int(number(s["SalesType"])));
+    });
+}
+
 SalesLoadResult loadSalesBill(SalesDocument& doc, const QString& salesNo, const std::function<void()>& clearScreen) {
     const QString billNo = salesNo.trimmed();
     if (billNo.isEmpty()) return SalesLoadResult::NotFound;
@@ -251,7 +270,7 @@ SalesLoadResult loadSalesBill(SalesDocument& doc, const QString& salesNo, const 
             {billNo});
         if (s.eof()) return SalesLoadResult::NotFound;
         const int series = int(number(s["SalesType"]));
-        if (gUserType != 1 && series != doc.SalesSeries()) return SalesLoadResult::NotFound;
+        if (!seriesLoadable(doc, series)) return SalesLoadResult::NotFound;
         if (clearScreen) clearScreen();
 
         doc.lvwDupItem().Clear();

@@ -21,6 +21,10 @@ enum class SalesLoadResult {
 SalesLoadResult loadSalesBill(SalesDocument& doc, const QString& salesNo,
                               const std::function<void()>& clearScreen = {});
 
+// Whether loadSalesBill would find the bill of that number for this user (a bill stored in SALES that the
+// screen may load). Shows nothing; a failed read counts as not found.
+bool salesBillLoadable(const SalesDocument& doc, const QString& salesNo);
+
 // The lines of the saved bill into the grid and the hidden lists (which the caller has emptied).
 void loadSalesItems(SalesDocument& doc, const QString& salesNo);
 

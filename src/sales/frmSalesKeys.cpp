@@ -12,11 +12,14 @@
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
 #include "core/numbering/DocNumbers.h"
+#include "core/picklists/PickList.h"
 #include "core/users/UserRights.h"
 #include "documents/DocumentBinder.h"
 #include "engine/PriceLookups.h"
 #include "platform/GridView.h"
 #include "platform/MsgBox.h"
+#include "printing/engine/PrintRun.h"
+#include "sales/SalesBillLoad.h"
 #include "sales/SalesLineStrip.h"
 #include "sales/frmSales.h"
 
@@ -275,7 +278,24 @@ void frmSales::rewardInfoKey() {}
 
 void frmSales::despatchAddressKey() {}
 
-// The print with a chosen layout comes with the print screens.
-void frmSales::printWithChosenLayout() { Lost_Focus(); }
+// Ctrl+F11: the bill on the screen printed with a sales layout picked from the list.
+void frmSales::printWithChosenLayout() {
+    if (!Check_UserRights(QStringLiteral("frmSales"), kRightPrint)) {
+        MsgBox(QStringLiteral(" Access Denied "), vbInformation, Caption());
+        return;
+    }
+    const int chosen = ShowSearch(masterQuery(QStringLiteral("PRINTINGPREFORMAT"), QStringLiteral("FormatCode = 1")),
+                                  {}, gSearchActive);
+    if (chosen <= 0) return;
+    if (!GetData(QStringLiteral("PRINTINGPREFORMAT"), QStringLiteral("FormatNo"), chosen, QString())) return;
+    const qint64 formatNo = gLookupCode;
+    const QString billNo = doc_->number().trimmed();
+    if (!salesBillLoadable(*doc_, billNo)) {
+        MsgBox(QStringLiteral(" This Sales Information Not Found "), vbInformation, Caption());
+        return;
+    }
+    int fontSize = 0;
+    Make_PrintPreFormat(billNo, formatNo, QStringLiteral("SALES"), fontSize, 0);
+}
 
 }  // namespace kavrol

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <cmath>
 
 #include "SalesLineFixture.h"
@@ -6,6 +7,9 @@
 #include "core/Settings.h"
 #include "core/numbering/DocNumbers.h"
 #include "engine/SalesArithmetic.h"
+#include "platform/TextFiles.h"
+#include "platform/TextViewer.h"
+#include "printing/engine/PrintRun.h"
 #include "sales/SalesBillDelete.h"
 #include "sales/SalesBillLoad.h"
 #include "sales/SalesBillStore.h"
@@ -556,6 +560,52 @@ TEST_F(SalesBillStoreTest, DeletesThatAreRefusedOrFailChangeNothing) {
         EXPECT_EQ(rowsIn("ACCTRANS"), 2);
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM DELETEDSALES").toInt(), 0);
     }
+}
+
+TEST_F(SalesBillStoreTest, ASavedBillPrintedAndPreviewedWithItsDefaultLayoutLoadsTheSameAgain) {
+    exec("INSERT INTO CUSTOMER (CustCode, CustName, CustRefName) VALUES (?, 'Ravi', 'R1')", {kCustomer});
+    cashBill();
+    Cal_NetAmount(*doc, doc->VatBill(), doc->SalesSeries());
+    ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
+    auto loaded = [&] {
+        newBill();
+        EXPECT_EQ(loadSalesBill(*doc, "S7"), SalesLoadResult::Loaded);
+        QStringList all = gridText();
+        for (int i = 1; i <= doc->lvwDupItem().Count(); ++i) {
+            const LotRow lot = doc->lotRow(doc->lvwDupItem(), i);
+            all << QString("%1 %2 %3 %4")
+                       .arg(lot.ItemCode)
+                       .arg(lot.PurchaseNo)
+                       .arg(lot.ItemQuantity)
+                       .arg(lot.GroupCode);
+        }
+        all << QString::number(doc->lvwFreeItemInfo().Count()) << doc->controls().txtNetAmount().Text;
+        return all;
+    };
+    const QStringList before = loaded();
+    const QStringList stored = storedBill();
+
+    // The default sales layout shows the free quantity, so the free line folds into the Soap's.
+    exec(
+        "INSERT INTO PRINTINGPREFORMAT (FormatNo, FormatID, FormatName, PHeaderText, PBodyText, PFooterText, "
+        "PBodyLines, FontName, FontSize, FormatCode, DefaultNumber) VALUES (1, 'B', 'Bill', '[INVOICE NO,5,L]<BR>', "
+        "'[ITEM NAME,12,L][ITEM QUANTITY,6,R][FREE QUANTITY,6,R]<BR>', '[NET AMOUNT,10,R]', 2, 'Normal Size', 3, 1, "
+        "1)");
+    const QString port = folder() + "/LPT1.prn";
+    setPortDevice("LPT1", port);
+    CONTROLS.DMPYN = true;
+    int fontSize = 0;
+    Make_PrintPreFormat("S7", 1, "SALES", fontSize, 1);
+    setTextViewerObserver([](const QString&) {});
+    Make_PreviewPreFormat("S7", 1, "SALES", 0);
+    setTextViewerObserver(nullptr);
+    setPortDevice("LPT1", QString());
+    QFile printed(port);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().contains("Soap"));
+
+    EXPECT_EQ(storedBill(), stored);
+    EXPECT_EQ(loaded(), before);
 }
 
 }  // namespace kavrol::test

@@ -4,12 +4,46 @@
 // is the default again afterwards.
 #include <QByteArray>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "platform/Printer.h"
 #include "platform/RuntimeError.h"
 
 namespace kavrol::test {
+
+// A print object that keeps every line printed on it with the font it was printed in, and the device
+// name of the current printer at that moment.
+class RecordingPrinter : public PrintObject {
+  public:
+    struct Line {
+        QString text;
+        QString fontName;
+        bool bold = false;
+        double fontSize = 0;
+        QString device;
+    };
+    std::vector<Line> lines;
+    int newPages = 0;
+    int documentsEnded = 0;
+    bool failEndDoc = false;  // the printer refuses the document at its end
+
+    QString DeviceName() const override { return currentPrinterDeviceName(); }
+    void Print(const QString& text) override {
+        lines.push_back({text, fontName_, bold_, fontSize_, currentPrinterDeviceName()});
+        x_ = 0;
+    }
+    void NewPage() override { ++newPages; }
+    void EndDoc() override {
+        ++documentsEnded;
+        if (failEndDoc) raiseError(482, QStringLiteral("Printer"), QStringLiteral("Printer error"));
+    }
+    QStringList texts() const {
+        QStringList all;
+        for (const Line& line : lines) all << line.text;
+        return all;
+    }
+};
 
 class FakePrinters : public PrinterDriver {
   public:
@@ -30,11 +64,20 @@ class FakePrinters : public PrinterDriver {
         setCurrentPrinterName(QString());
     }
     ~FakePrinters() override {
+        installCurrentPrinter(nullptr);
         setPrinterDriver(nullptr);
         setCurrentPrinterName(QString());
     }
     FakePrinters(const FakePrinters&) = delete;
     FakePrinters& operator=(const FakePrinters&) = delete;
+
+    // Puts a recording print object in place of the current printer until the fake printers go.
+    RecordingPrinter& recordPrintObject() {
+        auto printer = std::make_unique<RecordingPrinter>();
+        RecordingPrinter& recording = *printer;
+        installCurrentPrinter(std::move(printer));
+        return recording;
+    }
 
     QStringList installedPrinterNames() override { return installed; }
     QString defaultPrinterName() override { return systemDefault; }
