@@ -71,6 +71,8 @@ void frmSales::wireSalesNoBox() {
     salesNo->installEventFilter(new SalesNoWatch(
         salesNo, [this] { handle("txtSalesNo_KeyDown", [this] { txtSalesNo_KeyDown(113, 0); }); },
         [this] {
+            // Widgets going with the form lose their focus too; nothing is loaded then.
+            if (!strip_) return;
             // The focus the load sends to the customer box goes there once this change of focus is over.
             numberLeaving_ = true;
             handle("txtSalesNo_LostFocus", [this] { txtSalesNo_LostFocus(); });

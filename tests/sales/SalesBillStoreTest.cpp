@@ -583,7 +583,7 @@ TEST_F(SalesBillStoreTest, ASavedBillPrintedAndPreviewedWithItsDefaultLayoutLoad
         return all;
     };
     const QStringList before = loaded();
-    const QStringList stored = storedBill();
+    const QStringList stored = storedBill("S7");
 
     // The default sales layout shows the free quantity, so the free line folds into the Soap's.
     exec(
@@ -604,7 +604,7 @@ TEST_F(SalesBillStoreTest, ASavedBillPrintedAndPreviewedWithItsDefaultLayoutLoad
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().contains("Soap"));
 
-    EXPECT_EQ(storedBill(), stored);
+    EXPECT_EQ(storedBill("S7"), stored);
     EXPECT_EQ(loaded(), before);
 }
 
