@@ -18,6 +18,7 @@ class QLineEdit;
 namespace kavrol {
 
 class GridView;
+class SmsGateway;
 
 // What the screen read of the sales-entry settings and the user's sales-entry rights when it opened; a
 // change of either counts from the next opening.
@@ -90,6 +91,44 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     void placeIdSearch(const QString& underControl) override;
     void placeBatchList(BatchPlace place) override;
 
+    // ---- The offer card (F6), the reward points (Ctrl+P) and the card payment (Ctrl+E) frames, and the SMS
+    // after the sale. The frames' values live in the bill's stored header and foot; the frames are
+    // headerBox("fraOfferCard"), headerBox("fraRewardInfo") and headerBox("fraCreditCard").
+    void txtCardId_KeyDown(int& keyCode, int shift);
+    void txtCardId_LostFocus();
+    // The card's percentage into the frame, then the totals worked out again.
+    void Get_DisPercentage();
+    // The reward look-up by card number, else by customer; a card of another customer makes that customer
+    // the bill's customer.
+    void Restore_RewardValues(const QString& cardNumber, int customerCode);
+    void txtRewardCardNumber_LostFocus();
+    void txtSpentAmount_Change();
+    void txtSpentAmount_LostFocus();
+    void txtSpentsPoints_LostFocus();
+    // The scheme's amount per point for the bill's reward customer; 0 when there is none.
+    double rewardAmountPerPoint() const { return rewardAmountPerPoint_; }
+    void txtCreditCardNo_LostFocus();
+    void txtCardHolderName_LostFocus();
+    void txtBankName_LostFocus();
+    void txtServiceChargesPercent_Change();
+    void txtServiceCharges_LostFocus();
+    void txtCreditCardAmount_LostFocus();
+    void txtBalanceAmount_Change();
+    // The card pays the rest of the bill (net less advance and received) when a card number is given.
+    void Cal_CreditCardValues();
+    // After a saved bill is loaded into the model: the offer card's ID and name, the reward frame with the
+    // bill's own points and the card part, as the bill holds them; Get_DisPercentage follows.
+    void fillCardFrames();
+    // New's part: the three frames as on a new bill.
+    void clearCardFrames();
+    void cmdCourierSMS_Click();
+    // After a save has committed, with the bill still on the screen: asks "Do you like to send a SMS for
+    // Sales Reference" when the customer takes SMS on sales and has a mobile number, and sends on Yes.
+    void sendSaleSms();
+    // Stand-in for the header's customer look-up (it loads doc's customer into the header boxes); the
+    // header's own Restore_Customer takes its place.
+    void Restore_Customer();
+
   protected:
     bool Form_KeyDown(QKeyEvent* key) override;
     void showEvent(QShowEvent* event) override;
@@ -146,6 +185,16 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     QWidget* pauseCover_ = nullptr;
     QString pendingFocus_;
     bool pendingSelect_ = false;
+
+    // ---- The offer card, reward points and card payment frames, and the SMS.
+    void buildCardFrames();
+    // The part of the bill that the card pays, into the frame's balance box and the model.
+    void setCardPart(double amount);
+    // Recomputes the foot as a change of the offer card asks.
+    void offerTotals();
+    void sendSms(const char* procedure, const QString& message);
+    double rewardAmountPerPoint_ = 0;
+    std::shared_ptr<SmsGateway> smsGateway_;
 };
 
 }  // namespace kavrol

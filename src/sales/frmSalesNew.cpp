@@ -85,6 +85,7 @@ void frmSales::btnNew_Click() {
     askBeforeSave_ = true;
     // The received box follows the amount due again until the operator types into it.
     doc.setReceivedFollowsNet(true);
+    clearCardFrames();
     showModel();
     setFocusTo(QStringLiteral("txtCustRefName"));
 }
@@ -123,7 +124,5 @@ void frmSales::btnRemove_Click() {
 void frmSales::btnPrint_Click() { Lost_Focus(); }
 
 void frmSales::cmdPreview_Click() { Lost_Focus(); }
-
-void frmSales::cmdSendSMS_Click() {}
 
 }  // namespace kavrol
