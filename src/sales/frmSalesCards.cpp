@@ -53,7 +53,8 @@ class FrameBoxEvents : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
+        // A box on its way out (the screen closing) has lost its own part already and leaves nothing.
+        if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched)) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             const auto it = leave_.constFind(watched);
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && it != leave_.constEnd())
@@ -115,9 +116,12 @@ void frmSales::buildCardFrames() {
         foot.footBox(QString::fromLatin1(name)).Visible = true;
         return edit;
     };
-    auto caption = [](QGridLayout* rows, const QString& text, QWidget* buddy) {
+    // A box with its caption before it, from the cell given, over span columns.
+    auto field = [](QGridLayout* rows, const QString& text, QWidget* box, int row, int column, int span = 1) {
         QLabel* label = textLabel(rows->parentWidget(), text);
-        label->setBuddy(buddy);
+        label->setBuddy(box);
+        rows->addWidget(label, row, column);
+        rows->addWidget(box, row, column + 1, 1, span);
         return label;
     };
     auto onLeave = [this, events](QWidget* box, const char* procedure, void (frmSales::*handler)()) {
@@ -148,19 +152,13 @@ void frmSales::buildCardFrames() {
     }
     QLineEdit* offerCardNo = storedBox(offer, "txtOfferCardNo", h.txtOfferCardNo);
     QLineEdit* holder = storedBox(offer, "txtOfferCardHolderName", h.txtOfferCardHolderName);
-    offer->addWidget(caption(offer, QStringLiteral("Offer Card ID Name "), cardId), 0, 0);
-    offer->addWidget(cardId, 0, 1);
+    field(offer, QStringLiteral("Offer Card ID Name "), cardId, 0, 0);
     offer->addWidget(cardName, 0, 2, 1, 3);
-    offer->addWidget(caption(offer, QStringLiteral("Dis %"), percent), 1, 0);
-    offer->addWidget(percent, 1, 1);
-    offer->addWidget(caption(offer, QStringLiteral("Sales Amount"), offerSales), 1, 2);
-    offer->addWidget(offerSales, 1, 3);
-    offer->addWidget(caption(offer, QStringLiteral("Dis Amount"), offerDiscount), 2, 2);
-    offer->addWidget(offerDiscount, 2, 3);
-    offer->addWidget(caption(offer, QStringLiteral("Card No "), offerCardNo), 3, 0);
-    offer->addWidget(offerCardNo, 3, 1, 1, 2);
-    offer->addWidget(caption(offer, QStringLiteral("Card Holder Name"), holder), 4, 0);
-    offer->addWidget(holder, 4, 1, 1, 4);
+    field(offer, QStringLiteral("Dis %"), percent, 1, 0);
+    field(offer, QStringLiteral("Sales Amount"), offerSales, 1, 2);
+    field(offer, QStringLiteral("Dis Amount"), offerDiscount, 2, 2);
+    field(offer, QStringLiteral("Card No "), offerCardNo, 3, 0, 2);
+    field(offer, QStringLiteral("Card Holder Name"), holder, 4, 0, 4);
     offer->addWidget(textLabel(offer->parentWidget(), QStringLiteral("Press F6 to Exit")), 5, 0, 1, 5);
     for (auto [from, to] :
          {std::pair<QWidget*, QWidget*>{cardId, cardName}, {cardName, offerCardNo}, {offerCardNo, holder}})
@@ -184,20 +182,14 @@ void frmSales::buildCardFrames() {
     display(foot.txtEarnedPoints());
     QLineEdit* spentPoints = storedBox(reward, "txtSpentsPoints", h.txtSpentsPoints);
     QLineEdit* spentAmount = storedBox(reward, "txtSpentAmount", h.txtSpentAmount);
-    reward->addWidget(caption(reward, QStringLiteral("Reward Card Number"), rewardCard), 0, 0);
-    reward->addWidget(rewardCard, 0, 1);
+    field(reward, QStringLiteral("Reward Card Number"), rewardCard, 0, 0);
     reward->addWidget(rewardCustomer, 0, 2, 1, 2);
-    reward->addWidget(caption(reward, QStringLiteral("Reward ID"), rewardId), 1, 0);
-    reward->addWidget(rewardId, 1, 1);
+    field(reward, QStringLiteral("Reward ID"), rewardId, 1, 0);
     reward->addWidget(rewardName, 1, 2, 1, 2);
-    reward->addWidget(caption(reward, QStringLiteral("Total Earned Points"), totalEarned), 2, 0);
-    reward->addWidget(totalEarned, 2, 1);
-    reward->addWidget(caption(reward, QStringLiteral("Earned Points"), earned), 2, 2);
-    reward->addWidget(earned, 2, 3);
-    reward->addWidget(caption(reward, QStringLiteral("Spent Points"), spentPoints), 3, 0);
-    reward->addWidget(spentPoints, 3, 1);
-    reward->addWidget(caption(reward, QStringLiteral("Spent Amount"), spentAmount), 3, 2);
-    reward->addWidget(spentAmount, 3, 3);
+    field(reward, QStringLiteral("Total Earned Points"), totalEarned, 2, 0);
+    field(reward, QStringLiteral("Earned Points"), earned, 2, 2);
+    field(reward, QStringLiteral("Spent Points"), spentPoints, 3, 0);
+    field(reward, QStringLiteral("Spent Amount"), spentAmount, 3, 2);
     reward->addWidget(textLabel(reward->parentWidget(), QStringLiteral("Press Ctrl+P  to Exit")), 4, 0, 1, 4);
     for (auto [from, to] : {std::pair<QWidget*, QWidget*>{rewardCard, rewardCustomer},
                             {rewardCustomer, spentPoints},
@@ -223,9 +215,7 @@ void frmSales::buildCardFrames() {
     for (const auto& [name, label, value] : cardBoxes) {
         QLineEdit* edit = storedBox(card, name, *value);
         edit->setMinimumWidth(18 * charWidth);
-        const int row = card->rowCount();
-        card->addWidget(caption(card, QString::fromLatin1(label), edit), row, 0);
-        card->addWidget(edit, row, 1);
+        field(card, QString::fromLatin1(label), edit, card->rowCount(), 0);
         cardEdits.insert(QString::fromLatin1(name), edit);
         if (previous) QWidget::setTabOrder(previous, edit);
         previous = edit;
@@ -245,9 +235,7 @@ void frmSales::buildCardFrames() {
         const QSignalBlocker quiet(remarks);
         remarks->setPlainText(h.txtRemarks);
     });
-    const int remarksRow = card->rowCount();
-    card->addWidget(caption(card, QStringLiteral("Other Remarks"), remarks), remarksRow, 0, Qt::AlignTop);
-    card->addWidget(remarks, remarksRow, 1);
+    card->setAlignment(field(card, QStringLiteral("Other Remarks"), remarks, card->rowCount(), 0), Qt::AlignTop);
     QWidget::setTabOrder(cardEdits.value(QStringLiteral("txtCreditCardAmount")), remarks);
     QDateEdit* chequeDate = dateBox(card->parentWidget(), "dtpChequeDate");
     binder().bind(

@@ -1,5 +1,6 @@
 #include "SalesLineFixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include "core/FormFactory.h"
@@ -146,6 +147,18 @@ frmSales& SalesLineTest::openForm() {
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     return *form;
+}
+
+QString SalesLineTest::focused() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+void SalesLineTest::backToTheBill() {
+    QTest::qWait(1);
+    if (QApplication::activeWindow()) return;
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
 }  // namespace kavrol::test

@@ -56,6 +56,18 @@ class SalesLineTest : public KavrolTest {
     // dated as the fixture's. It keeps its own document and line entry (doc, screen and entry stay apart).
     frmSales& openForm();
     std::unique_ptr<frmSales> form;
+    // A widget of the real form by its control name.
+    template <class W = QWidget>
+    W* w(const QString& name) {
+        auto* widget = form->findChild<W*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    // The control name of the widget that has the focus.
+    static QString focused();
+    // The offscreen platform activates no window when a box or a modal form closes; a window manager gives
+    // the bill back its activation, and with it the focus to the box the bill keeps it in.
+    void backToTheBill();
 
     std::unique_ptr<SalesDocument> doc;
     std::unique_ptr<FakeLineScreen> screen;

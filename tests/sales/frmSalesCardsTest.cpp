@@ -49,16 +49,6 @@ class frmSalesCardsTest : public SalesLineTest {
     SalesHeader& header() { return bill().header(); }
     DocumentControls& foot() { return bill().controls(); }
 
-    template <class W = QWidget>
-    W* w(const QString& name) {
-        auto* widget = form->findChild<W*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    static QString focused() {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus->objectName() : QString();
-    }
     QString text(const QString& name) { return w<QLineEdit>(name)->text(); }
     bool shown(const char* frame) { return !w(frame)->isHidden(); }
 
@@ -95,14 +85,6 @@ class frmSalesCardsTest : public SalesLineTest {
         QApplication::processEvents();
     }
 
-    // The offscreen platform activates no window when a modal form closes; a window manager gives the bill
-    // back its activation, and with it the focus.
-    void backToTheBill() {
-        QTest::qWait(1);
-        if (QApplication::activeWindow()) return;
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
     void recompute() {
         Cal_NetAmount(bill(), bill().VatBill(), bill().SalesSeries());
         form->showModel();

@@ -31,16 +31,6 @@ class frmSalesTypingTest : public SalesLineTest {
 
     SalesDocument& bill() { return form->document(); }
 
-    template <class W = QWidget>
-    W* w(const QString& name) {
-        auto* widget = form->findChild<W*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    static QString focused() {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus->objectName() : QString();
-    }
     QString text(const QString& name) { return w<QLineEdit>(name)->text(); }
     QString caption(const QString& name) { return w<QLabel>(name)->text(); }
 
@@ -57,14 +47,6 @@ class frmSalesTypingTest : public SalesLineTest {
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         QApplication::processEvents();
-    }
-    // The offscreen platform activates no window when a box or a modal form closes; a window manager gives the bill
-    // back its activation, and with it the focus to the box the bill keeps it in.
-    void backToTheBill() {
-        QTest::qWait(1);
-        if (QApplication::activeWindow()) return;
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     // A double click on a line of the grid, as the operator takes it back.
     void doubleClickLine(int row) {
