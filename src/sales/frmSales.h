@@ -116,8 +116,9 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     void txtBalanceAmount_Change();
     // The card pays the rest of the bill (net less advance and received) when a card number is given.
     void Cal_CreditCardValues();
-    // After a saved bill is loaded into the model: the offer card's ID and name, the reward frame with the
-    // bill's own points and the card part, as the bill holds them; Get_DisPercentage follows.
+    // After a saved bill is loaded into the model (the load sets the card part): the offer card's ID and
+    // name, and the reward frame with the customer's balance beside the bill's own points. The loader runs
+    // Get_DisPercentage next.
     void fillCardFrames();
     // New's part: the three frames as on a new bill.
     void clearCardFrames();
