@@ -242,11 +242,13 @@ void DocumentForm::buildFoot() {
     QLineEdit* points = footBox(QStringLiteral("txtEarnedPoints"));
     left->addWidget(pointsCaption, lastRow, 9);
     left->addWidget(points, lastRow, 11);
-    // The offer caption goes with its boxes; the points' with its box.
-    binder_.onShow([offerCaption, offerSales, offerPercent, offerDiscount, pointsCaption, points] {
-        const bool offer = !offerSales->isHidden() || !offerPercent->isHidden() || !offerDiscount->isHidden();
+    // The offer caption goes with its boxes; the points' with its box. A box a screen moved out of the foot
+    // (into a frame of its own) takes no caption here.
+    binder_.onShow([this, offerCaption, offerSales, offerPercent, offerDiscount, pointsCaption, points] {
+        auto inFoot = [this](const QWidget* w) { return !w->isHidden() && w->parentWidget() == footBand_; };
+        const bool offer = inFoot(offerSales) || inFoot(offerPercent) || inFoot(offerDiscount);
         if (offerCaption->isHidden() == offer) offerCaption->setVisible(offer);
-        if (pointsCaption->isHidden() != points->isHidden()) pointsCaption->setVisible(!points->isHidden());
+        if (pointsCaption->isHidden() == inFoot(points)) pointsCaption->setVisible(inFoot(points));
     });
     for (QWidget* w : {static_cast<QWidget*>(offerCaption), static_cast<QWidget*>(pointsCaption)}) {
         QSizePolicy policy = w->sizePolicy();

@@ -307,6 +307,7 @@ SalesLoadResult loadSalesBill(SalesDocument& doc, const QString& salesNo, const 
         h.txtServiceCharges = plain(s["ServiceCharges"]);
         h.txtCreditCardAmount = plain(s["CreditCardAmount"]);
         h.txtBalanceAmount = Format(number(s["CreditCardAmount"]) - number(s["ServiceCharges"]), kAmount);
+        doc.setCardAmount(Val(h.txtBalanceAmount));
         h.txtRemarks = s["OtherRemarks"].text();
         h.SalesMan = int(number(s["SalesMan"]));
         h.DoctorCode = int(number(s["DoctorCode"]));

@@ -347,7 +347,8 @@ void writeSalesItems(SalesDocument& doc, const QString& salesNo) {
 void postSalesBill(SalesDocument& doc, const QString& salesNo) {
     DocumentControls& c = doc.controls();
     const double net = Val(c.txtNetAmount().Text), advance = Val(c.txtAdvanceReceivedAmount().Text);
-    const double received = Val(c.txtReceivedAmount().Text);
+    // The part of the bill the card pays is money received with the bill, as the cash is.
+    const double received = Val(c.txtReceivedAmount().Text) + doc.CardAmount();
     const double sale = net - advance;
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime stamp(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));

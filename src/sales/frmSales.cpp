@@ -61,6 +61,7 @@ frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
     entry_ = std::make_unique<SalesLineEntry>(*doc_, *this);
     wireFoot();
     handle("Form_Load", [this] { Form_Load(); });
+    buildCardFrames();
 
     strip_->connectTo(
         *entry_, [this](const char* procedure, const std::function<void()>& body) { lineEvent(procedure, body); },

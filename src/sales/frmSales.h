@@ -20,6 +20,7 @@ class QLineEdit;
 namespace kavrol {
 
 class GridView;
+class SmsGateway;
 
 // What the screen read of the sales-entry settings and the user's sales-entry rights when it opened; a
 // change of either counts from the next opening.
@@ -106,8 +107,45 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     void txtSalesDiscountPercent_LostFocus();
     void txtReceivedAmount_Change();
     void txtReceivedAmount_LostFocus();
-    // The card part of the bill; the card payment's work fills it in.
+
+    // ---- The offer card (F6), the reward points (Ctrl+P) and the card payment (Ctrl+E) frames, and the SMS
+    // after the sale. The frames' values live in the bill's stored header and foot; the frames are
+    // headerBox("fraOfferCard"), headerBox("fraRewardInfo") and headerBox("fraCreditCard").
+    void txtCardId_KeyDown(int& keyCode, int shift);
+    void txtCardId_LostFocus();
+    // The card's percentage into the frame, then the totals worked out again.
+    void Get_DisPercentage();
+    // The reward look-up by card number, else by customer; a card of another customer makes that customer
+    // the bill's customer.
+    void Restore_RewardValues(const QString& cardNumber, int customerCode);
+    void txtRewardCardNumber_LostFocus();
+    void txtSpentAmount_Change();
+    void txtSpentAmount_LostFocus();
+    void txtSpentsPoints_LostFocus();
+    // The scheme's amount per point for the bill's reward customer; 0 when there is none.
+    double rewardAmountPerPoint() const { return rewardAmountPerPoint_; }
+    void txtCreditCardNo_LostFocus();
+    void txtCardHolderName_LostFocus();
+    void txtBankName_LostFocus();
+    void txtServiceChargesPercent_Change();
+    void txtServiceCharges_LostFocus();
+    void txtCreditCardAmount_LostFocus();
+    void txtBalanceAmount_Change();
+    // The card pays the rest of the bill (net less advance and received) when a card number is given.
     void Cal_CreditCardValues();
+    // After a saved bill is loaded into the model (the load sets the card part): the offer card's ID and
+    // name, and the reward frame with the customer's balance beside the bill's own points. The loader runs
+    // Get_DisPercentage next.
+    void fillCardFrames();
+    // New's part: the three frames as on a new bill.
+    void clearCardFrames();
+    void cmdCourierSMS_Click();
+    // After a save has committed, with the bill still on the screen: asks "Do you like to send a SMS for
+    // Sales Reference" when the customer takes SMS on sales and has a mobile number, and sends on Yes.
+    void sendSaleSms();
+    // Stand-in for the header's customer look-up (it loads doc's customer into the header boxes); the
+    // header's own Restore_Customer takes its place.
+    void Restore_Customer();
 
   protected:
     bool Form_KeyDown(QKeyEvent* key) override;
@@ -177,6 +215,16 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     SalesCreditFigures creditFigures_;
     bool numberSearchOpen_ = false;
     bool numberLeaving_ = false;
+
+    // ---- The offer card, reward points and card payment frames, and the SMS.
+    void buildCardFrames();
+    // The part of the bill that the card pays, into the frame's balance box and the model.
+    void setCardPart(double amount);
+    // Recomputes the foot as a change of the offer card asks.
+    void offerTotals();
+    void sendSms(const char* procedure, const QString& message);
+    double rewardAmountPerPoint_ = 0;
+    std::shared_ptr<SmsGateway> smsGateway_;
 };
 
 }  // namespace kavrol

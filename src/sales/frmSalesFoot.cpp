@@ -104,6 +104,4 @@ void frmSales::txtReceivedAmount_LostFocus() {
     Cal_CreditCardValues();
 }
 
-void frmSales::Cal_CreditCardValues() {}
-
 }  // namespace kavrol

@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <algorithm>
 
 #include "core/CustomerOutstanding.h"
 #include "core/Database.h"
 #include "core/GridRows.h"
+#include "core/NumText.h"
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
 #include "core/numbering/DocNumbers.h"
@@ -16,6 +18,7 @@
 #include "core/users/UserRights.h"
 #include "documents/DocumentBinder.h"
 #include "engine/PriceLookups.h"
+#include "engine/SalesArithmetic.h"
 #include "platform/GridView.h"
 #include "platform/MsgBox.h"
 #include "printing/engine/PrintRun.h"
@@ -270,11 +273,35 @@ void frmSales::setPaused(bool paused) {
 
 // The frames of the offer card, the card payment, the reward points and the despatch address come with
 // their own screens' work; their keys arrive here.
-void frmSales::offerCardKey() {}
+void frmSales::offerCardKey() {
+    TextBox& frame = headerBox(QStringLiteral("fraOfferCard"));
+    frame.Visible = !frame.Visible;
+    if (!frame.Visible) return;
+    Calculate_OfferAmount(*doc_);
+    setFocusTo(QStringLiteral("txtCardID"));
+}
 
-void frmSales::cardPaymentKey() {}
+void frmSales::cardPaymentKey() {
+    TextBox& frame = headerBox(QStringLiteral("fraCreditCard"));
+    if (frame.Visible) {
+        frame.Visible = false;
+        return;
+    }
+    SalesHeader& h = doc_->header();
+    if (Val(h.txtCreditCardAmount) <= 0) {
+        // The card takes the rest of the bill (a card part already taken off the balance counts in) and is
+        // debited with it and its charges.
+        const double part = std::max(0.0, Val(doc_->controls().txtBalanceAmt().Text) + doc_->CardAmount());
+        setCardPart(part);
+        h.txtCreditCardAmount = Format(part + Val(h.txtServiceCharges), QStringLiteral("0.00"));
+    }
+    frame.Visible = true;
+}
 
-void frmSales::rewardInfoKey() {}
+void frmSales::rewardInfoKey() {
+    TextBox& frame = headerBox(QStringLiteral("fraRewardInfo"));
+    frame.Visible = !frame.Visible;
+}
 
 void frmSales::despatchAddressKey() {}
 

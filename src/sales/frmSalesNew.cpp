@@ -77,6 +77,7 @@ void frmSales::btnNew_Click() {
     askBeforeSave_ = true;
     // The received box follows the amount due again until the operator types into it.
     doc.setReceivedFollowsNet(true);
+    clearCardFrames();
     showModel();
     setFocusTo(QStringLiteral("txtCustRefName"));
 }
@@ -102,7 +103,5 @@ void frmSales::Lost_Focus() {
 void frmSales::btnPrint_Click() { Lost_Focus(); }
 
 void frmSales::cmdPreview_Click() { Lost_Focus(); }
-
-void frmSales::cmdSendSMS_Click() {}
 
 }  // namespace kavrol

@@ -130,6 +130,8 @@ void frmSales::Restore_Sales(const QString& salesNo) {
     headerBox(QStringLiteral("cmdPreview")).Enabled = true;
     headerBox(QStringLiteral("btnRemove")).Enabled = true;
     headerFromDocument();
+    fillCardFrames();
+    Get_DisPercentage();
     showModel();
 }
 
@@ -201,15 +203,9 @@ void frmSales::headerFromDocument() {
 // What New empties of the stored header: the despatch lines, the card payment, the offer card, the reward
 // points and the doctor.
 void frmSales::clearStoredHeader() {
-    SalesHeader& h = doc_->header();
-    h = SalesHeader();
-    // The offer card and reward boxes of a new bill read 0, the card boxes are empty.
-    h.txtOfferCardNo = h.txtOfferCardHolderName = h.txtSpentsPoints = h.txtSpentAmount = QStringLiteral("0");
-    h.dtpChequeDate = QDate::currentDate();
-    DocumentControls& c = doc_->controls();
-    for (TextBox* box :
-         {&c.txtOfferSalesAmount(), &c.txtOfferDisPercentage(), &c.txtOfferDiscountAmount(), &c.txtEarnedPoints()})
-        box->Text = QStringLiteral("0");
+    // New's clearCardFrames puts the card, offer and reward values of a new bill back after this.
+    doc_->header() = SalesHeader();
+    doc_->header().dtpChequeDate = QDate::currentDate();
     for (int line = 1; line <= 4; ++line) headerBox(QStringLiteral("txtDespatchAddress0%1").arg(line)).Text.clear();
     // The last bill's doctor is not the next one's.
     headerBox(QStringLiteral("txtDoctorID")).Text.clear();

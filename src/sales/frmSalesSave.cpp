@@ -24,15 +24,6 @@ bool noDoctorId(const QString& text) {
     return number && value <= 0;
 }
 
-// The customer's mobile number when the customer takes an SMS for each sale; empty otherwise.
-QString smsOnSalesNumber(int customerCode) {
-    const Recordset rs = gConnection.OpenRecordset(
-        QStringLiteral("SELECT SendSMS, SMSonSales, CustMobileNo FROM CUSTOMER WHERE CustCode = ?"), {customerCode});
-    if (rs.eof()) return {};
-    auto on = [&](int i) { return !rs.Fields(i).isNull() && rs.Fields(i).toDouble() == 1; };
-    return on(0) && on(1) ? rs.Fields(2).text().trimmed() : QString();
-}
-
 }  // namespace
 
 void frmSales::btnSave_Click() { saveBill(false); }
@@ -121,9 +112,7 @@ void frmSales::afterSave(const SalesSaveOutcome& outcome, bool printForced) {
         btnPrint_Click();
     else if (MsgBox(QStringLiteral("Want to Print"), vbQuestion + vbYesNo) == vbYes)
         btnPrint_Click();
-    if (!smsOnSalesNumber(doc_->CustomerCode()).isEmpty() &&
-        MsgBox(QStringLiteral("Do you like to send a SMS for Sales Reference"), vbQuestion + vbYesNo) == vbYes)
-        cmdSendSMS_Click();
+    sendSaleSms();
     btnNew_Click();
 }
 

@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "FakeSmsProvider.h"
 #include "app/ScreenTable.h"
 #include "app/frmMainKD.h"
 #include "core/Settings.h"
@@ -16,6 +15,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/ProgressBar.h"
 #include "platform/Spreadsheet.h"
+#include "support/FakeSmsProvider.h"
 #include "support/Fixture.h"
 
 namespace kavrol::test {

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "FakeSmsProvider.h"
 #include "MessagingTest.h"
 #include "core/Settings.h"
 #include "messaging/frmSMSSettings.h"
+#include "support/FakeSmsProvider.h"
 
 namespace kavrol::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "FakeSmsProvider.h"
+#include "support/FakeSmsProvider.h"
 
 #include <gtest/gtest.h>
 
