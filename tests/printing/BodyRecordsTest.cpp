@@ -26,7 +26,7 @@ class BodyRecordsTest : public PrintDocumentsTest {
     }
 };
 
-struct BillLine {
+struct FreeCaseLine {
     int item;
     double rate;
     double quantity;
@@ -34,7 +34,7 @@ struct BillLine {
 
 struct FreeCase {
     const char* what;
-    std::vector<BillLine> lines;  // in SerialNo order
+    std::vector<FreeCaseLine> lines;  // in SerialNo order
     bool layoutShowsFree;
     int records;
     // Per body record: its item and what its FREE QUANTITY cell shows, rendered in order.
@@ -59,7 +59,7 @@ TEST_F(BodyRecordsTest, FreeLinesFoldIntoThePaidLineOfTheirItemWithGroupedPrinti
         for (const FreeCase& c : cases) {
             const QString bill = QString("F%1%2").arg(grouped ? "G" : "").arg(++billNo);
             int serial = 0;
-            for (const BillLine& l : c.lines) {
+            for (const FreeCaseLine& l : c.lines) {
                 ++serial;
                 // With grouped printing a paid line is stored as one row per lot; they merge back for printing.
                 const bool lots = grouped && l.rate > 0 && l.quantity > 1;

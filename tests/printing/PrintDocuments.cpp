@@ -78,7 +78,7 @@ void PrintDocumentsTest::addShop() {
                     {"SubQuantity", 12},
                     {"FormatDigits", 2},
                     {"BaseUOMCode", 4},
-                    {"BaseUOMQuantity", 0},
+                    {"BaseUOMQuantity", QVariant()},
                     {"BatchNoRequired", 1},
                     {"RateTaxIncluded", 1},
                     {"EffectOnSales", 1}});
