@@ -125,17 +125,8 @@ TEST_F(DocumentKindsTest, TheSalesLayoutOnThePagePrinterAndToAPdf) {
         expectGolden("sales-page-printer.txt", text);
         EXPECT_EQ(recorder.documentsEnded, 1);
     }
-    const QString pdf = folder() + "/S1.pdf";
-    setCurrentPrinterToPdf(pdf);
-    int fontSize = 0;
-    Make_PrintPreFormat("S1", number, "SALES", fontSize, 1);
-    installCurrentPrinter(nullptr);
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
     // The two layout pages of the bill, 22 lines, fit one sheet.
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/"), 1);
+    EXPECT_EQ(printedPdfPages("S1", number, folder() + "/S1.pdf"), 1);
 }
 
 }  // namespace

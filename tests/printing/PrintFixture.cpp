@@ -6,6 +6,7 @@
 
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
+#include "platform/Printer.h"
 #include "platform/TextFiles.h"
 #include "platform/TextViewer.h"
 #include "printing/engine/PrintRun.h"
@@ -107,6 +108,19 @@ QString escaped(const QByteArray& bytes) {
         }
     }
     return out;
+}
+
+int printedPdfPages(const QString& docNo, qint64 formatNo, const QString& pdfFile) {
+    const bool textMode = CONTROLS.DMPYN;
+    CONTROLS.DMPYN = false;
+    setCurrentPrinterToPdf(pdfFile);
+    int fontSize = 0;
+    Make_PrintPreFormat(docNo, formatNo, QStringLiteral("SALES"), fontSize, 1);
+    installCurrentPrinter(nullptr);
+    CONTROLS.DMPYN = textMode;
+    const QByteArray pdf = fileBytes(pdfFile);
+    if (!pdf.startsWith("%PDF")) return -1;
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/"));
 }
 
 void expectGolden(const QString& name, const QString& text) {

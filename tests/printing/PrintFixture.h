@@ -24,6 +24,10 @@ QString escaped(const QByteArray& bytes);
 // writes it instead).
 void expectGolden(const QString& name, const QString& text);
 
+// Prints the document with the layout on the page printer into a PDF file; returns its pages, -1 when
+// no PDF was written.
+int printedPdfPages(const QString& docNo, qint64 formatNo, const QString& pdfFile);
+
 class PrintTest : public KavrolTest {
   protected:
     void SetUp() override;

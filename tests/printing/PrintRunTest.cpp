@@ -226,20 +226,8 @@ TEST_F(PrintRunTest, ALongBillPrintsToAPdfPageByPage) {
     addBill("S/18", 0, std::vector<BillLine>(60, BillLine{1, 1, 10}));
     const qint64 layout = addLayout("{INVOICE,20,C,B,14}<BR>", "[SL NO,3,R]{ ,1,L}[ITEM NAME,12,L]<BR>",
                                     "{Total,12,L,B}[SUB TOTAL,10,R]", 30, 1, "Courier New", 12);
-    CONTROLS.DMPYN = false;
-    const QString pdf = folder() + "/bill.pdf";
-    setCurrentPrinterToPdf(pdf);
-    int fontSize = 0;
-    Make_PrintPreFormat("S/18", layout, "SALES", fontSize, 1);
-    installCurrentPrinter(nullptr);
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
-    // Two layout pages of a header, 30 rows and a footer at 12 points: each fills most of an A4 or letter
-    // page, so the printer breaks them onto two sheets.
-    const int pages = bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/");
-    EXPECT_EQ(pages, 2);
+    // The two layout pages, 64 lines at 12 points, run on one after the other and take two sheets.
+    EXPECT_EQ(printedPdfPages("S/18", layout, folder() + "/bill.pdf"), 2);
 }
 
 TEST_F(PrintRunTest, ALineEndingOnAZeroAmountIsLeftOutUnlessZeroValuesAreShown) {
