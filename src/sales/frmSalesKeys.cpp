@@ -93,7 +93,7 @@ bool frmSales::Form_KeyDown(QKeyEvent* key) {
         handle("Form_KeyDown", [&] { keyMap(keyCode, ctrl); });
         if (isUnloaded()) return true;
     }
-    return (strip_ && strip_->keyDown(key)) || DocumentForm::Form_KeyDown(key);
+    return (strip_ && strip_->keyDown(key)) || headerKeyDown(key) || DocumentForm::Form_KeyDown(key);
 }
 
 void frmSales::focusAndSelect(const QString& control) {
@@ -265,15 +265,13 @@ void frmSales::setPaused(bool paused) {
         if (band) band->setPalette(look);
 }
 
-// The frames of the offer card, the card payment, the reward points and the despatch address come with
-// their own screens' work; their keys arrive here.
+// The frames of the offer card, the card payment and the reward points come with their own screens' work;
+// their keys arrive here.
 void frmSales::offerCardKey() {}
 
 void frmSales::cardPaymentKey() {}
 
 void frmSales::rewardInfoKey() {}
-
-void frmSales::despatchAddressKey() {}
 
 // The print with a chosen layout comes with the print screens.
 void frmSales::printWithChosenLayout() { Lost_Focus(); }
