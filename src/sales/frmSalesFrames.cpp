@@ -133,14 +133,12 @@ void frmSales::despatchAddressKey() {
 }
 
 void frmSales::closeDespatchAddress() {
-    headerBox(QStringLiteral("fraDespatchAddress")).Visible = false;
     // The focus goes back where it was when the frame opened, if it is in the frame now.
     QWidget* frame = findChild<QWidget*>(QStringLiteral("fraDespatchAddress"));
     QWidget* focus = QApplication::focusWidget();
-    if (beforeDespatch_ && frame && focus && frame->isAncestorOf(focus)) {
-        showModel();
+    if (beforeDespatch_ && frame && focus && frame->isAncestorOf(focus))
         beforeDespatch_->setFocus(Qt::OtherFocusReason);
-    }
+    headerBox(QStringLiteral("fraDespatchAddress")).Visible = false;
 }
 
 void frmSales::txtDespatchAddress04_KeyDown(int& keyCode, int /*shift*/) {
@@ -187,6 +185,7 @@ MasterIdBoxes frmSales::areaBoxes() {
     b.idText = &headerBox(QStringLiteral("txtAreaId")).Text;
     b.nameText = &headerBox(QStringLiteral("txtAreaName")).Text;
     b.searchActive = &doc_->line().ChildFormOpen;
+    b.searchSql = nullptr;  // the master's own list
     return b.onBillHeader(true);
 }
 

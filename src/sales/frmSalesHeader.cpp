@@ -59,6 +59,9 @@ void frmSales::buildHeaderLookups() {
         {"txtAreaId", "txtAreaId_KeyDown", &frmSales::txtAreaId_KeyDown},
         {"txtDespatchAddress04", "txtDespatchAddress04_KeyDown", &frmSales::txtDespatchAddress04_KeyDown}};
     for (const auto& [name, procedure, handler] : keys) headerKeys_[headerEdit(name)] = {procedure, handler};
+    // The salesman's name box is no tab stop, but Enter from it (after Ctrl+Enter) goes on as from the
+    // reference box.
+    QWidget::setTabOrder(headerEdit("txtSalesManID"), headerEdit("txtSalesManName"));
 
     const std::pair<const char*, void (frmSales::*)()> clicks[] = {
         {"cmdCustomerSearch", &frmSales::cmdCustomerSearch_Click},
@@ -253,6 +256,7 @@ MasterIdBoxes frmSales::salesManBoxes() {
     b.searchActive = &doc_->line().ChildFormOpen;
     b.dropDown = &grdIdSearch();
     b.dropDownKind = "SALESMAN";
+    b.searchSql = nullptr;  // the master's own list
     return b.onBillHeader();
 }
 
