@@ -210,6 +210,9 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     // New's part: the doctor, area, despatch and reward boxes, the customer's contact.
     void clearHeaderLookups();
     QLineEdit* headerEdit(const char* name) const;
+    // A pair of the header: its texts in the model, guarded by the screen's pick-list flag, with the bill
+    // header's not-found message.
+    MasterIdBoxes onHeader(MasterIdBoxes boxes, TextBox& id, TextBox& name, bool paddedMessage = false);
     MasterIdBoxes customerBoxes(int& code);
     MasterIdBoxes salesManBoxes();
     MasterIdBoxes vatCategoryBoxes();

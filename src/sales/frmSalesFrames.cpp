@@ -30,6 +30,8 @@ void frmSales::buildHeaderFrames() {
     const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('M'));
     auto frame = [this](const char* name, const QString& caption) {
         QGroupBox* f = frameBox(this, name, caption);
+        // It floats over the header: nothing under it shows through.
+        f->setAutoFillBackground(true);
         TextBox& model = headerBox(QString::fromLatin1(name));
         model.Visible = false;
         f->hide();
@@ -151,11 +153,9 @@ void frmSales::txtDespatchAddress04_KeyDown(int& keyCode, int /*shift*/) {
 // ---- the doctor ----
 
 MasterIdBoxes frmSales::doctorBoxes() {
-    MasterIdBoxes b = MasterIdBoxes::Doctor(headerEdit("txtDoctorID"), headerEdit("txtDoctorName"), gDoctorCode);
-    b.idText = &headerBox(QStringLiteral("txtDoctorID")).Text;
-    b.nameText = &headerBox(QStringLiteral("txtDoctorName")).Text;
-    b.searchActive = &doc_->line().ChildFormOpen;
-    b.onBillHeader(true);
+    MasterIdBoxes b =
+        onHeader(MasterIdBoxes::Doctor(headerEdit("txtDoctorID"), headerEdit("txtDoctorName"), gDoctorCode),
+                 headerBox(QStringLiteral("txtDoctorID")), headerBox(QStringLiteral("txtDoctorName")), true);
     b.miss = MasterIdBoxes::Miss::ForgetCode;
     b.lookUpAsTyped = true;
     return b;
@@ -182,11 +182,8 @@ void frmSales::cmdDoctorClear_Click() { doctorBoxes().clear(); }
 
 MasterIdBoxes frmSales::areaBoxes() {
     MasterIdBoxes b = MasterIdBoxes::Area(headerEdit("txtAreaId"), headerEdit("txtAreaName"), areaCode_);
-    b.idText = &headerBox(QStringLiteral("txtAreaId")).Text;
-    b.nameText = &headerBox(QStringLiteral("txtAreaName")).Text;
-    b.searchActive = &doc_->line().ChildFormOpen;
     b.searchSql = nullptr;  // the master's own list
-    return b.onBillHeader(true);
+    return onHeader(b, headerBox(QStringLiteral("txtAreaId")), headerBox(QStringLiteral("txtAreaName")), true);
 }
 
 void frmSales::cmdArea_Click() {

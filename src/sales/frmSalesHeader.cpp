@@ -17,7 +17,6 @@
 #include "core/picklists/PickList.h"
 #include "engine/SalesArithmetic.h"
 #include "platform/GridView.h"
-#include "sales/SalesLineStrip.h"
 #include "sales/frmSales.h"
 
 namespace kavrol {
@@ -123,15 +122,19 @@ void frmSales::openMaster(const char* formName) {
     AddMasterRecord(master, doc_->line().ChildFormOpen, false);
 }
 
+MasterIdBoxes frmSales::onHeader(MasterIdBoxes boxes, TextBox& id, TextBox& name, bool paddedMessage) {
+    boxes.idText = &id.Text;
+    boxes.nameText = &name.Text;
+    boxes.searchActive = &doc_->line().ChildFormOpen;
+    return boxes.onBillHeader(paddedMessage);
+}
+
 // ---- the customer ----
 
 MasterIdBoxes frmSales::customerBoxes(int& code) {
     MasterIdBoxes b = MasterIdBoxes::Customer(headerEdit("txtCustRefName"), headerEdit("txtCustomer"), code);
-    b.idText = &headerBox(QStringLiteral("txtCustRefName")).Text;
-    b.nameText = &headerBox(QStringLiteral("txtCustomer")).Text;
-    b.searchActive = &doc_->line().ChildFormOpen;
     b.dropDown = &grdIdSearch();
-    return b.onBillHeader();
+    return onHeader(b, headerBox(QStringLiteral("txtCustRefName")), headerBox(QStringLiteral("txtCustomer")));
 }
 
 void frmSales::withCustomer(const std::function<void(const MasterIdBoxes&)>& step) {
@@ -251,13 +254,10 @@ void frmSales::Restore_RewardValues(const QString& /*cardNumber*/, int /*custome
 MasterIdBoxes frmSales::salesManBoxes() {
     MasterIdBoxes b =
         MasterIdBoxes::SalesMan(headerEdit("txtSalesManID"), headerEdit("txtSalesManName"), gSalesManCode);
-    b.idText = &doc_->txtSalesManID().Text;
-    b.nameText = &doc_->txtSalesManName().Text;
-    b.searchActive = &doc_->line().ChildFormOpen;
     b.dropDown = &grdIdSearch();
     b.dropDownKind = "SALESMAN";
     b.searchSql = nullptr;  // the master's own list
-    return b.onBillHeader();
+    return onHeader(b, doc_->txtSalesManID(), doc_->txtSalesManName());
 }
 
 void frmSales::txtSalesManID_Change() {
@@ -306,11 +306,8 @@ void frmSales::cmdSalesManClear_Click() { salesManBoxes().clear(); }
 MasterIdBoxes frmSales::vatCategoryBoxes() {
     MasterIdBoxes b = MasterIdBoxes::SalesVatCategory(headerEdit("txtVATCategoryID"), headerEdit("txtVATCategoryName"),
                                                       vatCategoryCode_);
-    b.idText = &headerBox(QStringLiteral("txtVATCategoryID")).Text;
-    b.nameText = &headerBox(QStringLiteral("txtVATCategoryName")).Text;
-    b.searchActive = &doc_->line().ChildFormOpen;
     b.dropDown = &grdIdSearch();
-    return b.onBillHeader();
+    return onHeader(b, headerBox(QStringLiteral("txtVATCategoryID")), headerBox(QStringLiteral("txtVATCategoryName")));
 }
 
 void frmSales::txtVATCategoryID_Change() {
