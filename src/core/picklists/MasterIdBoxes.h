@@ -110,11 +110,10 @@ struct MasterIdBoxes {
     // no row.
     bool confirmMasterID() const;
 
-    // The typed ID as the boxes hold it.
-    QString typedId() const;
-
   private:
     bool& searchFlag() const;
+    // The typed ID as the boxes hold it.
+    QString typedId() const;
     void fill() const;
     void write(QLineEdit* box, QString* model, const QString& text) const;
     QString lookUpKey() const;
