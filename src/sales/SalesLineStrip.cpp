@@ -264,9 +264,15 @@ void SalesLineStrip::addColumn(QLabel* captionLabel, QWidget* field, int stretch
 
 QWidget* SalesLineStrip::control(const QString& name) const { return controls_.value(name); }
 
+QWidget* SalesLineStrip::anchor(const QString& name) const {
+    // The list also drops under the form's own reference boxes.
+    if (QWidget* w = control(name)) return w;
+    return form_.findChild<QWidget*>(name);
+}
+
 void SalesLineStrip::placeIdSearch(const QString& underControl) {
     idSearchUnder_ = underControl;
-    form_.placeBelow(grdIdSearch_, control(underControl));
+    form_.placeBelow(grdIdSearch_, anchor(underControl));
 }
 
 void SalesLineStrip::placeBatchList(SalesLineScreen::BatchPlace place) {
@@ -285,7 +291,7 @@ void SalesLineStrip::placePopups() {
             under = QApplication::focusWidget() == control(QStringLiteral("txtItemName"))
                         ? QStringLiteral("txtItemName")
                         : QStringLiteral("txtItemRefNo");
-        form_.placeBelow(grdIdSearch_, control(under));
+        form_.placeBelow(grdIdSearch_, anchor(under));
     }
     if (!grdBatch_->isHidden()) placeBatchList(batchPlace_);
     if (!lvwRate_->isHidden()) form_.placeBelow(lvwRate_, control(QStringLiteral("txtItemRate")));

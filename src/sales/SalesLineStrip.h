@@ -61,6 +61,8 @@ class SalesLineStrip : public QWidget {
     // A control of the strip or one of its drop-downs by the name the model gives it; null when the
     // strip has none of that name.
     QWidget* control(const QString& name) const;
+    // What a drop-down is placed under: a control of the strip, else of the form.
+    QWidget* anchor(const QString& name) const;
     // The strip's stops in tab order (the rate list between the quantity and the rate box).
     const QList<QWidget*>& tabStops() const { return tabStops_; }
 

@@ -57,6 +57,7 @@ frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
         if (w->focusPolicy() & Qt::TabFocus) tabs << w;
     tabs << strip_->tabStops();
     chainTabs(tabs);
+    buildHeaderLookups();
 
     entry_ = std::make_unique<SalesLineEntry>(*doc_, *this);
     wireFoot();

@@ -2,6 +2,7 @@
 // The sales bill: a normal bill (SalesDocument of the kind Bill) on the document form, its line strip, the
 // line grid, the drop-downs of the strip and the foot. The line logic is the SalesLineEntry's; the screen
 // routes each event of the strip to its handler and answers what the line entry asks of it.
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@ namespace kavrol {
 
 class GridView;
 class SmsGateway;
+struct MasterIdBoxes;
 
 // What the screen read of the sales-entry settings and the user's sales-entry rights when it opened; a
 // change of either counts from the next opening.
@@ -37,6 +39,16 @@ struct SalesScreenSettings {
     bool SalesEntryDelete = false;
     bool SalesEntryUpdate = false;
     bool CreditSales = false;
+};
+
+// How the bill's customer wants to hear of the sale, as choosing the customer read it.
+struct SalesCustomerContact {
+    bool SendSMS = false;
+    bool SendEmail = false;
+    bool SMSOnSales = false;
+    bool EmailOnSales = false;
+    QString CustMobileNo;
+    QString CustEmailId;
 };
 
 class frmSales : public DocumentForm, public SalesLineScreen {
@@ -143,9 +155,47 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     // After a save has committed, with the bill still on the screen: asks "Do you like to send a SMS for
     // Sales Reference" when the customer takes SMS on sales and has a mobile number, and sends on Yes.
     void sendSaleSms();
-    // Stand-in for the header's customer look-up (it loads doc's customer into the header boxes); the
-    // header's own Restore_Customer takes its place.
+
+    // ---- The header look-ups: the customer (its code is the document's customer code, its name
+    // headerBox("txtCustomer")), the salesman (gSalesManCode), the VAT category, the doctor (gDoctorCode, in
+    // the frame headerBox("fraDoctor")) and the area that narrows the customer searches; the despatch frame.
+    // Loads the bill's customer into the header; a code with no row empties the address lines only.
     void Restore_Customer();
+    int areaCode() const { return areaCode_; }
+    const SalesCustomerContact& customerContact() const { return contact_; }
+    void txtCustRefName_Change();
+    void txtCustRefName_KeyDown(int& keyCode, int shift);
+    void txtCustRefName_LostFocus();
+    void cmdCustomerSearch_Click();
+    void cmdNewCustomerAdd_Click();
+    void cmdCustomerClear_Click();
+    void txtDespatchAddress04_KeyDown(int& keyCode, int shift);
+    void txtSalesManID_Change();
+    void txtSalesManName_Change();
+    void txtSalesManID_KeyDown(int& keyCode, int shift);
+    void txtSalesManName_KeyDown(int& keyCode, int shift);
+    void txtSalesManID_LostFocus();
+    void txtSalesManName_LostFocus();
+    void cmdSalesManSearch_Click();
+    void cmdNewSalesManAdd_Click();
+    void cmdSalesManClear_Click();
+    void txtVATCategoryID_Change();
+    void txtVATCategoryID_KeyDown(int& keyCode, int shift);
+    void txtVATCategoryID_LostFocus();
+    void cmdAddVat_Click();
+    void cmdVATCategoryInsert_Click();
+    void cmdVATCategoryClear_Click();
+    void txtDoctorID_KeyDown(int& keyCode, int shift);
+    void txtDoctorID_LostFocus();
+    void cmdDoctorSearch_Click();
+    void cmdNewDoctorAdd_Click();
+    void cmdDoctorClear_Click();
+    void cmdArea_Click();
+    void txtAreaId_KeyDown(int& keyCode, int shift);
+    void txtAreaId_LostFocus();
+    void cmdAreaSearch_Click();
+    void cmdAreaOk_Click();
+    void cmdAreaClear_Click();
 
   protected:
     bool Form_KeyDown(QKeyEvent* key) override;
@@ -225,6 +275,33 @@ class frmSales : public DocumentForm, public SalesLineScreen {
     void sendSms(const char* procedure, const QString& message);
     double rewardAmountPerPoint_ = 0;
     std::shared_ptr<SmsGateway> smsGateway_;
+
+    // ---- The header look-ups.
+    void buildHeaderLookups();
+    void buildHeaderFrames();
+    // The keys of the header boxes, after the key map; true when the key is spent.
+    bool headerKeyDown(QKeyEvent* key);
+    // New's part: the doctor, area, despatch and reward boxes, the customer's contact.
+    void clearHeaderLookups();
+    QLineEdit* headerEdit(const char* name) const;
+    // A pair of the header: its texts in the model, guarded by the screen's pick-list flag, with the bill
+    // header's not-found message.
+    MasterIdBoxes onHeader(MasterIdBoxes boxes, TextBox& id, TextBox& name, bool paddedMessage = false);
+    MasterIdBoxes customerBoxes(int& code);
+    MasterIdBoxes salesManBoxes();
+    MasterIdBoxes vatCategoryBoxes();
+    MasterIdBoxes doctorBoxes();
+    MasterIdBoxes areaBoxes();
+    // Runs a step of the customer boxes on the bill's customer code.
+    void withCustomer(const std::function<void(const MasterIdBoxes&)>& step);
+    void showTypeAhead(const char* underControl);
+    // Shows a master modally to add a record; nothing comes back from it.
+    void openMaster(const char* formName);
+    void closeDespatchAddress();
+    int areaCode_ = 0;
+    SalesCustomerContact contact_;
+    std::map<QObject*, std::pair<const char*, void (frmSales::*)(int&, int)>> headerKeys_;
+    QPointer<QWidget> beforeDespatch_;
 };
 
 }  // namespace kavrol

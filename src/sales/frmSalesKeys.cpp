@@ -99,7 +99,7 @@ bool frmSales::Form_KeyDown(QKeyEvent* key) {
         handle("Form_KeyDown", [&] { keyMap(keyCode, ctrl); });
         if (isUnloaded()) return true;
     }
-    return (strip_ && strip_->keyDown(key)) || DocumentForm::Form_KeyDown(key);
+    return (strip_ && strip_->keyDown(key)) || headerKeyDown(key) || DocumentForm::Form_KeyDown(key);
 }
 
 void frmSales::focusAndSelect(const QString& control) {
@@ -302,8 +302,6 @@ void frmSales::rewardInfoKey() {
     TextBox& frame = headerBox(QStringLiteral("fraRewardInfo"));
     frame.Visible = !frame.Visible;
 }
-
-void frmSales::despatchAddressKey() {}
 
 // Ctrl+F11: the bill on the screen printed with a sales layout picked from the list.
 void frmSales::printWithChosenLayout() {

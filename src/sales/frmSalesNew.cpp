@@ -69,6 +69,7 @@ void frmSales::btnNew_Click() {
     doc.txtSalesManName().Text.clear();
     gSalesManCode = 0;
     gDoctorCode = 0;
+    clearHeaderLookups();
     customerOrderDate_ = QDate::currentDate();
     ourDCDate_ = QDate::currentDate();
     headerBox(QStringLiteral("txtCreditDays")).Text = QStringLiteral("0");

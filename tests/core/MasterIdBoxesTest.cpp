@@ -1,9 +1,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "core/GridSearch.h"
 #include "core/Public_Dec.h"
+#include "core/Settings.h"
 #include "core/picklists/MasterIdBoxes.h"
 #include "platform/FormBase.h"
+#include "platform/GridModel.h"
+#include "platform/GridView.h"
 #include "support/Fixture.h"
 
 namespace kavrol::test {
@@ -132,6 +136,84 @@ TEST_F(MasterIdBoxesTest, LeavingTheIdBoxLooksNothingUpWhileItsPickListIsOpen) {
     EXPECT_FALSE(boxes.showCode(0));
     EXPECT_EQ(id->text(), "");
     EXPECT_EQ(code, 0);
+}
+
+TEST_F(MasterIdBoxesTest, BoxesKeptInTheScreensModelAreReadAndWrittenThere) {
+    QString idText = "ekm", nameText;
+    MasterIdBoxes boxes = area();
+    boxes.idText = &idText;
+    boxes.nameText = &nameText;
+    EXPECT_EQ(boxes.lostFocusMasterID(), MasterIdBoxes::Left::Typed);
+    EXPECT_EQ(code, 10);
+    EXPECT_EQ(idText, "EKM");
+    EXPECT_EQ(nameText, "ERNAKULAM");
+    EXPECT_EQ(id->text(), "EKM");
+    EXPECT_EQ(name->text(), "ERNAKULAM");
+    boxes.reset();
+    EXPECT_EQ(idText, "");
+    EXPECT_EQ(nameText, "");
+    EXPECT_EQ(id->text(), "");
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(MasterIdBoxesTest, ASalesVatCategoryIsTakenFromTheHighlightedRowOrTheTypedIdAndNeverFromThePurchaseSide) {
+    exec(
+        "INSERT INTO VATCATEGORY (VATCategoryCode, VATCategoryName, VATCategoryID, VATType) "
+        "VALUES (6, 'CST AGAINST FORM C', 'CSTC', 2)");
+    GridView* list = createIdSearchGrid(form);
+    const struct {
+        const char* what;
+        bool dropDown;
+        const char* typed;
+        int downs;
+        MasterIdBoxes::Left left;
+        int code;
+    } cases[] = {
+        {"a typed ID", false, "cst", 0, MasterIdBoxes::Left::Typed, 4},
+        {"a typed ID whose row is highlighted", true, "CST", 0, MasterIdBoxes::Left::Typed, 4},
+        {"another row highlighted", true, "CST", 1, MasterIdBoxes::Left::Typed, 6},
+        {"the first letters", true, "Z", 0, MasterIdBoxes::Left::FromList, 5},
+        {"a purchase category", false, "PCST", 0, MasterIdBoxes::Left::Missing, 2},
+        {"a purchase category with the list on", true, "pcst", 0, MasterIdBoxes::Left::Missing, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CONTROLS.DropDownSearchYN = c.dropDown;
+        MasterIdBoxes boxes = MasterIdBoxes::SalesVatCategory(id, name, code);
+        boxes.dropDown = list;
+        boxes.onBillHeader();
+        ASSERT_TRUE(boxes.showCode(2));
+        id->setText(c.typed);
+        boxes.typeAhead();
+        EXPECT_EQ(!list->isHidden(), c.dropDown);
+        for (int n = 0; n < c.downs; ++n) boxes.navigate(kKeyCodeDown);
+        if (c.left == MasterIdBoxes::Left::Missing) messages.expect("Id does not exist");
+        EXPECT_EQ(boxes.lostFocusMasterID(), c.left);
+        EXPECT_EQ(code, c.code);
+        EXPECT_TRUE(list->isHidden());
+        if (c.dropDown) EXPECT_EQ(list->grid()->Rows(), 0);
+    }
+    // A purchase category is no row of these boxes, by code either.
+    MasterIdBoxes boxes = MasterIdBoxes::SalesVatCategory(id, name, code);
+    EXPECT_FALSE(boxes.showCode(51));
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(MasterIdBoxesTest, AnIdLookedUpAsTypedKeepsItsBlanks) {
+    exec("INSERT INTO DOCTORMASTER (DoctorCode, DoctorName, DoctorID) VALUES (3, 'Dr Anil', 'D1')");
+    MasterIdBoxes boxes = MasterIdBoxes::Doctor(id, name, code);
+    boxes.onBillHeader(true);
+    boxes.miss = MasterIdBoxes::Miss::ForgetCode;
+    id->setText("D1");
+    EXPECT_EQ(boxes.lostFocusMasterID(), MasterIdBoxes::Left::Typed);
+    EXPECT_EQ(code, 3);
+    boxes.lookUpAsTyped = true;
+    id->setText(" D1");
+    messages.expect(" Id does not exist ");
+    EXPECT_EQ(boxes.lostFocusMasterID(), MasterIdBoxes::Left::Missing);
+    EXPECT_EQ(messages.shown().back().title, "Area Boxes");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(name->text(), "Dr Anil");
 }
 
 }  // namespace

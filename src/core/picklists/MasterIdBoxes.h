@@ -1,12 +1,14 @@
 #pragma once
-// The ID box and the name box of one master row on a screen (a state, an area, a salesman, an item group),
-// with the code of the row they show: filled from the code a pick-list chose or from a typed ID, or emptied.
-// A typed ID is looked up when its box is left and again before a save, with the screen's not-found
-// message. MasterIdRow lays such a pair out with its add, search and clear buttons and answers its keys.
+// The ID box and the name box of one master row on a screen (a state, an area, a salesman, an item group,
+// a bill's customer), with the code of the row they show: filled from the code a pick-list chose or from a
+// typed ID, or emptied. A typed ID is looked up when its box is left and again before a save, with the
+// screen's not-found message; with a type-ahead list under the box, the row highlighted there wins over the
+// typed ID. MasterIdRow lays such a pair out with its add, search and clear buttons and answers its keys.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include "core/Database.h"
 #include "platform/MsgBox.h"
 
 class QLineEdit;
@@ -14,6 +16,7 @@ class QToolButton;
 
 namespace kavrol {
 
+class GridView;
 class KForm;
 
 struct MasterIdBoxes {
@@ -42,11 +45,29 @@ struct MasterIdBoxes {
     bool upperWhenLeft = false;    // the ID box turns to capitals before a typed ID is looked up
     bool emptyForgetsCode = true;  // before a save an empty ID box holds no code (else the code stays)
     bool* searchActive = nullptr;  // the flag marking the pick-list open; none: gSearchActive
+    // The texts of the boxes as the screen's model keeps them (a document header whose widgets show its
+    // model): the typed ID is read there, and what the look-up writes goes to the model and the widget.
+    QString* idText = nullptr;
+    QString* nameText = nullptr;
+    // A condition of the program's own on the master's columns that every row offered or taken meets (the
+    // sales side of the VAT categories). Without searchSql the pick-list lists the master with it.
+    const char* condition = nullptr;
+    bool lookUpAsTyped = false;  // the typed ID is looked up blanks and all (else trimmed)
+    // The screen's type-ahead list (grdIdSearch) and the kind of master it lists for these boxes.
+    GridView* dropDown = nullptr;
+    const char* dropDownKind = nullptr;
 
     // The state, area and salesman boxes.
     static MasterIdBoxes State(QLineEdit* id, QLineEdit* name, int& code);
     static MasterIdBoxes Area(QLineEdit* id, QLineEdit* name, int& code);
     static MasterIdBoxes SalesMan(QLineEdit* id, QLineEdit* name, int& code);
+    // The customer, doctor and sales VAT category boxes.
+    static MasterIdBoxes Customer(QLineEdit* id, QLineEdit* name, int& code);
+    static MasterIdBoxes Doctor(QLineEdit* id, QLineEdit* name, int& code);
+    static MasterIdBoxes SalesVatCategory(QLineEdit* id, QLineEdit* name, int& code);
+    // The boxes as a bill's header has them: a typed ID that names no row says "Id does not exist" (with a
+    // blank either side when padded), information icon, under the form's caption, and the row shown stays.
+    MasterIdBoxes& onBillHeader(bool paddedMessage = false);
 
     // Shows the row with this code and holds its code; empties the boxes and the code when there is no
     // such row.
@@ -58,12 +79,30 @@ struct MasterIdBoxes {
     // Empties the boxes and the code; clear() also goes back into the ID box.
     void reset() const;
     void clear() const;
-    // The pick-list (searchSql); true when a row was chosen, which then shows and the focus goes to
-    // focusAfter (if any). A cancelled pick-list keeps the row shown.
-    bool pick(QWidget* focusAfter = nullptr) const;
+    // The pick-list (searchSql, else the master's list narrowed by the condition and the further narrowing,
+    // whose values are bound); true when a row was chosen, which then shows, the type-ahead list closes and
+    // the focus goes to focusAfter (if any). A cancelled pick-list keeps the row shown.
+    bool pick(QWidget* focusAfter = nullptr, const QString& narrowing = QString(), const Binds& binds = {}) const;
 
-    // Leaving the ID box with an ID typed (while no pick-list is open): findMasterID.
-    void lostFocusMasterID() const;
+    // The type-ahead as the ID box changes (the name box emptied), or as the name box changes (the rows whose
+    // name holds the text); the list drops under the ID box. Nothing while CONTROLS.DropDownSearchYN is off,
+    // except that an emptied name box closes the list. areaCode narrows the customers (0: every area).
+    void typeAhead(int areaCode = 0) const;
+    void typeAheadByName() const;
+    // Up and Down move the list's highlight.
+    void navigate(int keyCode) const;
+    // Whether the type-ahead list shows rows to take.
+    bool listShowsRows() const;
+    // The highlighted row's reference, trimmed.
+    QString listReference() const;
+
+    // How leaving the ID box settled the row: nothing looked up, the typed ID named a row (the list's
+    // highlighted row, when it showed, was taken), the typed ID named none but the list's row was taken, or
+    // neither (the screen said so).
+    enum class Left { Nothing, Typed, FromList, Missing };
+    // Leaving the ID box with an ID typed (while no pick-list is open): the list's highlighted row when it
+    // shows rows, else findMasterID.
+    Left lostFocusMasterID() const;
     // Looks the typed ID up; when there is none the screen says so, the row is left as miss says and the
     // focus goes back into the box with the wrong ID selected.
     bool findMasterID() const;
@@ -73,7 +112,14 @@ struct MasterIdBoxes {
 
   private:
     bool& searchFlag() const;
+    // The typed ID as the boxes hold it.
+    QString typedId() const;
     void fill() const;
+    void write(QLineEdit* box, QString* model, const QString& text) const;
+    QString lookUpKey() const;
+    // GetData on the master by code (number) or by ID (text), keeping the condition.
+    bool lookUp(bool byCode, int number, const QString& text) const;
+    void closeList() const;
 };
 
 // A master's ID and name boxes on one line with its add, search and clear buttons. F2 in the ID box opens

@@ -1,0 +1,35 @@
+#pragma once
+// The built-in text prints of a sales bill, used when the bill is not printed through a stored layout:
+// the boxed tax invoice (CONTROLS.InvoiceYN) and the running bill. Both print the bill as the bill's model
+// holds it (the normal or the quick bill screen owns the model), reload their settings first
+// (Set_PrintVariables), and write fixed-width lines: in text mode (CONTROLS.DMPYN) to a printer port or
+// to the preview file "Print3.txt" in gAppPath, otherwise on the current printer. They change no stored
+// data.
+//
+// printToPort is false only for the Preview button: in text mode the lines go to "Print3.txt", which
+// then opens in the text viewer; on the page printer the pages show in a print preview window instead of
+// printing. The Print buttons pass gPrintToPort.
+//
+// Printer faults: an output that cannot be opened or written shows the print's out-of-paper message, a
+// printer that cannot be used "Please Install the Proper Printer Driver, Before start printing...."
+// (title "Printer Driver Fault"); any other failure is logged. The output a failure leaves open is closed
+// first, so that the next print can open the port.
+#include <QString>
+
+namespace kavrol {
+class SalesDocument;
+}
+
+namespace kavrol::salesprint {
+
+// The boxed tax invoice, page by page, to the current printer's port in text mode. withCompanyDetails is
+// handed on by the callers and not read.
+void Default_InvoicePrint(bool printToPort, SalesDocument& frm, bool withCompanyDetails);
+
+// The running bill in one pass, to the port "LPT1" in text mode: a bill for series 1, an estimate for
+// any other salesType; withCompanyDetails prints the company block, the outstanding line and the
+// foot-note. caption is the bill screen's caption, the title of its messages.
+void Default_BillPrint(bool printToPort, SalesDocument& frm, int salesType, bool withCompanyDetails,
+                       const QString& caption);
+
+}  // namespace kavrol::salesprint
