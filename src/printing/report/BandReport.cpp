@@ -73,6 +73,12 @@ const ReportControl* ReportSection::findControl(const QString& name) const {
     return nullptr;
 }
 
+int ReportSection::count(ReportControl::Kind kind) const {
+    int n = 0;
+    for (const ReportControl& c : Controls) n += c.kind == kind ? 1 : 0;
+    return n;
+}
+
 ReportControl& ReportSection::add(ReportControl control) {
     Controls.push_back(std::move(control));
     return Controls.back();
@@ -100,7 +106,7 @@ ReportControl& ReportSection::addTextBox(const QString& name, const QString& fie
 ReportControl& ReportSection::addRule(int left, int top, int width) {
     ReportControl c;
     c.kind = ReportControl::Kind::Rule;
-    c.Name = QStringLiteral("Line%1").arg(Controls.size() + 1);
+    c.Name = QStringLiteral("Line%1").arg(count(ReportControl::Kind::Rule) + 1);
     c.Rect = QRect(left, top, width, 0);
     return add(c);
 }
@@ -108,7 +114,7 @@ ReportControl& ReportSection::addRule(int left, int top, int width) {
 ReportControl& ReportSection::addFrame(int left, int top, int width, int height) {
     ReportControl c;
     c.kind = ReportControl::Kind::Frame;
-    c.Name = QStringLiteral("Shape%1").arg(Controls.size() + 1);
+    c.Name = QStringLiteral("Shape%1").arg(count(ReportControl::Kind::Frame) + 1);
     c.Rect = QRect(left, top, width, height);
     return add(c);
 }
@@ -222,8 +228,8 @@ QString BandReport::layoutText(int pageHeight) const {
 }
 
 int BandReport::a4PageHeight() const {
-    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch);
-    return int(a4.height() * kTwipsPerInch) - TopMargin - BottomMargin;
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    return qRound(a4.height() / 25.4 * kTwipsPerInch) - TopMargin - BottomMargin;
 }
 
 void BandReport::paintBand(QPainter& painter, const Band& band, double left, double top, double scale) const {

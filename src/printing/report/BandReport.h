@@ -75,6 +75,7 @@ class ReportSection {
     ReportControl& control(const QString& name);
     const ReportControl* findControl(const QString& name) const;
 
+    // Rules and frames are named Line1, Line2, ... and Shape1, Shape2, ... in each section.
     // Adds a label of one line's height (240 twips unless given).
     ReportControl& addLabel(const QString& name, int left, int top, int width, const QString& caption = QString(),
                             int height = 240);
@@ -86,6 +87,7 @@ class ReportSection {
 
   private:
     ReportControl& add(ReportControl control);
+    int count(ReportControl::Kind kind) const;
 
     Kind kind_;
     QString name_;
