@@ -30,6 +30,7 @@ class InvoiceReportsTest : public KavrolTest {
   protected:
     void SetUp() override {
         KavrolTest::SetUp();
+        setPrintPreviewObserver([this](QWidget* w) { previews.push_back(w); });
         exec(
             "UPDATE COMPANY SET CoName = ?, CoAdd1 = ?, CoAdd2 = ?, CoAdd3 = ?, CoAdd4 = ?, CoAdd5 = ?, CoGST = ?, "
             "CoCST = ?, CoPhone1 = ?, CoPhone2 = NULL",
@@ -71,6 +72,23 @@ class InvoiceReportsTest : public KavrolTest {
             {QDate(2024, 4, 1)});
     }
 
+    void TearDown() override {
+        setPrintPreviewObserver(nullptr);
+        for (QWidget* w : previews) w->close();
+        printers_.reset();
+        KavrolTest::TearDown();
+    }
+
+    // The printer "Counter" in place of the system's, the current printer.
+    FakePrinters& counterPrinter() {
+        printers_ = std::make_unique<FakePrinters>();
+        printers_->installed = {QStringLiteral("Counter")};
+        printers_->systemDefault = QStringLiteral("Counter");
+        return *printers_;
+    }
+    // The print preview windows opened.
+    std::vector<QWidget*> previews;
+
     // The bill of the fixture as its screen holds it.
     static void fill(SalesDocument& doc, const std::vector<GridLine>& lines) {
         doc.setNumber(QStringLiteral(" B7 "));
@@ -106,6 +124,9 @@ class InvoiceReportsTest : public KavrolTest {
     int logged(const QString& form, const QString& procedure) {
         return scalar("SELECT COUNT(*) FROM ERRENTRY WHERE FormName = ? AND ModuleName = ?", {form, procedure}).toInt();
     }
+
+  private:
+    std::unique_ptr<FakePrinters> printers_;
 };
 
 TEST_F(InvoiceReportsTest, TheInvoiceReportLaysOutTheSavedBillWithTheScreensLinesAndTotals) {
@@ -246,11 +267,7 @@ TEST_F(InvoiceReportsTest, ALongBillRepeatsTheHeadingsAndTotalsOnEveryPageAndThe
 }
 
 TEST_F(InvoiceReportsTest, BothBillsPrintOnTheCurrentPrinterWithoutADialogOrPreviewInAWindowOfTheirOwn) {
-    FakePrinters printers;
-    printers.installed = {QStringLiteral("Counter")};
-    printers.systemDefault = QStringLiteral("Counter");
-    std::vector<QWidget*> previews;
-    setPrintPreviewObserver([&](QWidget* w) { previews.push_back(w); });
+    FakePrinters& printers = counterPrinter();
     const QString before = storedBill();
     for (Kind kind : {Kind::Bill, Kind::QuickBill}) {
         SalesDocument doc(kind);
@@ -273,18 +290,13 @@ TEST_F(InvoiceReportsTest, BothBillsPrintOnTheCurrentPrinterWithoutADialogOrPrev
         window->close();
         previews.clear();
     }
-    setPrintPreviewObserver(nullptr);
     EXPECT_EQ(printers.dialogsShown, 0);
     EXPECT_EQ(storedBill(), before);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(), 0);
 }
 
 TEST_F(InvoiceReportsTest, AFailureIsLoggedUnderTheBillScreenAndNothingIsPrintedOrShown) {
-    FakePrinters printers;
-    printers.installed = {QStringLiteral("Counter")};
-    printers.systemDefault = QStringLiteral("Counter");
-    std::vector<QWidget*> previews;
-    setPrintPreviewObserver([&](QWidget* w) { previews.push_back(w); });
+    FakePrinters& printers = counterPrinter();
     SalesDocument bill(Kind::Bill);
     fill(bill, fixtureLines());
     SalesDocument quick(Kind::QuickBill);
@@ -305,15 +317,12 @@ TEST_F(InvoiceReportsTest, AFailureIsLoggedUnderTheBillScreenAndNothingIsPrinted
     exec("INSERT INTO COMPANY (CoName) VALUES ('Shop')");
     Regional_Print(quick, true);
     EXPECT_EQ(logged("frmSalesBatch", "Regional_Print"), 1);
-    setPrintPreviewObserver(nullptr);
     EXPECT_TRUE(printers.jobs.empty());
     EXPECT_TRUE(previews.empty());
 }
 
 TEST_F(InvoiceReportsTest, AnAmountTooLargeForWordsLeavesTheWordsEmptyAndTheInvoiceStillPrints) {
-    FakePrinters printers;
-    printers.installed = {QStringLiteral("Counter")};
-    printers.systemDefault = QStringLiteral("Counter");
+    FakePrinters& printers = counterPrinter();
     SalesDocument doc(Kind::Bill);
     fill(doc, fixtureLines());
     doc.controls().txtNetAmount().Text = QStringLiteral("1000000000.00");

@@ -110,6 +110,10 @@ class BandReport {
     ReportSection& Sections(const QString& name);
     // A control found by its section's name and its own; raises a RuntimeError when either is missing.
     ReportControl& control(const QString& section, const QString& name);
+    // Sets the caption of a label found that way.
+    void setCaption(const QString& section, const QString& name, const QString& text) {
+        control(section, name).Caption = text;
+    }
     const ReportSection* section(ReportSection::Kind kind) const;
 
     void setDataSource(TextRecords records) { records_ = std::move(records); }

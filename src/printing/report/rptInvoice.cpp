@@ -4,7 +4,7 @@
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
 #include "engine/SalesDocument.h"
-#include "printing/engine/FieldResolvers.h"
+#include "printing/report/BillRows.h"
 
 namespace kavrol {
 
@@ -116,14 +116,12 @@ bool on(const Field& f) { return !f.isNull() && f.toDouble() == 1; }
 
 BandReport rptInvoice(SalesDocument& doc) {
     BandReport r = layout();
-    const auto set = [&r](const char* section, const QString& name, const QString& text) {
-        r.control(QString::fromLatin1(section), name).Caption = text;
-    };
-    const QString salesNo = doc.number().trimmed();
+    const QString head = QStringLiteral("Section4"), foot = QStringLiteral("Section3");
+    const BillRows rows = BillRows::read(doc);
+    const Recordset &company = rows.company, &customer = rows.customer, &sales = rows.sales;
 
     // Tax slots 01 to 07 in their own rows; a slot the bill does not carry leaves its row blank.
     const Recordset controls = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM CONTROLS"));
-    Recordset sales = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM SALES WHERE SalesNo = ?"), {salesNo});
     if (!sales.eof()) {
         for (int slot = 1; slot <= kTaxRows; ++slot) {
             const QString n = QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
@@ -136,49 +134,44 @@ BandReport rptInvoice(SalesDocument& doc) {
                 kind = QStringLiteral("CST ");
             else
                 continue;
-            set("Section3", QStringLiteral("lblTax%1Name").arg(slot),
-                kind + sales[QStringLiteral("SalesTaxPercent") + n].text() + QStringLiteral(" %"));
-            set("Section3", QStringLiteral("lblTax%1").arg(slot), Format(Val(amount), QStringLiteral("0.00")));
+            r.setCaption(foot, QStringLiteral("lblTax%1Name").arg(slot),
+                         kind + sales[QStringLiteral("SalesTaxPercent") + n].text() + QStringLiteral(" %"));
+            r.setCaption(foot, QStringLiteral("lblTax%1").arg(slot), Format(Val(amount), QStringLiteral("0.00")));
         }
     }
 
-    const Recordset company = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM COMPANY"));
-    set("Section4", QStringLiteral("lblCompanyName"), company["CoName"].text());
-    set("Section3", QStringLiteral("lblForComPany"), QStringLiteral("For ") + company["CoName"].text());
+    r.setCaption(head, QStringLiteral("lblCompanyName"), company["CoName"].text());
+    r.setCaption(foot, QStringLiteral("lblForComPany"), QStringLiteral("For ") + company["CoName"].text());
     for (int i = 1; i <= 4; ++i)
-        set("Section4", QStringLiteral("lblCoAdd%1").arg(i), company[QStringLiteral("CoAdd%1").arg(i)].text());
-    set("Section4", QStringLiteral("lblTinNo"), company["CoGST"].text());
-    set("Section4", QStringLiteral("lblCSTNo"), company["CoCST"].text());
-    set("Section4", QStringLiteral("lblContactNo"), company["CoPhone1"].text() + "," + company["CoPhone2"].text());
+        r.setCaption(head, QStringLiteral("lblCoAdd%1").arg(i), company[QStringLiteral("CoAdd%1").arg(i)].text());
+    r.setCaption(head, QStringLiteral("lblTinNo"), company["CoGST"].text());
+    r.setCaption(head, QStringLiteral("lblCSTNo"), company["CoCST"].text());
+    r.setCaption(head, QStringLiteral("lblContactNo"), company["CoPhone1"].text() + "," + company["CoPhone2"].text());
 
-    const Recordset customer =
-        gConnection.OpenRecordset(QStringLiteral("SELECT * FROM CUSTOMER WHERE CustCode = ?"), {doc.CustomerCode()});
     if (!customer.eof()) {
-        set("Section4", QStringLiteral("lblCustomerName"), customer["CustName"].text());
+        r.setCaption(head, QStringLiteral("lblCustomerName"), customer["CustName"].text());
         for (int i = 1; i <= 4; ++i)
-            set("Section4", QStringLiteral("lblCustAdd%1").arg(i),
-                customer[QStringLiteral("CustOffAdd%1").arg(i)].text());
-        set("Section4", QStringLiteral("lblCustTINNo"), customer["CustGST"].text());
-        set("Section4", QStringLiteral("lblCustCSTNo"), customer["CustCST"].text());
-        set("Section4", QStringLiteral("lblCustContactNo"),
-            customer["CustOffPhone"].text() + "," + customer["CustMobileNo"].text());
+            r.setCaption(head, QStringLiteral("lblCustAdd%1").arg(i),
+                         customer[QStringLiteral("CustOffAdd%1").arg(i)].text());
+        r.setCaption(head, QStringLiteral("lblCustTINNo"), customer["CustGST"].text());
+        r.setCaption(head, QStringLiteral("lblCustCSTNo"), customer["CustCST"].text());
+        r.setCaption(head, QStringLiteral("lblCustContactNo"),
+                     customer["CustOffPhone"].text() + "," + customer["CustMobileNo"].text());
     }
 
-    sales = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM SALES WHERE SalesNo = ?"), {salesNo});
     if (!sales.eof()) {
-        set("Section4", QStringLiteral("lblInvoiceNo"), sales["SalesNo"].text());
-        set("Section4", QStringLiteral("lblInvoiceDate"),
-            fields::dateIn(sales["SalesDate"].text(), QStringLiteral("dd/MM/yyyy")));
-        set("Section4", QStringLiteral("lblInvoiceTime"),
-            fields::dateIn(sales["SalesTime"].text(), QStringLiteral("HH:mm:ss")));
+        r.setCaption(head, QStringLiteral("lblInvoiceNo"), sales["SalesNo"].text());
+        r.setCaption(head, QStringLiteral("lblInvoiceDate"), rows.salesDate());
+        r.setCaption(head, QStringLiteral("lblInvoiceTime"), rows.salesTime());
     }
 
     // The totals as the screen shows them.
-    DocumentControls& foot = doc.controls();
-    const double net = Val(foot.txtNetAmount().Text);
-    set("Section3", QStringLiteral("lblSubTotal"), Format(Val(foot.txtItemTotalValue().Text), QStringLiteral("0.00")));
-    set("Section3", QStringLiteral("lblNetAmount"), Format(net, QStringLiteral("0.00")));
-    set("Section3", QStringLiteral("lblRsInWords"), NtoW(net));
+    DocumentControls& boxes = doc.controls();
+    const double net = Val(boxes.txtNetAmount().Text);
+    r.setCaption(foot, QStringLiteral("lblSubTotal"),
+                 Format(Val(boxes.txtItemTotalValue().Text), QStringLiteral("0.00")));
+    r.setCaption(foot, QStringLiteral("lblNetAmount"), Format(net, QStringLiteral("0.00")));
+    r.setCaption(foot, QStringLiteral("lblRsInWords"), NtoW(net));
 
     // The lines exactly as the grid shows them.
     using namespace SalesGridLayout;

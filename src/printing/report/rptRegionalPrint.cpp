@@ -1,12 +1,9 @@
 #include "printing/report/rptRegionalPrint.h"
 
-#include <cmath>
-
 #include "core/ItemAttributes.h"
 #include "core/NumText.h"
-#include "core/Public_Dec.h"
 #include "engine/SalesDocument.h"
-#include "printing/engine/FieldResolvers.h"
+#include "printing/report/BillRows.h"
 
 namespace kavrol {
 
@@ -111,54 +108,42 @@ BandReport layout() {
 
 BandReport rptRegionalPrint(SalesDocument& doc) {
     BandReport r = layout();
-    const auto control = [&r](const char* section, const char* name) -> ReportControl& {
-        return r.control(QString::fromLatin1(section), QString::fromLatin1(name));
-    };
-    const auto set = [&](const char* section, const QString& name, const QString& text) {
-        r.control(QString::fromLatin1(section), name).Caption = text;
-    };
+    const QString head = QStringLiteral("Section4"), foot = QStringLiteral("Section5");
     const auto amount = [](double value) { return Format(value, QStringLiteral("0.00")); };
-    DocumentControls& foot = doc.controls();
+    DocumentControls& boxes = doc.controls();
 
-    double charges = Val(foot.txtPFCharges().Text);
-    for (int slot = 1; slot <= kTaxSlotCount; ++slot) charges += Val(foot.slotBox(slot).Text);
+    double charges = Val(boxes.txtPFCharges().Text);
+    for (int slot = 1; slot <= kTaxSlotCount; ++slot) charges += Val(boxes.slotBox(slot).Text);
 
-    const Recordset company = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM COMPANY"));
-    set("Section4", QStringLiteral("lblCoName"), company["CoName"].text());
+    const BillRows rows = BillRows::read(doc);
+    r.setCaption(head, QStringLiteral("lblCoName"), rows.company["CoName"].text());
     for (int i = 1; i <= 3; ++i)
-        set("Section4", QStringLiteral("lblCoAddress%1").arg(i), company[QStringLiteral("CoAdd%1").arg(i)].text());
-
-    const Recordset customer =
-        gConnection.OpenRecordset(QStringLiteral("SELECT * FROM CUSTOMER WHERE CustCode = ?"), {doc.CustomerCode()});
-    if (!customer.eof()) {
-        set("Section4", QStringLiteral("lblCustName"), customer["CustName"].text());
+        r.setCaption(head, QStringLiteral("lblCoAddress%1").arg(i),
+                     rows.company[QStringLiteral("CoAdd%1").arg(i)].text());
+    if (!rows.customer.eof()) {
+        r.setCaption(head, QStringLiteral("lblCustName"), rows.customer["CustName"].text());
         for (int i = 1; i <= 3; ++i)
-            set("Section4", QStringLiteral("lblCustAdd%1").arg(i),
-                customer[QStringLiteral("CustOffAdd%1").arg(i)].text());
+            r.setCaption(head, QStringLiteral("lblCustAdd%1").arg(i),
+                         rows.customer[QStringLiteral("CustOffAdd%1").arg(i)].text());
+    }
+    if (!rows.sales.eof()) {
+        r.setCaption(head, QStringLiteral("lblSalesNo"), rows.sales["SalesNo"].text());
+        r.setCaption(head, QStringLiteral("lblSalesDate"), rows.salesDate());
+        r.setCaption(head, QStringLiteral("lblSalesTime"), rows.salesTime());
     }
 
-    const Recordset sales =
-        gConnection.OpenRecordset(QStringLiteral("SELECT * FROM SALES WHERE SalesNo = ?"), {doc.number().trimmed()});
-    if (!sales.eof()) {
-        set("Section4", QStringLiteral("lblSalesNo"), sales["SalesNo"].text());
-        set("Section4", QStringLiteral("lblSalesDate"),
-            fields::dateIn(sales["SalesDate"].text(), QStringLiteral("dd/MM/yyyy")));
-        set("Section4", QStringLiteral("lblSalesTime"),
-            fields::dateIn(sales["SalesTime"].text(), QStringLiteral("HH:mm:ss")));
-    }
-
-    set("Section5", QStringLiteral("lblTotal"), amount(Val(foot.txtItemTotalValue().Text)));
-    control("Section5", "lblTaxLabel").Visible = charges > 0;
-    control("Section5", "lblTaxAmount").Visible = charges > 0;
-    set("Section5", QStringLiteral("lblTaxAmount"), amount(charges));
-    set("Section5", QStringLiteral("lblNetAmount"), amount(Val(foot.txtNetAmount().Text)));
+    r.setCaption(foot, QStringLiteral("lblTotal"), amount(Val(boxes.txtItemTotalValue().Text)));
+    r.control(foot, QStringLiteral("lblTaxLabel")).Visible = charges > 0;
+    r.control(foot, QStringLiteral("lblTaxAmount")).Visible = charges > 0;
+    r.setCaption(foot, QStringLiteral("lblTaxAmount"), amount(charges));
+    r.setCaption(foot, QStringLiteral("lblNetAmount"), amount(Val(boxes.txtNetAmount().Text)));
     // The received and balance lines belong to a bill paid partly by card.
     const bool card = Val(doc.header().txtCreditCardAmount) > 0;
     for (const char* name : {"lblReceivedLabel", "lblReceivedAmount", "lblBalanceLabel", "lblBalanceAmount"})
-        control("Section5", name).Visible = card;
+        r.control(foot, QString::fromLatin1(name)).Visible = card;
     if (card) {
-        set("Section5", QStringLiteral("lblReceivedAmount"), amount(Val(foot.txtReceivedAmount().Text)));
-        set("Section5", QStringLiteral("lblBalanceAmount"), amount(Val(foot.txtBalanceAmt().Text)));
+        r.setCaption(foot, QStringLiteral("lblReceivedAmount"), amount(Val(boxes.txtReceivedAmount().Text)));
+        r.setCaption(foot, QStringLiteral("lblBalanceAmount"), amount(Val(boxes.txtBalanceAmt().Text)));
     }
 
     // The lines as the grid shows them; an item's regional name, as stored, in place of its name.
