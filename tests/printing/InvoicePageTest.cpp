@@ -217,9 +217,12 @@ TEST_F(InvoicePageTest, TheTermsAreCutIntoTenPiecesOfTheInnerWidth) {
     EXPECT_EQ(gInvoiceRun.TermsLines[3], "0123456789" + QString(10, 'z'));
     EXPECT_EQ(gInvoiceRun.TermsLines[4], QString());
 
-    setControls({{"TermsAndConditions", QString(600, 'x')}});
+    // Past ten pieces the text is lost (the column holds 468 characters: W = 42 here).
+    onlyColumns({{"ItemNameColWidth", 29}, {"ItemValueColWidth", 10}}, true, 0);
+    setControls({{"TermsAndConditions", QString(400, 'x') + QString(60, 'y')}});
     budget();
-    for (const QString& piece : gInvoiceRun.TermsLines) EXPECT_EQ(piece, QString(50, 'x'));
+    ASSERT_EQ(gInvoiceRun.LineWidth, 42);
+    for (const QString& piece : gInvoiceRun.TermsLines) EXPECT_EQ(piece, QString(40, 'x'));
 
     setControls({{"TermsAndConditions", "Short terms."}});
     budget();

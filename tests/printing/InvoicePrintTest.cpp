@@ -147,6 +147,35 @@ TEST_F(InvoiceTest, ThePagePrinterPreviewShowsThePagesAndPrintsNothing) {
     EXPECT_TRUE(viewerOpened.isEmpty());
 }
 
+// Only the page-number and heading lines carry the pitch code: condensed when compressed, else condensed off.
+TEST_F(InvoiceTest, ThePitchCodeHeadsThePageNumberAndHeadingLinesOnly) {
+    pageLength(54);
+    billOf(25);
+    saveBill();
+    QString text = printInvoice();
+    EXPECT_EQ(text.count("<15>"), 6);
+    EXPECT_EQ(text.count("\n<15>"), 5);
+    EXPECT_EQ(text.count('<'), 6);
+
+    setControls({{"InvoicePrintCompressedYN", 0}});
+    text = printInvoice();
+    EXPECT_EQ(text.count("<18>"), 6);
+    EXPECT_EQ(text.count('<'), 6);
+
+    setControls({{"InvoiceHeadingYN", 0}, {"PageNumberYN", 0}});
+    EXPECT_EQ(printInvoice().count('<'), 0);
+
+    // On the page printer the uncompressed invoice is 10 points.
+    FakePrinters printers;
+    printers.installed = {"Laser"};
+    printers.systemDefault = "Laser";
+    RecordingPrinter& recorded = printers.recordPrintObject();
+    CONTROLS.DMPYN = false;
+    Default_InvoicePrint(true, *doc, true);
+    ASSERT_FALSE(recorded.lines.empty());
+    EXPECT_EQ(recorded.lines.front().fontSize, 10);
+}
+
 // A bill whose customer was deleted prints its customer block with empty fields and ends after its last row.
 TEST_F(InvoiceTest, ADeletedCustomerPrintsEmptyCustomerFields) {
     pageLength(54);
