@@ -120,6 +120,14 @@ TEST_F(InvoiceTest, OnThePagePrinter) {
     Default_InvoicePrint(true, *doc, true);
     EXPECT_EQ(recorded.texts(), textLines);
     EXPECT_EQ(recorded.documentsEnded, 1);
+
+    // A printer that refuses the document at its end cannot be used.
+    CONTROLS.PrintEject = true;
+    recorded.failEndDoc = true;
+    messages.expect("Please Install the Proper Printer Driver, Before start printing....");
+    Default_InvoicePrint(true, *doc, true);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Printer Driver Fault");
 }
 
 TEST_F(InvoiceTest, ThePagePrinterPreviewShowsThePagesAndPrintsNothing) {
