@@ -276,4 +276,18 @@ QWidget* showPrintPreview(const QString& caption, const PagePainter& paint) {
     return window;
 }
 
+PrinterFault printerFault(long errorNumber) {
+    switch (errorNumber) {
+        case 57:  // device I/O error
+        case 68:  // device unavailable
+        case 75:  // path/file access error
+            return PrinterFault::Output;
+        case kErrPrinter:
+        case 484:  // the printer's settings cannot be read
+            return PrinterFault::Driver;
+        default:
+            return PrinterFault::None;
+    }
+}
+
 }  // namespace kavrol
