@@ -4,6 +4,7 @@
 #include <QDateEdit>
 
 #include "PurchaseScreenFixture.h"
+#include "core/FormFactory.h"
 #include "engine/TaxSlots.h"
 #include "platform/GridView.h"
 
@@ -269,6 +270,52 @@ TEST_F(frmPurchaseSupplierTest, TheInvoiceNumberReadsInCapitals) {
     form->cmdSupplierRefClear_Click();
     form->showModel();
     EXPECT_EQ(w("txtLorryNo")->text(), "");
+}
+
+}  // namespace kavrol::test
+
+namespace kavrol::test {
+
+TEST_F(frmPurchaseSupplierTest, InsertAndTheAddButtonsOpenTheirMastersAndTakeNothingBack) {
+    QStringList made;
+    const FormFactory before = setFormFactory([&made](const QString& name) -> KForm* {
+        made << name;
+        return new KForm(name);
+    });
+    open();
+    QStringList shown;
+    const auto closeMaster = [this, &shown](QWidget* master) {
+        shown << master->objectName();
+        EXPECT_TRUE(doc().SearchOpen);
+        static_cast<KForm*>(master)->Unload();
+    };
+    onModal(closeMaster);
+    focusOn("txtSuppRefName");
+    press(Qt::Key_Insert);
+    onModal(closeMaster);
+    form->btnSupplierAdd_Click();
+    onModal(closeMaster);
+    form->cmdAddVat_Click();
+    setFormFactory(before);
+    EXPECT_EQ(made, (QStringList{"frmSupplier", "frmSupplier", "frmVatCategory"}));
+    EXPECT_EQ(shown, made);
+    EXPECT_FALSE(doc().SearchOpen);
+    EXPECT_EQ(doc().SupplierCode(), 0);
+}
+
+}  // namespace kavrol::test
+
+namespace kavrol::test {
+
+TEST_F(frmPurchaseSupplierTest, DueDaysBeyondASixteenBitNumberEndTheTakingAfterTheCode) {
+    addSupplier(905, "S9", "Far Away", 2, 40000, 1);
+    open();
+    typeSupplier("S9");
+    expectSupplier(905, "S9", "Far Away");
+    EXPECT_EQ(w("txtCreditDays")->text(), "");
+    EXPECT_FALSE(doc().SupplierLastRate);
+    EXPECT_TRUE(doc().IsVAT());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY WHERE ModuleName = 'txtSuppRefName_LostFocus'").toInt(), 1);
 }
 
 }  // namespace kavrol::test
