@@ -3,7 +3,6 @@
 #include <QLocale>
 
 #include "core/NumText.h"
-#include "core/Public_Dec.h"
 #include "core/TaxBasis.h"
 #include "engine/TaxSlots.h"
 #include "engine/UnitConversion.h"
@@ -285,10 +284,7 @@ const StatusPanel& PurchaseDocument::sbrTotal(int panel) const {
 
 void PurchaseDocument::setItemUnit(const ItemUnit& unit) {
     unit_ = unit;
-    gSubQtyYN = unit.SubQtyYN;
-    gSubQuantity = unit.SubQuantity;
-    gFormatDigits = unit.FormatDigits;
-    gQtyFormat = unit.QtyFormat;
+    setCurrentItemUnit(unit);
 }
 
 }  // namespace kavrol

@@ -49,6 +49,19 @@ SlotColumns slotColumns(int slot) {
             (other ? QStringLiteral("OtherChargesPercentage") : QStringLiteral("TaxPercentage")) + own};
 }
 
+// The bill discount, the two line discounts and packing and forwarding, each shown while its switch is on;
+// packing and forwarding's percentage its default, "0" while it is off.
+void showDiscountsAndPacking(PurchaseDocument& doc, const Recordset& rs) {
+    showBoxes(doc, {"lblSalesDiscount", "txtSalesDiscountPercent", "txtSalesDiscount"},
+              isOn(rs, QStringLiteral("SalesDiscountYN")));
+    showBoxes(doc, {"lblDiscountPercent", "txtDiscountPercent"}, isOn(rs, QStringLiteral("DiscountPercentYN")));
+    showBoxes(doc, {"lblDiscountValue", "txtDiscountValue"}, isOn(rs, QStringLiteral("DiscountValueYN")));
+    const bool pf = isOn(rs, QStringLiteral("PFChargesYN"));
+    showBoxes(doc, {"lblPFCharges", "txtPFChargesPercent", "txtPFCharges"}, pf);
+    doc.controls().txtPFChargesPercent().Text =
+        pf ? percentText(rs, QStringLiteral("PFChargesPercent")) : QStringLiteral("0");
+}
+
 void showSlot(DocumentControls& foot, int slot, bool visible) {
     foot.slotLabel(slot).Visible = visible;
     foot.slotBox(slot).Visible = visible;
@@ -125,14 +138,7 @@ void frmPurchase::Form_Control_Align() {
         const bool expiry = batch && isOn(rs, QStringLiteral("ExpDateYN"));
         doc.lblExpiryDateLabel().Visible = expiry;
         doc.dtpExpiryDate().Visible = expiry;
-        showBoxes(doc, {"lblSalesDiscount", "txtSalesDiscountPercent", "txtSalesDiscount"},
-                  isOn(rs, QStringLiteral("SalesDiscountYN")));
-        showBoxes(doc, {"lblDiscountPercent", "txtDiscountPercent"}, isOn(rs, QStringLiteral("DiscountPercentYN")));
-        showBoxes(doc, {"lblDiscountValue", "txtDiscountValue"}, isOn(rs, QStringLiteral("DiscountValueYN")));
-        const bool pf = isOn(rs, QStringLiteral("PFChargesYN"));
-        showBoxes(doc, {"lblPFCharges", "txtPFChargesPercent", "txtPFCharges"}, pf);
-        foot.txtPFChargesPercent().Text =
-            pf ? percentText(rs, QStringLiteral("PFChargesPercent")) : QStringLiteral("0");
+        showDiscountsAndPacking(doc, rs);
 
         for (int slot = 1; slot <= kTaxSlotCount; ++slot) {
             const SlotColumns c = slotColumns(slot);
@@ -198,14 +204,7 @@ void frmPurchase::Load_Default_ChargesPrecentage() {
         const Recordset rs = gConnection.OpenRecordset(QStringLiteral("SELECT * FROM CONTROLS"));
         if (rs.eof()) return;
 
-        showBoxes(doc, {"lblSalesDiscount", "txtSalesDiscountPercent", "txtSalesDiscount"},
-                  isOn(rs, QStringLiteral("SalesDiscountYN")));
-        showBoxes(doc, {"lblDiscountPercent", "txtDiscountPercent"}, isOn(rs, QStringLiteral("DiscountPercentYN")));
-        showBoxes(doc, {"lblDiscountValue", "txtDiscountValue"}, isOn(rs, QStringLiteral("DiscountValueYN")));
-        const bool pf = isOn(rs, QStringLiteral("PFChargesYN"));
-        showBoxes(doc, {"lblPFCharges", "txtPFChargesPercent", "txtPFCharges"}, pf);
-        foot.txtPFChargesPercent().Text =
-            pf ? percentText(rs, QStringLiteral("PFChargesPercent")) : QStringLiteral("0");
+        showDiscountsAndPacking(doc, rs);
 
         for (int slot = 1; slot <= kTaxSlotCount; ++slot) {
             const SlotColumns c = slotColumns(slot);
