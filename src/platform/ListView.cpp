@@ -22,9 +22,11 @@ QTableView* newListView(ListModel* model, const QString& objectName, QWidget* pa
 void showListColumns(QTableView* view, const ListModel& model) {
     for (int c = 0; c < model.columnHeaderCount(); ++c) {
         const int twips = model.columnWidth(c);
-        view->setColumnHidden(c, twips == 0);
+        // A column a few twips wide is not seen; it still holds its values.
+        const bool hidden = twips < kListColumnHiddenBelow;
+        view->setColumnHidden(c, hidden);
         // Never narrower than its heading.
-        if (twips > 0) view->setColumnWidth(c, std::max(twips / 15, view->horizontalHeader()->sectionSizeHint(c)));
+        if (!hidden) view->setColumnWidth(c, std::max(twips / 15, view->horizontalHeader()->sectionSizeHint(c)));
     }
 }
 

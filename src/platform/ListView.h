@@ -12,8 +12,11 @@ namespace kavrol {
 class ListModel;
 
 QTableView* newListView(ListModel* model, const QString& objectName, QWidget* parent);
-// Sets the view's columns to the model's widths in twips, each at least as wide as its heading; 0 hides a
-// column.
+// Columns narrower than this (in twips: 0 to 4) are hidden.
+inline constexpr int kListColumnHiddenBelow = 5;
+
+// Sets the view's columns to the model's widths in twips, each at least as wide as its heading; a width of 0
+// to 4 hides a column.
 void showListColumns(QTableView* view, const ListModel& model);
 
 }  // namespace kavrol
