@@ -66,6 +66,10 @@ void PrintLine(bool textMode, int fileNumber, const QString& text) {
     });
 }
 
+void PrintLineToObject(PrintObject& printObject, const QString& text) {
+    guarded("Public_Dec", "PrintLine", [&] { printObject.Print(text); });
+}
+
 void Print_Line(int fileNumber, const QString& text) {
     guarded("Public_Dec", "Print_Line",
             [&] { PrintToFile(fileNumber, blanks(gPrintLeftMargin) + text + blanks(gPrintRightMargin)); });

@@ -16,6 +16,9 @@ void Add_Line(int fileNumber, short count);
 void Add_LineToObject(PrintObject& printObject, short count);
 // One line: to the print file in text mode, else to the current printer.
 void PrintLine(bool textMode, int fileNumber, const QString& text);
+// One line on the print object (a printer other than the current one, or a page preview); a failure is
+// logged as PrintLine's.
+void PrintLineToObject(PrintObject& printObject, const QString& text);
 // One line to the print file, with gPrintLeftMargin blanks before it and gPrintRightMargin after it.
 void Print_Line(int fileNumber, const QString& text);
 // The text at (x, y) on the print object in the given font. Failures go to the caller.

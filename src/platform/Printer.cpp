@@ -208,4 +208,18 @@ void printLines(const QStringList& lines) { gDriver->printLines(currentPrinterDe
 
 void printRaw(const QByteArray& data) { gDriver->printRaw(currentPrinterDeviceName(), data); }
 
+PrinterFault printerFault(long errorNumber) {
+    switch (errorNumber) {
+        case 57:  // device I/O error
+        case 68:  // device unavailable
+        case 75:  // path/file access error
+            return PrinterFault::Output;
+        case kErrPrinter:
+        case 484:  // the printer's settings cannot be read
+            return PrinterFault::Driver;
+        default:
+            return PrinterFault::None;
+    }
+}
+
 }  // namespace kavrol

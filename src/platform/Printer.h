@@ -132,6 +132,13 @@ void printTextDocument(PrintObject& printer, const QStringList& lines);
 
 // A few lines as one document: the printer test pages.
 void printLines(const QStringList& lines);
+
+// ---- Printer faults ----
+
+// What a failure number of a print tells the user: an output (port, device or print file) that cannot be
+// opened or written, a printer that cannot be used, or neither.
+enum class PrinterFault { None, Output, Driver };
+PrinterFault printerFault(long errorNumber);
 // Bytes past the page layout, as a printer port would take them.
 void printRaw(const QByteArray& data);
 
