@@ -23,7 +23,8 @@ class SalesDocument;
 
 namespace kavrol::salesprint {
 
-// The boxed tax invoice, page by page, to the current printer's port in text mode. withCompanyDetails is
+// The boxed tax invoice, page by page, to the port "LPT1" in text mode, as the running bill. Every page is
+// exactly CONTROLS.InvoicePageLength lines, then InvoiceEjectLength blank lines. withCompanyDetails is
 // handed on by the callers and not read.
 void Default_InvoicePrint(bool printToPort, SalesDocument& frm, bool withCompanyDetails);
 
