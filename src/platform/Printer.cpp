@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -53,6 +54,14 @@ class SystemPrinterDriver : public PrinterDriver {
         lp.closeWriteChannel();
         if (!lp.waitForFinished() || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
             printerError(QStringLiteral("Printer error"));
+    }
+
+    void printPages(const QString& name, const PagePainter& paint) override {
+        requirePrinter(name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(name);
+        paint(printer);
     }
 
   private:
@@ -186,6 +195,22 @@ void PagePrinter::EndDoc() {
     if (!ended) printerError(QStringLiteral("Printer error"));
 }
 
+void PrintObject::PaintPages(const PagePainter&) { printerError(QStringLiteral("Printer error")); }
+
+void PagePrinter::PaintPages(const PagePainter& paint) {
+    if (deviceName_.isEmpty()) printerError(QStringLiteral("Printer error"));
+    // A document of its own, so that lines of an open text document are not mixed into it.
+    QPrinter pages(QPrinter::HighResolution);
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        pages.setOutputFormat(QPrinter::PdfFormat);
+        pages.setOutputFileName(printer_->outputFileName());
+    } else {
+        pages.setOutputFormat(QPrinter::NativeFormat);
+        pages.setPrinterName(deviceName_);
+    }
+    paint(pages);
+}
+
 PrintObject& currentPrinter() {
     if (standIn()) return *standIn();
     const QString name = currentPrinterDeviceName();
@@ -220,6 +245,49 @@ PrinterFault printerFault(long errorNumber) {
         default:
             return PrinterFault::None;
     }
+}
+
+void printPages(const PagePainter& paint) {
+    if (standIn())
+        standIn()->PaintPages(paint);
+    else
+        gDriver->printPages(currentPrinterDeviceName(), paint);
+}
+
+// ---- Print preview ----
+
+namespace {
+
+PrintPreviewObserver& previewObserver() {
+    static PrintPreviewObserver current;
+    return current;
+}
+
+}  // namespace
+
+PrintPreviewObserver setPrintPreviewObserver(PrintPreviewObserver next) {
+    PrintPreviewObserver previous = std::move(previewObserver());
+    previewObserver() = std::move(next);
+    return previous;
+}
+
+QWidget* showPrintPreview(const QString& caption, const PagePainter& paint) {
+    auto* window = new QPrintPreviewDialog;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->setWindowTitle(caption);
+    QObject::connect(window, &QPrintPreviewDialog::paintRequested, window, [paint](QPrinter* printer) {
+        // No failure crosses the window's signal: it goes to the error log, and the preview stays blank.
+        try {
+            paint(*printer);
+        } catch (...) {
+            reportUnhandledError(QStringLiteral("Printer"), QStringLiteral("showPrintPreview"),
+                                 std::current_exception());
+        }
+    });
+    window->show();
+    if (previewObserver()) previewObserver()(window);
+    return window;
 }
 
 }  // namespace kavrol

@@ -8,12 +8,17 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QPrinter;
 class QWidget;
 
 namespace kavrol {
+
+// Paints every page of a document on the printer it is given, with a QPainter of its own, calling
+// QPrinter::newPage between pages; raises a RuntimeError when it cannot.
+using PagePainter = std::function<void(QPrinter& printer)>;
 
 // ---- The system's printers ----
 
@@ -31,6 +36,8 @@ class PrinterDriver {
     virtual void printLines(const QString& printer, const QStringList& lines) = 0;
     // Sends the bytes to the named printer as they are; raises when it cannot.
     virtual void printRaw(const QString& printer, const QByteArray& data) = 0;
+    // Paints a document of pages on the named printer; raises when it cannot.
+    virtual void printPages(const QString& printer, const PagePainter& paint) = 0;
 };
 
 // Puts a driver in place of the system's (tests); nullptr restores the system's.
@@ -81,6 +88,9 @@ class PrintObject {
     virtual void NewPage() = 0;
     // Ends the document: what was printed goes out, the next print starts a new document.
     virtual void EndDoc() = 0;
+    // Paints a document of pages of its own, apart from the lines printed on the object. A print object
+    // that holds no page printer refuses.
+    virtual void PaintPages(const PagePainter& paint);
 
   protected:
     double x_ = 0, y_ = 0;
@@ -101,6 +111,7 @@ class PagePrinter : public PrintObject {
     void Print(const QString& text) override;
     void NewPage() override;
     void EndDoc() override;
+    void PaintPages(const PagePainter& paint) override;
     // Pages printed in the open document so far.
     int pagesPrinted() const { return pages_; }
 
@@ -141,5 +152,18 @@ enum class PrinterFault { None, Output, Driver };
 PrinterFault printerFault(long errorNumber);
 // Bytes past the page layout, as a printer port would take them.
 void printRaw(const QByteArray& data);
+// A document of painted pages, without a dialog (on the print object put in place of the current printer,
+// when there is one).
+void printPages(const PagePainter& paint);
+
+// ---- Print preview ----
+
+// Shows the pages in a print preview window of its own: not modal, titled with the caption, deleted when
+// closed. The window prints on a printer chosen in it.
+QWidget* showPrintPreview(const QString& caption, const PagePainter& paint);
+// Called with the window each time a print preview opens (tests watch the opening); nullptr: nobody
+// watches. Returns the previous observer.
+using PrintPreviewObserver = std::function<void(QWidget* window)>;
+PrintPreviewObserver setPrintPreviewObserver(PrintPreviewObserver observer);
 
 }  // namespace kavrol

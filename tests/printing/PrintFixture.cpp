@@ -8,6 +8,7 @@
 #include "platform/TextFiles.h"
 #include "platform/TextViewer.h"
 #include "printing/engine/PrintRun.h"
+#include "support/FakePrinters.h"
 
 namespace kavrol::test {
 
@@ -100,9 +101,7 @@ int printedPdfPages(const QString& docNo, qint64 formatNo, const QString& pdfFil
     Make_PrintPreFormat(docNo, formatNo, QStringLiteral("SALES"), fontSize, 1);
     installCurrentPrinter(nullptr);
     CONTROLS.DMPYN = textMode;
-    const QByteArray pdf = fileBytes(pdfFile);
-    if (!pdf.startsWith("%PDF")) return -1;
-    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/"));
+    return pdfPages(pdfFile);
 }
 
 }  // namespace kavrol::test

@@ -3,7 +3,10 @@
 // the answer of the print dialog, and every job printed. The current printer starts as the default and
 // is the default again afterwards.
 #include <QByteArray>
+#include <QFile>
+#include <QPrinter>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -11,6 +14,24 @@
 #include "platform/RuntimeError.h"
 
 namespace kavrol::test {
+
+// The pages of a PDF file; -1 when the file holds no PDF.
+inline int pdfPages(const QString& fileName) {
+    QFile f(fileName);
+    const QByteArray pdf = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (!pdf.startsWith("%PDF")) return -1;
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/"));
+}
+
+// Paints a document of pages into a PDF file that is thrown away, and counts its pages.
+inline int paintedPages(const PagePainter& paint) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("pages.pdf")));
+    paint(printer);
+    return pdfPages(printer.outputFileName());
+}
 
 // A print object that keeps every line printed on it with the font it was printed in, and the device
 // name of the current printer at that moment.
@@ -26,7 +47,8 @@ class RecordingPrinter : public PrintObject {
     std::vector<Line> lines;
     int newPages = 0;
     int documentsEnded = 0;
-    bool failEndDoc = false;  // the printer refuses the document at its end
+    bool failEndDoc = false;            // the printer refuses the document at its end
+    std::vector<int> paintedDocuments;  // the pages of each document painted on it
 
     QString DeviceName() const override { return currentPrinterDeviceName(); }
     void Print(const QString& text) override {
@@ -38,6 +60,7 @@ class RecordingPrinter : public PrintObject {
         ++documentsEnded;
         if (failEndDoc) raiseError(482, QStringLiteral("Printer"), QStringLiteral("Printer error"));
     }
+    void PaintPages(const PagePainter& paint) override { paintedDocuments.push_back(paintedPages(paint)); }
     QStringList texts() const {
         QStringList all;
         for (const Line& line : lines) all << line.text;
@@ -51,6 +74,7 @@ class FakePrinters : public PrinterDriver {
         QString printer;
         QStringList lines;
         QByteArray raw;
+        int pages = 0;  // a document of painted pages
     };
     QStringList installed;
     QString systemDefault;
@@ -92,6 +116,10 @@ class FakePrinters : public PrinterDriver {
     void printRaw(const QString& printer, const QByteArray& data) override {
         check(printer);
         jobs.push_back({printer, {}, data});
+    }
+    void printPages(const QString& printer, const PagePainter& paint) override {
+        check(printer);
+        jobs.push_back({printer, {}, {}, paintedPages(paint)});
     }
 
   private:
