@@ -279,9 +279,12 @@ TEST_F(frmSalesPrintTest, WithoutEjectThePagePrintersDocumentEndsWhenTheScreenCl
     CONTROLS.DMPYN = false;
     CONTROLS.PrintEject = false;
     saveAndReload();
+    // A running bill and an invoice, one after the other in the same document.
     clickOn("btnPrint");
+    const size_t runningBill = paper->lines.size();
+    exec("UPDATE CONTROLS SET InvoiceYN = 1");
     clickOn("btnPrint");
-    EXPECT_FALSE(paper->lines.empty());
+    EXPECT_GT(paper->lines.size(), runningBill);
     EXPECT_EQ(paper->documentsEnded, 0);
     form->close();
     form.reset();
