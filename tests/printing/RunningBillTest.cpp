@@ -409,6 +409,18 @@ TEST_F(RunningBillTest, AnyOtherFailureIsLoggedUnderTheBillsFormAndShowsNothing)
     EXPECT_EQ(FreeFile(), 1);
 }
 
+TEST_F(RunningBillTest, ABillNumberLineWiderThanTheBillHasNoGapAndIsCutToTheBill) {
+    exec(
+        "UPDATE CONTROLS SET CustomerOrderDetailsYN = 0, QuantityPrint = 0, ItemRatePrint = 0, ItemValuePrint = 0, "
+        "ItemNameColWidth = 10, CompanySalesTaxYN = 0");
+    CONTROLS.InvoiceHeading.clear();
+    print(true, 1, false);
+    const QStringList lines = printed().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], "Bill No: 41Date");
+    EXPECT_EQ(lines[1], QString(15, '-'));
+}
+
 TEST_F(RunningBillTest, TheSettingsAreReadAgainAtEveryPrint) {
     print();
     EXPECT_TRUE(printed().contains("Pen Blue"));
