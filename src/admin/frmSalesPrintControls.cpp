@@ -352,6 +352,10 @@ void frmSalesPrintControls::bindColumns() {
     bindText(box("txtCompanyAddMessage"), QStringLiteral("SoftAddMessage"));
     bindItemColumn("chkItemValuePrint");
     bindItemColumn("chkLocationReferencePrint");
+    // The text bill and invoice read the location switch from LocationReferencePrint: the box writes both.
+    bindCustom(
+        QStringLiteral("LocationReferencePrint"), [](const Field&) {},
+        [location = chk("chkLocationReferencePrint")] { return QVariant(location->isChecked() ? 1 : 0); });
     bindCheck(chk("chkRegionalName"), QStringLiteral("RegionalLanguagePrintYN"));
     bindNumber(box("txtPharmaBill"), QStringLiteral("PharmaBill"), true);
 }

@@ -88,6 +88,9 @@ void frmWelComeKD::Load_CompanyDetails() {
             gCoGST = rs["CoGST"].text();
             gCoCST = rs["CoCST"].text();
             gCoRange = rs["CoRange"].text();
+            gCoFaxNumber = rs["FaxNumber"].text();
+            gCoEMailID = rs["EMailID"].text();
+            gCoWebPage = rs["WebPage"].text();
         }
     } catch (...) {
         Err.setFrom(std::current_exception());

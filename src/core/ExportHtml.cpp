@@ -1,6 +1,5 @@
 #include "core/ExportHtml.h"
 
-#include <QRegularExpression>
 #include <QTime>
 
 #include "core/Err.h"
@@ -49,14 +48,6 @@ QString escaped(const QString& text) {
         }
     }
     return out;
-}
-
-// Whether the text reads as a number: sign, digits with thousands separators, a decimal point and an
-// exponent allowed, blanks around it ignored.
-bool isNumeric(const QString& text) {
-    static const QRegularExpression re(
-        QStringLiteral("^[+-]?(?:[0-9][0-9,]*(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?$"));
-    return re.match(text.trimmed()).hasMatch();
 }
 
 void put(int fileNumber, const QString& line) { PrintToFile(fileNumber, line); }
@@ -119,7 +110,7 @@ bool GridDataToHTML(int fileNumber, const GridModel& grid) {
                     put(fileNumber, QStringLiteral("<TD></TD>"));
                 else if (t.isEmpty())
                     put(fileNumber, QStringLiteral("<TD ALIGN=CENTER>-</TD>"));
-                else if (isNumeric(t))
+                else if (IsNumeric(t))
                     put(fileNumber, QStringLiteral("<TD ALIGN=RIGHT>") + escaped(t));
                 else
                     put(fileNumber, QStringLiteral("<TD >") + escaped(t));
@@ -148,7 +139,7 @@ bool LvwDataToHTML(int fileNumber, const ListModel& list) {
                 if (list.columnWidth(h) <= 5) continue;
                 const QString value = h == 0 ? list.Text(k) : list.SubItems(k, h);
                 put(fileNumber,
-                    (isNumeric(value) ? QStringLiteral("<TD ALIGN=RIGHT>") : QStringLiteral("<TD >")) + escaped(value));
+                    (IsNumeric(value) ? QStringLiteral("<TD ALIGN=RIGHT>") : QStringLiteral("<TD >")) + escaped(value));
             }
         }
         writeFooter(fileNumber);

@@ -1,6 +1,7 @@
 #include "core/NumText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -158,6 +159,12 @@ QString Format(double value, const QString& pattern) {
         out += QLatin1Char('.');
     if (out.isEmpty()) out = QStringLiteral("0");
     return (negative ? QStringLiteral("-") : QString()) + prefix + out + suffix;
+}
+
+bool IsNumeric(const QString& text) {
+    static const QRegularExpression re(
+        QStringLiteral("^[+-]?(?:[0-9][0-9,]*(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?$"));
+    return re.match(text.trimmed()).hasMatch();
 }
 
 QString Format(const QDate& date, const QString& pattern) { return QLocale::c().toString(date, pattern); }

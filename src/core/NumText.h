@@ -8,6 +8,10 @@ namespace kavrol {
 // The decimal number at the start of the text (blanks, sign and point allowed); 0 when there is none.
 double Val(const QString& text);
 
+// Whether the text reads as a number: sign, digits with thousands separators, a decimal point and an
+// exponent allowed, blanks around it ignored.
+bool IsNumeric(const QString& text);
+
 // Formats with a number pattern such as "0", "0.00", "#0.000" or "#,##0.00", rounding half away from
 // zero after dropping binary noise (1.005 shows as "1.01"). Text before and after the digits is kept.
 QString Format(double value, const QString& pattern);

@@ -29,7 +29,7 @@ void Reset_RunTimeGlobals() {
     gMainForm = nullptr;
     gProductForm.clear();
     for (QString* s : {&gCoName, &gCoShortName, &gCoMessage01, &gCoAdd1, &gCoAdd2, &gCoAdd3, &gCoAdd4, &gCoAdd5,
-                       &gCoPhone1, &gCoPhone2, &gCoGST, &gCoCST, &gCoRange})
+                       &gCoPhone1, &gCoPhone2, &gCoGST, &gCoCST, &gCoRange, &gCoFaxNumber, &gCoEMailID, &gCoWebPage})
         s->clear();
     gSearchSQL.clear();
     gSearchBinds.clear();

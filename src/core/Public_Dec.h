@@ -40,6 +40,7 @@ inline QString gProductForm;
 inline QString gCoName, gCoShortName, gCoMessage01;
 inline QString gCoAdd1, gCoAdd2, gCoAdd3, gCoAdd4, gCoAdd5;
 inline QString gCoPhone1, gCoPhone2, gCoGST, gCoCST, gCoRange;
+inline QString gCoFaxNumber, gCoEMailID, gCoWebPage;
 
 // Hand-over slots of the pick-lists, look-ups and master screens.
 inline QString gSearchSQL;

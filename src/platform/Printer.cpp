@@ -233,6 +233,20 @@ void printLines(const QStringList& lines) { gDriver->printLines(currentPrinterDe
 
 void printRaw(const QByteArray& data) { gDriver->printRaw(currentPrinterDeviceName(), data); }
 
+PrinterFault printerFault(long errorNumber) {
+    switch (errorNumber) {
+        case 57:  // device I/O error
+        case 68:  // device unavailable
+        case 75:  // path/file access error
+            return PrinterFault::Output;
+        case kErrPrinter:
+        case 484:  // the printer's settings cannot be read
+            return PrinterFault::Driver;
+        default:
+            return PrinterFault::None;
+    }
+}
+
 void printPages(const PagePainter& paint) {
     if (standIn())
         standIn()->PaintPages(paint);
@@ -274,20 +288,6 @@ QWidget* showPrintPreview(const QString& caption, const PagePainter& paint) {
     window->show();
     if (previewObserver()) previewObserver()(window);
     return window;
-}
-
-PrinterFault printerFault(long errorNumber) {
-    switch (errorNumber) {
-        case 57:  // device I/O error
-        case 68:  // device unavailable
-        case 75:  // path/file access error
-            return PrinterFault::Output;
-        case kErrPrinter:
-        case 484:  // the printer's settings cannot be read
-            return PrinterFault::Driver;
-        default:
-            return PrinterFault::None;
-    }
 }
 
 }  // namespace kavrol

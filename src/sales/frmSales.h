@@ -9,6 +9,7 @@
 
 #include "documents/DocumentForm.h"
 #include "engine/SalesDocument.h"
+#include "printing/invoice/InvoicePrint.h"
 #include "sales/SalesBillCheck.h"
 #include "sales/SalesBillStore.h"
 #include "sales/SalesLineEntry.h"
@@ -206,6 +207,11 @@ class frmSales : public DocumentForm, public SalesLineScreen {
                              const std::function<void(int&, int)>& handler);
 
   private:
+    // ---- Printing (frmSalesPrint.cpp): the bill on the screen printed or previewed as the print
+    // settings choose, with the header texts the running bill prints.
+    void printBill(bool preview);
+    salesprint::BillScreenTexts billScreenTexts();
+
     frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent);
     void buildHeader();
     void buildButtons();

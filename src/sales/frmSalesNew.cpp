@@ -100,9 +100,14 @@ void frmSales::Lost_Focus() {
     entry_->txtItemRate_LostFocus();
 }
 
-// The printing of a bill comes with the print screens; until then the buttons settle the line in hand.
-void frmSales::btnPrint_Click() { Lost_Focus(); }
+void frmSales::btnPrint_Click() {
+    Lost_Focus();
+    printBill(false);
+}
 
-void frmSales::cmdPreview_Click() { Lost_Focus(); }
+void frmSales::cmdPreview_Click() {
+    Lost_Focus();
+    printBill(true);
+}
 
 }  // namespace kavrol

@@ -116,6 +116,18 @@ TEST_F(LoginTest, NameIsFoundInAnyCaseAndPasswordCaseCounts) {
     EXPECT_EQ(login->failedAttempts(), 0);
 }
 
+TEST_F(LoginTest, TheLoginFormLoadsTheCompanysFaxEMailAndWebPageWithItsOtherDetails) {
+    setUpCompany();
+    exec(
+        "UPDATE COMPANY SET CoPhone1 = '0431-2345', FaxNumber = '0431-2346', EMailID = 'sri@traders.in', "
+        "WebPage = NULL");
+    login->Show();
+    EXPECT_EQ(gCoPhone1, "0431-2345");
+    EXPECT_EQ(gCoFaxNumber, "0431-2346");
+    EXPECT_EQ(gCoEMailID, "sri@traders.in");
+    EXPECT_EQ(gCoWebPage, "");
+}
+
 TEST_F(LoginTest, ALoginHashesAnOlderOrClearPasswordAgainAndAFailedOneChangesNothing) {
     setUpCompany();
     const QString current = hashPassword("pw");

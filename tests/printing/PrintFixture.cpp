@@ -1,8 +1,6 @@
 #include "printing/PrintFixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "core/Public_Dec.h"
 #include "core/Settings.h"
@@ -95,22 +93,6 @@ QStringList PrintTest::previewLines() const {
     return text.split(QStringLiteral("\r\n"));
 }
 
-QString escaped(const QByteArray& bytes) {
-    QString out;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes.at(i));
-        if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n') {
-            out += QLatin1Char('\n');
-            ++i;
-        } else if (c < 32 || c == 127) {
-            out += QStringLiteral("<%1>").arg(int(c));
-        } else {
-            out += QChar(c);
-        }
-    }
-    return out;
-}
-
 int printedPdfPages(const QString& docNo, qint64 formatNo, const QString& pdfFile) {
     const bool textMode = CONTROLS.DMPYN;
     CONTROLS.DMPYN = false;
@@ -120,22 +102,6 @@ int printedPdfPages(const QString& docNo, qint64 formatNo, const QString& pdfFil
     installCurrentPrinter(nullptr);
     CONTROLS.DMPYN = textMode;
     return pdfPages(pdfFile);
-}
-
-void expectGolden(const QString& name, const QString& text) {
-    // The tests run in the tests folder of the source tree.
-    const QString data = qEnvironmentVariable("KAVROL_TEST_DATA", QDir::currentPath() + QStringLiteral("/data"));
-    const QString path = data + QStringLiteral("/printing/") + name;
-    if (qEnvironmentVariableIsSet("KAVROL_UPDATE_GOLDEN")) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-        f.write(text.toUtf8());
-        return;
-    }
-    const QByteArray golden = fileBytes(path);
-    ASSERT_FALSE(golden.isEmpty()) << "no golden file " << path.toStdString();
-    EXPECT_EQ(text, QString::fromUtf8(golden)) << "differs from " << path.toStdString();
 }
 
 }  // namespace kavrol::test

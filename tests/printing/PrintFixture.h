@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/Fixture.h"
+#include "support/GoldenFiles.h"
 
 namespace kavrol::test {
 
@@ -17,12 +18,6 @@ struct BillLine {
     double rate = 0;
     QString notes{};
 };
-
-// Bytes as readable text: CR LF as a line end, other control bytes as <n>.
-QString escaped(const QByteArray& bytes);
-// Compares the text with the committed golden file tests/data/printing/<name> (KAVROL_UPDATE_GOLDEN=1
-// writes it instead).
-void expectGolden(const QString& name, const QString& text);
 
 // Prints the document with the layout on the page printer into a PDF file; returns its pages, -1 when
 // no PDF was written.

@@ -16,6 +16,7 @@
 #include "printing/invoice/InvoicePageBody.h"
 #include "printing/invoice/InvoicePageBudget.h"
 #include "printing/invoice/InvoicePrintSettings.h"
+#include "printing/invoice/OpenPrintDocument.h"
 #include "printing/invoice/PagePreview.h"
 
 namespace kavrol::salesprint {
@@ -111,6 +112,8 @@ void Default_InvoicePrint(bool printToPort, SalesDocument& frm, bool /*withCompa
             showPagePreview(*preview, QStringLiteral("Invoice"));
         } else if (CONTROLS.PrintEject) {
             gInvoiceRun.Printer->EndDoc();
+        } else {
+            keepPrintDocumentOpen(frm);
         }
         gInvoiceRun.Printer = nullptr;
     } catch (...) {

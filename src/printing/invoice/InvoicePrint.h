@@ -15,6 +15,7 @@
 // (title "Printer Driver Fault"); any other failure is logged. The output a failure leaves open is closed
 // first, so that the next print can open the port.
 #include <QString>
+#include <array>
 
 namespace kavrol {
 class SalesDocument;
@@ -27,10 +28,18 @@ namespace kavrol::salesprint {
 // handed on by the callers and not read.
 void Default_InvoicePrint(bool printToPort, SalesDocument& frm, bool withCompanyDetails);
 
+// What a bill screen shows of the bill beyond its model, as the running bill prints it.
+struct BillScreenTexts {
+    QString Caption;                 // the screen's caption, the title of the print's messages
+    QString txtCustRefName;          // the customer's reference
+    QString txtCustomer;             // the customer's name
+    std::array<QString, 5> lblAddr;  // the captions of lblAddr1 to lblAddr5 under the name
+};
+
 // The running bill in one pass, to the port "LPT1" in text mode: a bill for series 1, an estimate for
 // any other salesType; withCompanyDetails prints the company block, the outstanding line and the
-// foot-note. caption is the bill screen's caption, the title of its messages.
-void Default_BillPrint(bool printToPort, SalesDocument& frm, int salesType, bool withCompanyDetails,
-                       const QString& caption);
+// foot-note.
+void Default_BillPrint(bool printToPort, SalesDocument& frm, const BillScreenTexts& screen, int salesType,
+                       bool withCompanyDetails);
 
 }  // namespace kavrol::salesprint

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <memory>
 
@@ -80,13 +79,8 @@ void showPagePreview(const PreviewPrintObject& pages, const QString& title) {
         observer()(pages, title);
         return;
     }
-    auto* dialog = new QPrintPreviewDialog;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(title);
     auto kept = std::make_shared<std::vector<PreviewPrintObject::Page>>(pages.pages());
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                     [kept](QPrinter* printer) { paintPages(*kept, printer); });
-    dialog->show();
+    showPrintPreview(title, [kept](QPrinter& printer) { paintPages(*kept, &printer); });
 }
 
 }  // namespace kavrol::salesprint

@@ -239,6 +239,21 @@ TEST_F(SalesPrintControlsTest, NumbersAndTextsAsStored) {
     EXPECT_EQ(after["SoftAddMessage"], before["SoftAddMessage"]);
 }
 
+TEST_F(SalesPrintControlsTest, TheLocationBoxSwitchesTheLocationColumnOfTheTextPrints) {
+    store("PrintLocationRefYN", 0);
+    store("LocationReferencePrint", 0);
+    openForm();
+    check("chkLocationReferencePrint")->setChecked(true);
+    update();
+    EXPECT_EQ(scalar("SELECT PrintLocationRefYN FROM CONTROLS").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT LocationReferencePrint FROM CONTROLS").toInt(), 1);
+    openForm();
+    check("chkLocationReferencePrint")->setChecked(false);
+    update();
+    EXPECT_EQ(scalar("SELECT PrintLocationRefYN FROM CONTROLS").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT LocationReferencePrint FROM CONTROLS").toInt(), 0);
+}
+
 TEST_F(SalesPrintControlsTest, KeysOfTheForm) {
     openForm();
     QLineEdit* footNote = box("txtFootNoteMessage");

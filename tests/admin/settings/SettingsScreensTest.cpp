@@ -174,7 +174,8 @@ const std::vector<SettingsScreen>& settingsScreens() {
           "ItemValuePrint",
           "ItemValueColWidth",
           "PrintLocationRefYN",
-          "LocationRefColWidth"},
+          "LocationRefColWidth",
+          "LocationReferencePrint"},
          "chkHeading",
          "Heading"},
         // No menu opens this screen and the rights tree has no node for it: any user's Update writes.
@@ -208,7 +209,7 @@ TEST_F(SettingsScreensTest, TheScreensAndTheirColumns) {
     const std::pair<const char*, int> counts[] = {{"frmCommonControls", 28},
                                                   {"frmTaxControls", 94},
                                                   {"frmSalesEntryControls", 32},
-                                                  {"frmSalesPrintControls", 60},
+                                                  {"frmSalesPrintControls", 61},
                                                   {"frmReportPrintControls", 9}};
     ASSERT_EQ(settingsScreens().size(), std::size(counts));
     for (const auto& [name, count] : counts) EXPECT_EQ(settingsScreen(name).columns.size(), count) << name;
