@@ -37,6 +37,9 @@ frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
     setEscapeAsksExit(false);
     buildHeader();
     buildButtons();
+    // The foot's work labels, the round-off and the bill amount, hold their figures unseen.
+    doc_->controls().lblRoudedOffDiifferenceAmount().Visible = false;
+    doc_->controls().lblBillAmount().Visible = false;
     picSales_ = new QWidget(this);
     picSales_->setObjectName(QStringLiteral("picSales"));
     picSales_->hide();
@@ -189,11 +192,12 @@ void frmSales::buildHeader() {
     for (int n = 1; n <= 5; ++n) {
         const QString name = QStringLiteral("lblAddr%1").arg(n);
         QLabel* line = textLabel(headerBand(), QString(), name);
-        line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        line->setFixedHeight(line->fontMetrics().height());
         TextBox& model = headerBox(name);
         model.Visible = n <= 3;
         binder().bind(line, model);
+        // The hidden fourth and fifth lines take no room.
+        line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        line->setFixedHeight(line->fontMetrics().height());
         address->addWidget(line);
     }
     left->addLayout(address, left->rowCount(), 1);

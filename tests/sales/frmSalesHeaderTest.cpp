@@ -544,7 +544,9 @@ TEST_F(frmSalesHeaderTest, TheAddressLinesStandOneUnderAnotherAndMoveNothing) {
         EXPECT_LT(at.left() + line->fontMetrics().horizontalAdvance(address[n - 1]), place("Label20").left());
         above = at;
     }
+    // The salesman's row follows the third line; the hidden fourth and fifth take no room.
     EXPECT_LT(above.bottom(), place("txtSalesManID").top());
+    EXPECT_LE(place("txtSalesManID").top() - above.bottom(), 4);
     EXPECT_FALSE(w<QLabel>("lblAddr4")->isVisible());
 }
 

@@ -132,7 +132,8 @@ TEST_F(frmSalesTest, FormLoadSetsTheBillValuesTheLineEntryReads) {
     EXPECT_EQ(form->Caption(), "Kavrol- Retail Price");
     EXPECT_EQ(w<QLabel>("lblRateMode")->text(), "1");
     // The work labels hold their texts unseen.
-    for (const char* name : {"lblRateMode", "lblSalesTypeGodown"}) EXPECT_TRUE(w(name)->isHidden()) << name;
+    for (const char* name : {"lblRateMode", "lblSalesTypeGodown", "lblRoudedOffDiifferenceAmount", "lblBillAmount"})
+        EXPECT_TRUE(w(name)->isHidden()) << name;
     EXPECT_EQ(doc.priceMode(), SalesDocument::PriceMode::Retail);
     EXPECT_TRUE(doc.VatBill());
     EXPECT_EQ(doc.CustomerCode(), 0);
