@@ -30,8 +30,8 @@ struct WholeBill {
     const char* name = "";
     BillStep shop{};    // the shop's settings and masters, before the screen opens
     BillStep typing{};  // the bill typed, from the customer box to the foot
-    // The number the bill takes, the number proposed after it, and the bill's series.
-    QString number{}, next{};
+    // The number the bill takes (the first series' next), the number proposed after it, and the bill's series.
+    QString number = "S42", next = "S43";
     int series = 1;
     // The SALESITEMS rows and the journal rows of the saved bill.
     int rows = 0;
@@ -125,8 +125,6 @@ std::vector<WholeBill> frmSalesWholeBillTest::bills() {
                  EXPECT_EQ(t.shown("txtNetAmount"), "1116.00");
                  EXPECT_EQ(t.shown("txtReceivedAmount"), "1116.00");
              },
-         .number = "S42",
-         .next = "S43",
          .rows = 5,  // two lot rows of the soap, the syrup's lot row, the strip and the free row
          .journal = {"AJ 1116.00", "AR 1116.00"},
          // The free line stands last.
@@ -158,8 +156,6 @@ std::vector<WholeBill> frmSalesWholeBillTest::bills() {
                  EXPECT_EQ(t.shown("txtReceivedAmount"), "0.00");
                  EXPECT_EQ(t.shown("txtBalanceAmt"), "280.00");
              },
-         .number = "S42",
-         .next = "S43",
          .rows = 2,
          .journal = {"AJ 280.00"},
          .stored =
@@ -198,8 +194,6 @@ std::vector<WholeBill> frmSalesWholeBillTest::bills() {
                  // discounted lines 6.75 + 7.20 and 10.80: 350.13, rounded.
                  EXPECT_EQ(t.shown("txtNetAmount"), "350.00");
              },
-         .number = "S42",
-         .next = "S43",
          .rows = 3,
          .journal = {"AJ 350.00", "AR 350.00"},
          .stored =
@@ -280,8 +274,6 @@ std::vector<WholeBill> frmSalesWholeBillTest::bills() {
                  t.typeCustomer("R1");
                  t.typeLine("S02", "1");
              },
-         .number = "S42",
-         .next = "S43",
          .rows = 1,
          .journal = {},
          .stored =
@@ -306,8 +298,6 @@ std::vector<WholeBill> frmSalesWholeBillTest::bills() {
                  t.typeLine("S02", "1");
                  EXPECT_EQ(t.shown("txtNetAmount"), "200.00");
              },
-         .number = "S42",
-         .next = "S43",
          .rows = 2,
          .journal = {"AJ 200.00", "AR 200.00"},
          .stored =
