@@ -37,6 +37,9 @@ frmSales::frmSales(std::unique_ptr<SalesDocument> doc, QWidget* parent)
     setEscapeAsksExit(false);
     buildHeader();
     buildButtons();
+    // The foot's work labels, the round-off and the bill amount, hold their figures unseen.
+    doc_->controls().lblRoudedOffDiifferenceAmount().Visible = false;
+    doc_->controls().lblBillAmount().Visible = false;
     picSales_ = new QWidget(this);
     picSales_->setObjectName(QStringLiteral("picSales"));
     picSales_->hide();
@@ -182,16 +185,21 @@ void frmSales::buildHeader() {
         {custRef, customer, button("cmdNewCustomerAdd", QStyle::SP_FileIcon),
          button("cmdCustomerSearch", QStyle::SP_FileDialogContentsView),
          button("cmdCustomerClear", QStyle::SP_DialogResetButton), button("cmdArea", QStyle::SP_DirHomeIcon)});
-    auto* address = new QHBoxLayout;
+    // The address lines stand one under another, each a line high whether it holds text or not, and take
+    // the column's width as it is: a long address moves no other box.
+    auto* address = new QVBoxLayout;
+    address->setSpacing(0);
     for (int n = 1; n <= 5; ++n) {
         const QString name = QStringLiteral("lblAddr%1").arg(n);
         QLabel* line = textLabel(headerBand(), QString(), name);
         TextBox& model = headerBox(name);
         model.Visible = n <= 3;
         binder().bind(line, model);
+        // The hidden fourth and fifth lines take no room.
+        line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        line->setFixedHeight(line->fontMetrics().height());
         address->addWidget(line);
     }
-    address->addStretch(1);
     left->addLayout(address, left->rowCount(), 1);
 
     QLineEdit* salesManId = textBox(headerBand(), "txtSalesManID");
@@ -237,7 +245,9 @@ void frmSales::buildHeader() {
     marks->addWidget(courierSms);
     marks->addStretch(1);
 
+    // The rate mode's work label, which F8 and the caption speak for, is never shown.
     lblRateMode_ = textLabel(headerBand(), QString(), "lblRateMode");
+    lblRateMode_->hide();
     marks->addWidget(lblRateMode_);
     for (const char* name : {"lblSalesTypeGodown", "lblRegionlaName"}) {
         QLabel* label = textLabel(headerBand(), QString(), name);

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 
 #include "ShellFixture.h"
@@ -164,6 +165,34 @@ TEST_F(ScreenWalkTest, EveryScreenOpensFitsAndReadsRight) {
         EXPECT_TRUE(seen.contains(name)) << name.toStdString() << " did not open";
     // No screen failed on its way.
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(), 0);
+}
+
+// The sales bill with every line field, the batch and expiry, the discounts, the item-wise tax and the foot
+// slots on, and a customer's address shown, is whole in height in the document area: no scrolling hides its
+// buttons.
+TEST_F(ScreenWalkTest, TheSalesBillWithEveryFieldOnFitsInHeight) {
+    exec("UPDATE COMPANY SET CoName = 'Sri Traders', DataUpdated = 1");
+    exec(
+        "UPDATE CONTROLS SET BatchNumberYN = 1, ExpDateYN = 1, DiscountPercentYN = 1, DiscountValueYN = 1, "
+        "TaxType = 1, SalesDiscountYN = 1, PFChargesYN = 1, SalesManYN = 1, SalesTax01YN = 1, SalesTax02YN = 1, "
+        "SalesOtherCharges01YN = 1");
+    Initial_Settings();
+    main = mainFor(100001, 1, "Administrator");
+    main->showMain();
+    QApplication::processEvents();
+    Screens::show(QStringLiteral("frmSales"), Screens::Mode::Modeless);
+    QApplication::processEvents();
+    QMdiSubWindow* frame = main->area()->activeSubWindow();
+    ASSERT_NE(frame, nullptr);
+    auto* form = frame->findChild<KForm*>(QStringLiteral("frmSales"));
+    ASSERT_NE(form, nullptr);
+    for (int n = 1; n <= 3; ++n)
+        form->findChild<QLabel*>(QStringLiteral("lblAddr%1").arg(n))->setText(QString(50, QLatin1Char('W')));
+    QApplication::processEvents();
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(frame->widget());
+    if (scroller) EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_GE(form->height(), form->minimumSizeHint().height());
+    form->Unload();
 }
 
 }  // namespace

@@ -27,9 +27,11 @@ class SalesBillScreenTest : public SalesLineTest {
         CONTROLS.SalesNumberGeneration = 1;
         gCounterCode = 2;
         exec("UPDATE CODINGTRANS SET Sales = 41, DSales = 7, DSalesPrefix = 'E'");
+        // A customer of the company's state.
+        exec("UPDATE COMPANY SET StateCode = 10");
         exec(
-            "INSERT INTO CUSTOMER (CustCode, CustName, CustRefName, CustOffAdd1, CustOffAdd2) "
-            "VALUES (?, 'Ravi Stores', 'R1', 'Main Road', 'Madurai')",
+            "INSERT INTO CUSTOMER (CustCode, CustName, CustRefName, CustOffAdd1, CustOffAdd2, StateCode) "
+            "VALUES (?, 'Ravi Stores', 'R1', 'Main Road', 'Madurai', 10)",
             {kCustomer});
         exec("INSERT INTO ACCMASTER (AcCode, AcName, AcOpBl, NaOpBl) VALUES (?, 'Ravi Stores', 0, 0)", {kCustomer});
     }
@@ -51,10 +53,12 @@ class SalesBillScreenTest : public SalesLineTest {
         Cal_NetAmount(bill(), bill().VatBill(), bill().SalesSeries());
         form->showModel();
     }
-    // A line typed into the strip: the ID, Enter to the name, Enter to the quantity, the quantity, Add.
-    void typeLine(const QString& id, const QString& quantity) {
-        enterItem(id, quantity);
-        clickOn("btnItemAdd");
+    // The customer as the operator names him: his reference typed into the customer box and Enter.
+    void typeCustomer(const QString& ref) {
+        clickOn("txtCustRefName");
+        w<QLineEdit>("txtCustRefName")->selectAll();
+        type(ref);
+        press(Qt::Key_Return);
         backToTheBill();
     }
     // The foot as its boxes leave it: the amount received and the balance.
@@ -77,7 +81,7 @@ class SalesBillScreenTest : public SalesLineTest {
     int count(const QString& table) { return scalar("SELECT COUNT(*) FROM " + table).toInt(); }
 
     // What the screen holds of the bill: the grid's lines (amounts as numbers, the lot and group columns
-    // left to the lot rows), the lot rows, the free rows, the foot and the header boxes.
+    // left to the lot rows), the lot rows, the free rows, the foot and the header.
     QStringList shownBill() {
         QStringList out;
         SalesDocument& doc = bill();
@@ -114,10 +118,16 @@ class SalesBillScreenTest : public SalesLineTest {
         for (const QString& name : DocumentControls::footBoxNames())
             if (doc.controls().hasFootBox(name) && name.startsWith("txt"))
                 out << name + "=" + Format(Val(doc.controls().footBox(name).Text), "0.00");
-        for (const char* name : {"txtCustRefName", "txtCustomer", "txtCustomerOrderNo", "txtPaymentTerms",
-                                 "txtCreditDays", "txtDeliveryMode"})
+        for (const char* name :
+             {"txtCustRefName", "txtCustomer", "txtCustomerOrderNo", "txtPaymentTerms", "txtCreditDays",
+              "txtDeliveryMode", "txtVATCategoryID", "txtDoctorID", "txtDoctorName"})
             out << QString(name) + "=" + form->headerBox(name).Text;
+        for (const char* name : {"lblAddr1", "lblAddr2", "lblAddr3", "lblAddr4"})
+            out << QString(name) + "=" + form->headerBox(name).Caption;
         out << "customer=" + QString::number(doc.CustomerCode());
+        out << "date=" + doc.date().toString(Qt::ISODate);
+        out << "series=" + QString::number(doc.SalesSeries());
+        out << "sales type=" + QString::number(form->salesTypeCode());
         return out;
     }
     // The same in one order: a reloaded bill shows its free lines last.

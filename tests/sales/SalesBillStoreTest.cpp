@@ -489,7 +489,7 @@ TEST_F(SalesBillStoreTest, DeletingCopiesTheBillAndRemovesItsRowsAndJournal) {
     ASSERT_EQ(saveSalesBill(*doc, false).result, Result::Saved);
     exec("INSERT INTO SALESITEMSGODOWN (SalesNo, ItemCode) VALUES ('S7', 1)");
     exec("INSERT INTO ACCTRANS (VoucherNo, TransFlag, VoucherType, RefNo, Amount) VALUES ('S7', 'RV', 'AR', '0', 5)");
-    const QStringList saved = storedBill("S7");
+    const StoredRows saved = storedRows("S7");
     gUserCode = 9;
     gWorkingDate = QDate(2026, 12, 5);
 
@@ -503,19 +503,7 @@ TEST_F(SalesBillStoreTest, DeletingCopiesTheBillAndRemovesItsRowsAndJournal) {
     EXPECT_EQ(journal::rowsOf("S7", "RV").size(), 1);  // another source's row of the same number stays
 
     // The copies hold the bill's values in every column they have.
-    Recordset d = query("SELECT * FROM DELETEDSALES");
-    ASSERT_EQ(d.RecordCount(), 1);
-    for (int i = 0; i < d.FieldCount(); ++i) {
-        const QString name = d.FieldName(i);
-        if (name.compare("DeletedDate", Qt::CaseInsensitive) == 0)
-            EXPECT_EQ(d.Fields(i).toDate(), QDate(2026, 12, 5));
-        else if (name.compare("DeletedUser", Qt::CaseInsensitive) == 0)
-            EXPECT_EQ(d.Fields(i).toInt(), 9);
-        else if (name.compare("DeletedTime", Qt::CaseInsensitive) == 0)
-            EXPECT_TRUE(QTime::fromString(d.Fields(i).text(), "HH:mm:ss").isValid());
-        else
-            EXPECT_TRUE(saved.contains(name + "=" + d.Fields(i).text(), Qt::CaseInsensitive)) << name.toStdString();
-    }
+    expectDeletedCopies(saved);
     Recordset items = query(
         "SELECT COUNT(*), SUM(ItemQuantity), SUM(DealerPrice), SUM(BaseItemCode), "
         "COUNT(PurchaseNo), SUM(EntryTypeOut) FROM DELETEDSALESITEMS WHERE SalesNo = 'S7'");

@@ -1,9 +1,13 @@
 #include "SalesLineFixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <QTime>
 
+#include "accounts/Journal.h"
 #include "core/FormFactory.h"
+#include "core/NumText.h"
 #include "core/Settings.h"
 #include "platform/FormBase.h"
 #include "sales/frmSales.h"
@@ -130,13 +134,26 @@ void SalesLineTest::savedSale(const QString& salesNo, int itemCode, double quant
         {salesNo, itemCode, quantity, rate});
 }
 
-void SalesLineTest::generalUser(bool rateChange, bool itemDiscount) {
+void SalesLineTest::generalUser(bool rateChange, bool itemDiscount, bool creditSales) {
     gUserType = 2;
     gUserCode = 7;
     exec(
         "INSERT INTO SALESENTRYRIGHTS (UserCode, Ratechange, SalesDiscount, CreditSales, ItemDiscount) "
-        "VALUES (7, ?, 0, 0, ?)",
-        {int(rateChange), int(itemDiscount)});
+        "VALUES (7, ?, 0, ?, ?)",
+        {int(rateChange), int(creditSales), int(itemDiscount)});
+}
+
+void SalesLineTest::itemWiseTaxFoot() {
+    CONTROLS.TaxType = true;
+    CONTROLS.RoundYN = true;
+    exec(
+        "UPDATE CONTROLS SET TaxType = 1, RoundYN = 1, SalesDiscountYN = 1, PFChargesYN = 1, PFChargesPercent = 2, "
+        "SalesTax01YN = 1, TaxPercentage01 = 5, SalesTax01VAT = 1, SalesTax01CST = 0, SalesTax01Sales = 1, "
+        "SalesTax01Purchase = 0, SalesTax01Operator = '+', SalesTaxLabel01 = 'VAT 5', "
+        "SalesTax02YN = 1, TaxPercentage02 = 12, SalesTax02VAT = 1, SalesTax02CST = 0, SalesTax02Sales = 1, "
+        "SalesTax02Purchase = 0, SalesTax02Operator = '+', SalesTaxLabel02 = 'VAT 12', "
+        "SalesOtherCharges01YN = 1, OtherChargesPercentage01 = 0, SalesTax08VAT = 0, SalesTax08CST = 0, "
+        "SalesTax08Sales = 1, SalesTax08Purchase = 0, SalesTax08Operator = '-', SalesOtherChargesLabel01 = 'Less'");
 }
 
 frmSales& SalesLineTest::openForm() {
@@ -185,6 +202,32 @@ void SalesLineTest::enterItem(const QString& id, const QString& quantity) {
     type(quantity);
 }
 
+void SalesLineTest::typeLine(const QString& id, const QString& quantity) {
+    enterItem(id, quantity);
+    clickOn("btnItemAdd");
+    backToTheBill();
+}
+
+void SalesLineTest::typeBatchLine(const QString& typed, int downs, const QString& quantity) {
+    clickOn("txtItemRefNo");
+    type(typed);
+    press(Qt::Key_Right);
+    for (int i = 0; i < downs; ++i) press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    clickOn("txtItemQuantity");
+    w<QLineEdit>("txtItemQuantity")->selectAll();
+    type(quantity);
+    clickOn("btnItemAdd");
+    backToTheBill();
+}
+
+void SalesLineTest::typeInto(const QString& name, const QString& text) {
+    clickOn(name);
+    w<QLineEdit>(name)->selectAll();
+    type(text);
+    press(Qt::Key_Tab);
+}
+
 QStringList SalesLineTest::storedBill(const QString& salesNo) {
     QStringList out;
     Recordset h = query("SELECT * FROM SALES WHERE SalesNo = ?", {salesNo});
@@ -198,6 +241,58 @@ QStringList SalesLineTest::storedBill(const QString& salesNo) {
         for (int i = 0; i < r.FieldCount(); ++i) row << r.Fields(i).text();
         out << row.join("|");
     }
+    return out;
+}
+
+SalesLineTest::StoredRows SalesLineTest::storedRows(const QString& salesNo) {
+    StoredRows out;
+    auto read = [&out](Recordset rs) {
+        for (; !rs.eof(); rs.MoveNext()) {
+            std::map<QString, QString> row;
+            for (int i = 0; i < rs.FieldCount(); ++i) row[rs.FieldName(i).toUpper()] = rs.Fields(i).text();
+            out << row;
+        }
+    };
+    read(query("SELECT * FROM SALES WHERE SalesNo = ?", {salesNo}));
+    read(query("SELECT * FROM SALESITEMS WHERE SalesNo = ? ORDER BY SerialNo, PurchaseNo, ItemCode", {salesNo}));
+    return out;
+}
+
+void SalesLineTest::expectDeletedCopies(const StoredRows& stored) {
+    ASSERT_FALSE(stored.isEmpty());
+    // Each copied column names a column of the bill's own rows and holds its value.
+    auto expectCopied = [](const Recordset& copy, const std::map<QString, QString>& row) {
+        for (int i = 0; i < copy.FieldCount(); ++i) {
+            const QString name = copy.FieldName(i).toUpper();
+            if (name.startsWith("DELETED")) continue;
+            const auto it = row.find(name);
+            if (it == row.end()) {
+                ADD_FAILURE() << name.toStdString() << " is no column of the bill";
+                continue;
+            }
+            EXPECT_EQ(copy.Fields(i).text(), it->second) << name.toStdString();
+        }
+    };
+    const QString salesNo = stored.front().at("SALESNO");
+    Recordset header = query("SELECT * FROM DELETEDSALES WHERE SalesNo = ?", {salesNo});
+    ASSERT_EQ(header.RecordCount(), 1);
+    expectCopied(header, stored.front());
+    EXPECT_EQ(header["DeletedDate"].toDate(), gWorkingDate);
+    EXPECT_EQ(header["DeletedUser"].toInt(), gUserCode);
+    EXPECT_TRUE(QTime::fromString(header["DeletedTime"].text(), "HH:mm:ss").isValid());
+    Recordset lines =
+        query("SELECT * FROM DELETEDSALESITEMS WHERE SalesNo = ? ORDER BY SerialNo, PurchaseNo, ItemCode", {salesNo});
+    ASSERT_EQ(lines.RecordCount(), stored.size() - 1);
+    for (int row = 1; !lines.eof(); lines.MoveNext(), ++row) {
+        SCOPED_TRACE(row);
+        expectCopied(lines, stored[row]);
+    }
+}
+
+QStringList SalesLineTest::journalOf(const QString& salesNo) {
+    QStringList out;
+    for (const journal::JournalRow& r : journal::rowsOf(salesNo, journal::kSale))
+        out << r.VoucherType + " " + Format(r.Amount, "0.00");
     return out;
 }
 

@@ -11,6 +11,7 @@
 //             a purchase of 30 (2.06) in batch "BT1".
 //   kSyrup    "X01" Syrup: rates include tax (112 at 12 %); opening 20.
 //   kLoose    "L01" Loose item: its unit code has no unit row; keeps no stock; sale 10.
+#include <map>
 #include <memory>
 
 #include "engine/SalesDocument.h"
@@ -50,7 +51,11 @@ class SalesLineTest : public KavrolTest {
     // A saved bill of the first series holding the item's lines (quantities as stored).
     void savedSale(const QString& salesNo, int itemCode, double quantity, double rate);
     // A user who is not an administrator, with the sales-entry rights given.
-    void generalUser(bool rateChange, bool itemDiscount);
+    void generalUser(bool rateChange, bool itemDiscount, bool creditSales = false);
+    // The foot of a shop with item-wise tax: slot 01 takes the 5 % VAT of the lines ("VAT 5"), slot 02 the
+    // 12 % ("VAT 12"); other-charge slot 01 ("Less") is a deduction typed by the operator; packing and
+    // forwarding at 2 %; the bill discount shown; the net rounded to whole rupees.
+    void itemWiseTaxFoot();
 
     // The real sales bill on this shop, shown and active, in place of the stand-in screen; its bill is
     // dated as the fixture's. It keeps its own document and line entry (doc, screen and entry stay apart).
@@ -75,9 +80,24 @@ class SalesLineTest : public KavrolTest {
     void backToTheBill();
     // The item box from the empty strip: the ID typed, Enter to the name box, Enter to the quantity.
     void enterItem(const QString& id, const QString& quantity);
+    // A line typed into the strip: the ID, Enter to the name, Enter to the quantity, the quantity, Add.
+    void typeLine(const QString& id, const QString& quantity);
+    // A line of a batch taken from the batch list beside the item list: the first letters of the item typed,
+    // Right to the batches, Down to the batch, Enter; the quantity typed over the one proposed, Add.
+    void typeBatchLine(const QString& typed, int downs, const QString& quantity);
+    // Into the box with the mouse, over what it shows, and on with Tab.
+    void typeInto(const QString& name, const QString& text);
 
     // Every column of a saved bill's header and line rows but the time of the save, in a fixed order.
     QStringList storedBill(const QString& salesNo);
+    // The same by column name (upper-cased): the header row first, then the line rows.
+    using StoredRows = QList<std::map<QString, QString>>;
+    StoredRows storedRows(const QString& salesNo);
+    // The deleted copies of the bill stored as given hold its values in every column they have, with the
+    // working date, the user and the time of the deletion.
+    void expectDeletedCopies(const StoredRows& stored);
+    // The journal rows of a bill as "type amount".
+    static QStringList journalOf(const QString& salesNo);
 
     std::unique_ptr<SalesDocument> doc;
     std::unique_ptr<FakeLineScreen> screen;

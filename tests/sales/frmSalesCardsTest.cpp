@@ -52,10 +52,6 @@ class frmSalesCardsTest : public SalesLineTest {
     QString text(const QString& name) { return w<QLineEdit>(name)->text(); }
     bool shown(const char* frame) { return !w(frame)->isHidden(); }
 
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        QApplication::processEvents();
-    }
     // Types into the box over what it holds.
     void typeInto(const QString& name, const QString& keys) {
         auto* box = w<QLineEdit>(name);
@@ -70,19 +66,6 @@ class frmSalesCardsTest : public SalesLineTest {
         w("txtDeliveryMode")->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         QTest::qWait(1);
-    }
-
-    // A line typed into the strip and added, as the operator adds it.
-    void addLine(const QString& id, const QString& quantity) {
-        QTest::mouseClick(w("txtItemRefNo"), Qt::LeftButton);
-        QTest::keyClicks(w("txtItemRefNo"), id);
-        press(Qt::Key_Return);
-        press(Qt::Key_Return);
-        ASSERT_EQ(focused(), "txtItemQuantity");
-        QTest::keyClicks(w("txtItemQuantity"), quantity);
-        press(Qt::Key_Return);
-        QTest::mouseClick(w("btnItemAdd"), Qt::LeftButton);
-        QApplication::processEvents();
     }
 
     void recompute() {
@@ -109,13 +92,6 @@ class frmSalesCardsTest : public SalesLineTest {
         form->fillCardFrames();
         form->Get_DisPercentage();
         form->showModel();
-    }
-    // The journal rows of the bill as "type amount".
-    static QStringList journalOf(const QString& salesNo) {
-        QStringList out;
-        for (const journal::JournalRow& r : journal::rowsOf(salesNo, journal::kSale))
-            out << r.VoucherType + " " + Format(r.Amount, "0.00");
-        return out;
     }
 };
 
@@ -156,8 +132,8 @@ TEST_F(frmSalesCardsTest, AnOfferCardTypedByIdTakesItsDiscountOnceFromTheLinesTh
     openForm();
     bill().setCustomerCode(kWalkIn);
     bill().setNumber("S7");
-    addLine("S01", "2");  // Soap allows the card's discount: 2 x 50
-    addLine("S02", "1");  // Shampoo does not: 80
+    typeLine("S01", "2");  // Soap allows the card's discount: 2 x 50
+    typeLine("S02", "1");  // Shampoo does not: 80
     ASSERT_EQ(bill().grdItem().Rows(), 3);
 
     press(Qt::Key_F6);
@@ -180,7 +156,7 @@ TEST_F(frmSalesCardsTest, AnOfferCardTypedByIdTakesItsDiscountOnceFromTheLinesTh
     EXPECT_FALSE(shown("fraOfferCard"));
 
     // A third line: the discount afresh from 150, once, however often the foot is worked out.
-    addLine("S01", "1");
+    typeLine("S01", "1");
     for (int again = 0; again < 3; ++again) Calculate_OfferAmount(bill());
     form->showModel();
     EXPECT_EQ(text("txtOfferSalesAmount"), "150");
@@ -221,8 +197,8 @@ TEST_F(frmSalesCardsTest, AnOfferCardTypedByIdTakesItsDiscountOnceFromTheLinesTh
 
 TEST_F(frmSalesCardsTest, TheCardBoxLooksUpPicksKeepsAndDropsTheCard) {
     openForm();
-    addLine("S01", "2");
-    addLine("S02", "1");
+    typeLine("S01", "2");
+    typeLine("S02", "1");
     press(Qt::Key_F6);
 
     // F2 picks Silver from the list of the cards.
@@ -319,7 +295,7 @@ TEST_F(frmSalesCardsTest, ARewardCustomerSpendsNoMoreThanHisBalanceAndThisBillsP
     EXPECT_DOUBLE_EQ(form->rewardAmountPerPoint(), 100);
     EXPECT_FALSE(w("txtTotalEarnedPoints")->isEnabled());
 
-    addLine("S01", "7");  // 350: 3 points on this bill
+    typeLine("S01", "7");  // 350: 3 points on this bill
     EXPECT_EQ(text("txtEarnedPoints"), "3");
     EXPECT_EQ(text("txtNetAmount"), "350.00");
 
@@ -433,7 +409,7 @@ TEST_F(frmSalesCardsTest, TheCardPaysTheRestOfTheBillAsMoneyReceivedAndItsCharge
     openForm();
     bill().setCustomerCode(kWalkIn);
     bill().setNumber("S9");
-    addLine("L01", "100");  // 100 x 10
+    typeLine("L01", "100");  // 100 x 10
     foot().txtAdvanceReceivedAmount().Text = "100.00";
     received(300);
     EXPECT_EQ(text("txtNetAmount"), "1000.00");
@@ -517,8 +493,8 @@ TEST_F(frmSalesCardsTest, ABillWithAllThreeFramesFilledLoadsAndSavesAgainTheSame
     press(Qt::Key_P, Qt::ControlModifier);
     typeInto("txtRewardCardNumber", "RC1");
     leave();
-    addLine("S01", "10");  // 500
-    addLine("S02", "5");   // 400
+    typeLine("S01", "10");  // 500
+    typeLine("S02", "5");   // 400
     press(Qt::Key_F6);
     QTest::keyClicks(w("txtCardID"), "SILVER");
     press(Qt::Key_Return);
@@ -567,7 +543,7 @@ TEST_F(frmSalesCardsTest, ABillWithAllThreeFramesFilledLoadsAndSavesAgainTheSame
 
 TEST_F(frmSalesCardsTest, CtrlEHandsTheBillsBalanceToTheCard) {
     openForm();
-    addLine("L01", "100");
+    typeLine("L01", "100");
     foot().txtAdvanceReceivedAmount().Text = "100.00";
     received(300);
 
@@ -634,7 +610,7 @@ TEST_F(frmSalesCardsTest, TheCardAmountIsAlwaysTheCardPartAndItsCharges) {
          "0.00"},
     };
     openForm();
-    addLine("L01", "100");
+    typeLine("L01", "100");
     received(0);
     press(Qt::Key_E, Qt::ControlModifier);
     for (const Case& c : cases) {

@@ -17,61 +17,14 @@ namespace Col = SalesGridLayout;
 
 class frmSalesFootTest : public SalesLineTest {
   protected:
-    // Item-wise tax; slot 01 takes the 5 % VAT of the lines, slot 02 the 12 %; other-charge slot 01 is a
-    // deduction typed by the operator; packing and forwarding at 2 %; the net rounded to whole rupees.
     void SetUp() override {
         SalesLineTest::SetUp();
-        CONTROLS.TaxType = true;
-        CONTROLS.RoundYN = true;
-        exec(
-            "UPDATE CONTROLS SET TaxType = 1, RoundYN = 1, SalesDiscountYN = 1, PFChargesYN = 1, PFChargesPercent = 2, "
-            "SalesTax01YN = 1, TaxPercentage01 = 5, SalesTax01VAT = 1, SalesTax01CST = 0, SalesTax01Sales = 1, "
-            "SalesTax01Purchase = 0, SalesTax01Operator = '+', SalesTaxLabel01 = 'VAT 5', "
-            "SalesTax02YN = 1, TaxPercentage02 = 12, SalesTax02VAT = 1, SalesTax02CST = 0, SalesTax02Sales = 1, "
-            "SalesTax02Purchase = 0, SalesTax02Operator = '+', SalesTaxLabel02 = 'VAT 12', "
-            "SalesOtherCharges01YN = 1, OtherChargesPercentage01 = 0, SalesTax08VAT = 0, SalesTax08CST = 0, "
-            "SalesTax08Sales = 1, SalesTax08Purchase = 0, SalesTax08Operator = '-', SalesOtherChargesLabel01 = 'Less'");
+        itemWiseTaxFoot();
     }
 
-    SalesDocument& bill() { return form->document(); }
-    QLineEdit* box(const QString& name) {
-        auto* edit = form->findChild<QLineEdit*>(name);
-        EXPECT_NE(edit, nullptr) << name.toStdString();
-        return edit;
-    }
+    QLineEdit* box(const QString& name) { return w<QLineEdit>(name); }
     QString shown(const QString& name) { return box(name)->text(); }
-    QString label(const QString& name) { return form->findChild<QLabel*>(name)->text(); }
-    static QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; }
-    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
-        QApplication::processEvents();
-    }
-    static void keys(const QString& text) {
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        QApplication::processEvents();
-    }
-    void click(const QString& name) {
-        QTest::mouseClick(form->findChild<QWidget*>(name), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-    // Into the box with the mouse, over what it shows, and on with Tab.
-    void typeInto(const QString& name, const QString& text) {
-        click(name);
-        box(name)->selectAll();
-        keys(text);
-        key(Qt::Key_Tab);
-    }
-    // A line through the strip: the ID, Enter to the quantity, the quantity, Enter, then the Add button.
-    void addLine(const QString& id, const QString& quantity) {
-        click("txtItemRefNo");
-        keys(id);
-        key(Qt::Key_Return);
-        key(Qt::Key_Return);
-        ASSERT_EQ(focused(), "txtItemQuantity");
-        keys(quantity);
-        key(Qt::Key_Return);
-        click("btnItemAdd");
-    }
+    QString label(const QString& name) { return w<QLabel>(name)->text(); }
     QString lineTax(int row) { return bill().grdItem().TextMatrix(row, Col::TaxValue); }
     // The widgets of the foot show what the bill holds, and the open bill's invariants hold.
     void expectSound() {
@@ -85,19 +38,19 @@ class frmSalesFootTest : public SalesLineTest {
 
 TEST_F(frmSalesFootTest, ATenPercentBillDiscountIsSpreadOverLinesWithAVatSlotADeductionAndPackingCharges) {
     openForm();
-    addLine("S01", "3");  // 150.00 at 5 %
-    addLine("S02", "2");  // 160.00 at 5 %
-    addLine("X01", "1");  // 112 with 12 % tax in it: 100.00
+    typeLine("S01", "3");  // 150.00 at 5 %
+    typeLine("S02", "2");  // 160.00 at 5 %
+    typeLine("X01", "1");  // 112 with 12 % tax in it: 100.00
     EXPECT_EQ(QStringList({lineTax(1), lineTax(2), lineTax(3)}), QStringList({"7.5", "8", "12"}));
     EXPECT_EQ(shown("txtSalesTax01"), "15.50");
     EXPECT_EQ(shown("txtSalesTax02"), "12.00");
     typeInto("txtSalesOtherCharges01", "50");
 
     // Ctrl+D reaches the percentage; Tab leaves it.
-    key(Qt::Key_D, Qt::ControlModifier);
+    press(Qt::Key_D, Qt::ControlModifier);
     ASSERT_EQ(focused(), "txtSalesDiscountPercent");
-    keys("10");
-    key(Qt::Key_Tab);
+    type("10");
+    press(Qt::Key_Tab);
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         // The lines lose a tenth of their value to the discount, and their tax with it:
@@ -117,23 +70,23 @@ TEST_F(frmSalesFootTest, ATenPercentBillDiscountIsSpreadOverLinesWithAVatSlotADe
         EXPECT_EQ(shown("txtBalanceAmt"), "0.00");
         expectSound();
         // Leaving the percentage again changes nothing.
-        key(Qt::Key_D, Qt::ControlModifier);
-        key(Qt::Key_Tab);
+        press(Qt::Key_D, Qt::ControlModifier);
+        press(Qt::Key_Tab);
     }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(), 0);
 }
 
 TEST_F(frmSalesFootTest, LinesAddedChangedAndRemovedUnderADiscountPercentageCarryDiscountedTaxes) {
     openForm();
-    key(Qt::Key_D, Qt::ControlModifier);
-    keys("10");
-    key(Qt::Key_Tab);
+    press(Qt::Key_D, Qt::ControlModifier);
+    type("10");
+    press(Qt::Key_Tab);
 
-    addLine("S01", "3");
+    typeLine("S01", "3");
     EXPECT_EQ(lineTax(1), "6.75");
     EXPECT_EQ(shown("txtSalesTax01"), "6.75");
     expectSound();
-    addLine("X01", "2");
+    typeLine("X01", "2");
     EXPECT_EQ(lineTax(2), "21.60");
     EXPECT_EQ(shown("txtSalesTax02"), "21.60");
     expectSound();
@@ -143,9 +96,9 @@ TEST_F(frmSalesFootTest, LinesAddedChangedAndRemovedUnderADiscountPercentageCarr
     form->lineEntry().grdItem_DblClick();
     form->showModel();
     ASSERT_EQ(focused(), "txtItemQuantity");
-    keys("4");
-    key(Qt::Key_Return);
-    click("btnItemAdd");
+    type("4");
+    press(Qt::Key_Return);
+    clickOn("btnItemAdd");
     EXPECT_EQ(lineTax(1), "9.00");
     EXPECT_EQ(shown("txtSalesTax01"), "9.00");
     expectSound();
@@ -153,7 +106,7 @@ TEST_F(frmSalesFootTest, LinesAddedChangedAndRemovedUnderADiscountPercentageCarr
     bill().grdItem().setRow(1);
     form->lineEntry().grdItem_DblClick();
     messages.expect(" Are U Wish to Remove the Selected Information", vbYes);
-    click("btnItemRemove");
+    clickOn("btnItemRemove");
     EXPECT_EQ(bill().grdItem().Rows(), 2);
     EXPECT_EQ(shown("txtSalesTax01"), "0.00");
     EXPECT_EQ(shown("txtSalesTax02"), "21.60");
@@ -164,8 +117,8 @@ TEST_F(frmSalesFootTest, LinesAddedChangedAndRemovedUnderADiscountPercentageCarr
 
 TEST_F(frmSalesFootTest, TheLineInHandKeepsItsUnitAndRateFlagThroughTheSpread) {
     openForm();
-    addLine("X01", "1");  // rates with tax in them, whole bottles
-    addLine("B01", "1");  // the last line: 12 packets to the box, rates without tax
+    typeLine("X01", "1");  // rates with tax in them, whole bottles
+    typeLine("B01", "1");  // the last line: 12 packets to the box, rates without tax
     SalesDocument& doc = bill();
     doc.grdItem().setRow(1);
     form->lineEntry().grdItem_DblClick();
@@ -175,9 +128,9 @@ TEST_F(frmSalesFootTest, TheLineInHandKeepsItsUnitAndRateFlagThroughTheSpread) {
     ASSERT_TRUE(doc.line().RateIncludesTax);
 
     // Leaving the percentage reads every line in its own unit, the box of the last line too.
-    key(Qt::Key_D, Qt::ControlModifier);
-    keys("10");
-    key(Qt::Key_Tab);
+    press(Qt::Key_D, Qt::ControlModifier);
+    type("10");
+    press(Qt::Key_Tab);
     EXPECT_EQ(lineTax(1), "10.80");  // (112 - 100) x 0.9
     EXPECT_EQ(lineTax(2), "5.40");   // 120.00 less 12.00, at 5 %
     EXPECT_EQ(doc.itemUnit(), bottles);
@@ -186,10 +139,10 @@ TEST_F(frmSalesFootTest, TheLineInHandKeepsItsUnitAndRateFlagThroughTheSpread) {
     EXPECT_TRUE(doc.line().RateIncludesTax);
 
     // Back in the strip, a bottle and a half is valued in bottles: 150.00 with 18.00 tax in it.
-    click("txtItemQuantity");
+    clickOn("txtItemQuantity");
     box("txtItemQuantity")->selectAll();
-    keys("1.5");
-    key(Qt::Key_Return);
+    type("1.5");
+    press(Qt::Key_Return);
     EXPECT_EQ(shown("txtItemValue"), "150.00");
     EXPECT_EQ(shown("txtTaxValue"), "18.00");
 
@@ -202,7 +155,7 @@ TEST_F(frmSalesFootTest, TheLineInHandKeepsItsUnitAndRateFlagThroughTheSpread) {
     EXPECT_EQ(shown("txtTaxValue"), "18.00");
     EXPECT_EQ(shown("txtItemQuantity"), "1.50");
 
-    click("btnItemAdd");
+    clickOn("btnItemAdd");
     EXPECT_EQ(doc.grdItem().TextMatrix(1, Col::Quantity), "1.50");
     EXPECT_EQ(doc.grdItem().TextMatrix(1, Col::Value), "150.00");
     EXPECT_EQ(lineTax(1), "16.20");
@@ -212,8 +165,8 @@ TEST_F(frmSalesFootTest, TheLineInHandKeepsItsUnitAndRateFlagThroughTheSpread) {
 
 TEST_F(frmSalesFootTest, ADiscountTypedAsAnAmountWithoutAPercentageLeavesTheLineTaxesWhole) {
     openForm();
-    addLine("S01", "3");
-    addLine("S02", "2");
+    typeLine("S01", "3");
+    typeLine("S02", "2");
     typeInto("txtSalesDiscount", "31");
     EXPECT_EQ(shown("txtSalesDiscount"), "31");
     EXPECT_EQ(QStringList({lineTax(1), lineTax(2)}), QStringList({"7.5", "8"}));
@@ -248,12 +201,12 @@ TEST_F(frmSalesFootTest, TheFootBoxesTakeDigitsAndThePointOnly) {
     form->showModel();
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        click(name);
+        clickOn(name);
         ASSERT_EQ(focused(), name);
         box(name)->selectAll();
-        key(Qt::Key_Backspace);
+        press(Qt::Key_Backspace);
         EXPECT_EQ(box(name)->text(), "");
-        keys("a-1,2.5x%");
+        type("a-1,2.5x%");
         EXPECT_EQ(box(name)->text(), "12.5");
     }
 }
@@ -264,25 +217,25 @@ TEST_F(frmSalesFootTest, TheTotalsAreLockedAndTabWalksTheFootInItsOrder) {
         EXPECT_TRUE(box(name)->isReadOnly()) << name;
     for (const char* name : {"txtSalesDiscountPercent", "txtSalesDiscount", "txtReceivedAmount"})
         EXPECT_FALSE(box(name)->isReadOnly()) << name;
-    key(Qt::Key_D, Qt::ControlModifier);
+    press(Qt::Key_D, Qt::ControlModifier);
     QStringList walked{focused()};
     for (int i = 0; i < 10; ++i) {
-        key(Qt::Key_Tab);
+        press(Qt::Key_Tab);
         walked << focused();
     }
     EXPECT_EQ(walked, QStringList({"txtSalesDiscountPercent", "txtSalesDiscount", "txtPFChargesPercent", "txtPFCharges",
                                    "txtSalesTaxPercent01", "txtSalesTax01", "txtSalesTaxPercent02", "txtSalesTax02",
                                    "txtSalesOtherChargesPercent01", "txtSalesOtherCharges01", "txtNetAmount"}));
-    key(Qt::Key_Tab);
+    press(Qt::Key_Tab);
     EXPECT_EQ(focused(), "txtReceivedAmount");
-    key(Qt::Key_Tab);
+    press(Qt::Key_Tab);
     EXPECT_EQ(focused(), "btnSave");
 }
 
 TEST_F(frmSalesFootTest, ATypedReceivedAmountStaysUntilANewBill) {
     CONTROLS.RoundYN = false;
     openForm();
-    addLine("S01", "3");  // 150.00, packing 3.00, tax 7.50
+    typeLine("S01", "3");  // 150.00, packing 3.00, tax 7.50
     EXPECT_EQ(shown("txtReceivedAmount"), "160.50");
     EXPECT_TRUE(bill().ReceivedFollowsNet());
 
@@ -292,7 +245,7 @@ TEST_F(frmSalesFootTest, ATypedReceivedAmountStaysUntilANewBill) {
     EXPECT_EQ(shown("txtBalanceAmt"), "60.50");
 
     // Further lines, a discount and the other boxes work the foot out again around it.
-    addLine("S02", "1");  // 80.00, packing 1.60, tax 4.00
+    typeLine("S02", "1");  // 80.00, packing 1.60, tax 4.00
     EXPECT_EQ(shown("txtNetAmount"), "246.10");
     EXPECT_EQ(shown("txtReceivedAmount"), "100.00");
     EXPECT_EQ(shown("txtBalanceAmt"), "146.10");
@@ -304,9 +257,9 @@ TEST_F(frmSalesFootTest, ATypedReceivedAmountStaysUntilANewBill) {
     expectSound();
 
     // A new bill follows the amount due again.
-    key(Qt::Key_F3);
+    press(Qt::Key_F3);
     EXPECT_TRUE(bill().ReceivedFollowsNet());
-    addLine("S02", "1");
+    typeLine("S02", "1");
     EXPECT_EQ(shown("txtReceivedAmount"), shown("txtNetAmount"));
     EXPECT_EQ(shown("txtBalanceAmt"), "0.00");
 }
@@ -346,13 +299,13 @@ TEST_F(frmSalesFootTest, TheNetAdvanceReceivedAndBalanceBoxesWorkTheFootOutWhenL
         doc.controls().txtPFChargesPercent().Text = "0";
         doc.controls().txtAdvanceReceivedAmount().Text = c.advance;
         if (!c.received.isEmpty()) {
-            click("txtReceivedAmount");
+            clickOn("txtReceivedAmount");
             box("txtReceivedAmount")->selectAll();
-            keys(c.received);
+            type(c.received);
         }
         form->showModel();
-        click(c.left);
-        key(Qt::Key_Tab);
+        clickOn(c.left);
+        press(Qt::Key_Tab);
         EXPECT_EQ(shown("txtNetAmount"), c.net);
         EXPECT_EQ(label("lblRoudedOffDiifferenceAmount"), c.roundedOff);
         EXPECT_EQ(shown("txtReceivedAmount"), c.receivedAfter);

@@ -507,6 +507,49 @@ TEST_F(frmSalesHeaderTest, ThePausedScreenIgnoresTheCustomerBoxsKeys) {
     EXPECT_EQ(bill().CustomerCode(), kAnand);
 }
 
+// The address lines stand one under another beside the customer's boxes, whole; the longest a customer may
+// have takes no room from the other boxes of the header.
+TEST_F(frmSalesHeaderTest, TheAddressLinesStandOneUnderAnotherAndMoveNothing) {
+    const QStringList address{"14/2 Big Bazaar Street, Near the Old Bus Stand Rd.",
+                              "Gandhipuram Cross Cut Road, Opposite Post Office",
+                              "Coimbatore North Taluk, Coimbatore District 641012"};
+    exec("UPDATE CUSTOMER SET CustOffAdd1 = ?, CustOffAdd2 = ?, CustOffAdd3 = ? WHERE CustCode = ?",
+         {address[0], address[1], address[2], kAnand});
+    form.reset();
+    openForm();
+    form->resize(form->minimumSizeHint());
+    QApplication::processEvents();
+    auto place = [this](const QString& name) {
+        QWidget* widget = w<QWidget>(name);
+        return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
+    };
+    const QStringList others{"txtCustomer",    "txtSalesManID",   "Label20",       "txtCustomerOrderNo",
+                             "txtOurDCNumber", "txtPaymentTerms", "txtCreditDays", "txtDocumentThrough"};
+    QList<QRect> before;
+    for (const QString& name : others) before << place(name);
+
+    enter("txtCustRefName", "A1");
+    QApplication::processEvents();
+    for (int i = 0; i < others.size(); ++i) EXPECT_EQ(place(others[i]), before[i]) << others[i].toStdString();
+    QRect above = place("txtCustRefName");
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        auto* line = w<QLabel>(QString("lblAddr%1").arg(n));
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text(), address[n - 1]);
+        const QRect at = place(line->objectName());
+        EXPECT_EQ(at.left(), place("txtCustRefName").left());
+        EXPECT_GT(at.top(), above.bottom());
+        EXPECT_GE(at.width(), line->fontMetrics().horizontalAdvance(address[n - 1]));
+        EXPECT_LT(at.left() + line->fontMetrics().horizontalAdvance(address[n - 1]), place("Label20").left());
+        above = at;
+    }
+    // The salesman's row follows the third line; the hidden fourth and fifth take no room.
+    EXPECT_LT(above.bottom(), place("txtSalesManID").top());
+    EXPECT_LE(place("txtSalesManID").top() - above.bottom(), 4);
+    EXPECT_FALSE(w<QLabel>("lblAddr4")->isVisible());
+}
+
 // ---- the salesman ----
 
 TEST_F(frmSalesHeaderTest, TheSalesmanIsSettledFromHisReferenceHisNameOrTheList) {

@@ -1,12 +1,17 @@
-// The sales bill saved from its screen as the operator saves it: lines typed through the strip, the
-// customer and the foot set as their boxes leave them, the save question, F10 and F12, the messages after
-// the save; and a bill reloaded by its number, edited and deleted.
+// The sales bill saved from its screen as the operator saves it: whole bills typed from the customer box
+// through the strip and the foot to F10, reloaded by their numbers, saved again, edited and deleted; the
+// save question, F10 and F12, the messages after the save.
+#include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <functional>
+#include <ostream>
 
 #include "SalesBillScreenFixture.h"
 #include "core/numbering/DocNumbers.h"
 #include "core/picklists/frmSearchVar.h"
+#include "support/RealBoxes.h"
 #include "support/RefusedStatements.h"
 
 namespace kavrol::test {
@@ -17,78 +22,369 @@ namespace Col = SalesGridLayout;
 
 using frmSalesSaveTest = SalesBillScreenTest;
 
-TEST_F(frmSalesSaveTest, ATypedBillIsSavedReloadedEditedAndDeleted) {
-    // The switches of a shop selling lot by lot and by batch; the tenth soap earns a shampoo.
-    exec("UPDATE CONTROLS SET BatchNumberYN = 1, ExpDateYN = 1");
-    CONTROLS.BatchNumberYN = CONTROLS.ExpDateYN = true;
-    CONTROLS.DropDownSearchYN = true;
-    CONTROLS.PriceLookUpYN = true;
-    exec(
-        "INSERT INTO ITEMFREEOFFER (FreeRefNo, EffectiveDateFrom, EffectiveDateTo, SalesItemCode, "
-        "SalesItemQuantity, FreeItemCode, FreeItemQuantity, Blocked) VALUES (1, ?, ?, ?, 10, ?, 1, 0)",
-        {QDate(2026, 1, 1), QDate(2026, 12, 31), kSoap, kShampoo});
-    openForm();
-    chooseCustomer();
-    form->headerBox("txtPaymentTerms").Text = "Cash";
-    typeLine("S01", "12");  // ten from the opening stock and two from the purchase
-    typeLine("X01", "3");
-    // A strip of the tablets' batch, from the batch list beside the item list.
-    clickOn("txtItemRefNo");
-    type("T");
-    press(Qt::Key_Right);
-    press(Qt::Key_Down);
-    press(Qt::Key_Down);
-    press(Qt::Key_Return);
-    ASSERT_EQ(bill().txtBatchNo().Text, "BT1");
-    clickOn("txtItemQuantity");
-    w<QLineEdit>("txtItemQuantity")->selectAll();
-    type("1.06");
-    clickOn("btnItemAdd");
-    backToTheBill();
-    ASSERT_EQ(bill().grdItem().Rows(), 5);
-    ASSERT_EQ(bill().lvwDupItem().Count(), 3);
-    ASSERT_EQ(bill().lvwFreeItemInfo().Count(), 1);
-    EXPECT_EQ(bill().controls().txtNetAmount().Text, "1116.00");
-    const QStringList typed = comparable(shownBill());
+class frmSalesWholeBillTest;
+using BillStep = std::function<void(frmSalesWholeBillTest&)>;
 
-    // F10 saves without asking; the bill's number is the series' next.
-    EXPECT_EQ(bill().number(), "S42");
-    messages.expect("Want to Print", vbNo);
-    press(Qt::Key_F10);
+// A whole bill as the operator types it, and what its save, its reload and its edit leave.
+struct WholeBill {
+    const char* name = "";
+    BillStep shop{};    // the shop's settings and masters, before the screen opens
+    BillStep typing{};  // the bill typed, from the customer box to the foot
+    // The number the bill takes (the first series' next), the number proposed after it, and the bill's series.
+    QString number = "S42", next = "S43";
+    int series = 1;
+    // The SALESITEMS rows and the journal rows of the saved bill.
+    int rows = 0;
+    QStringList journal{};
+    // Further checks of what the saved bill stores, and of what it shows when reloaded.
+    BillStep stored{}, reloaded{};
+    // F10 and what it asks; none: "Want to Print", answered No. What the operator chooses on the way shows
+    // on the saved bill as "box=text".
+    BillStep save{};
+    QStringList chosenOnSave{};
+    // What F10 on the reloaded bill, unchanged, tells the one who typed it; empty: it saves again.
+    QString savedAgain{};
+    // The edit of the bill reloaded through F2, by the user the reviewer step makes (none: the one who typed
+    // it), and what the edited bill stores; without an edit the bill is neither edited nor deleted.
+    BillStep reviewer{}, edit{};
+    int editedRows = 0;
+    double editedNet = 0;
+    QStringList editedJournal{};
+};
+
+void PrintTo(const WholeBill& bill, std::ostream* out) { *out << bill.name; }
+
+class frmSalesWholeBillTest : public SalesBillScreenTest, public ::testing::WithParamInterface<WholeBill> {
+  public:
+    static std::vector<WholeBill> bills();
+
+  protected:
+    // The screen holds a new bill with the number proposed, the focus in the customer box.
+    void expectNewBill(const QString& number) {
+        EXPECT_FALSE(bill().isEditing());
+        EXPECT_EQ(bill().grdItem().Rows(), 1);
+        EXPECT_EQ(bill().number(), number);
+        EXPECT_FALSE(w<QPushButton>("btnRemove")->isEnabled());
+        EXPECT_EQ(focused(), "txtCustRefName");
+    }
+    // The saved bill is on the screen, to be updated, as it was shown when it was typed.
+    void expectLoaded(const QString& number, const QStringList& shown) {
+        EXPECT_TRUE(bill().isEditing());
+        EXPECT_EQ(bill().number(), number);
+        EXPECT_EQ(form->saveButton()->text(), "&Update");
+        EXPECT_TRUE(w<QPushButton>("btnRemove")->isEnabled());
+        EXPECT_TRUE(w<QPushButton>("btnPrint")->isEnabled());
+        EXPECT_EQ(focused(), "txtCustRefName");
+        EXPECT_EQ(comparable(shownBill()), shown);
+    }
+    static void expectSameRows(const QStringList& rows, const QStringList& before) {
+        ASSERT_EQ(rows.size(), before.size());
+        for (int i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], before[i]);
+    }
+    int linesOf(const QString& salesNo) {
+        return scalar("SELECT COUNT(*) FROM SALESITEMS WHERE SalesNo = ?", {salesNo}).toInt();
+    }
+    // The SALESITEMS rows of the bill that carry the series.
+    int linesOfSeries(const QString& salesNo, int series) {
+        return scalar("SELECT COUNT(*) FROM SALESITEMS WHERE SalesNo = ? AND SalesType = ?", {salesNo, series}).toInt();
+    }
+    QString shown(const QString& box) { return w<QLineEdit>(box)->text(); }
+};
+
+std::vector<WholeBill> frmSalesWholeBillTest::bills() {
+    using T = frmSalesWholeBillTest;
+    // A shop selling lot by lot and by batch.
+    const BillStep lotsAndBatches = [](T& t) {
+        t.exec("UPDATE CONTROLS SET BatchNumberYN = 1, ExpDateYN = 1");
+        CONTROLS.BatchNumberYN = CONTROLS.ExpDateYN = true;
+        CONTROLS.DropDownSearchYN = true;
+        CONTROLS.PriceLookUpYN = true;
+    };
+    return {
+        {.name = "ACashBillWithALotSplitLineABatchLineAndAFreeLine",
+         .shop =
+             [=](T& t) {
+                 lotsAndBatches(t);
+                 // The tenth soap earns a shampoo.
+                 t.exec(
+                     "INSERT INTO ITEMFREEOFFER (FreeRefNo, EffectiveDateFrom, EffectiveDateTo, SalesItemCode, "
+                     "SalesItemQuantity, FreeItemCode, FreeItemQuantity, Blocked) VALUES (1, ?, ?, ?, 10, ?, 1, 0)",
+                     {QDate(2026, 1, 1), QDate(2026, 12, 31), kSoap, kShampoo});
+             },
+         .typing =
+             [](T& t) {
+                 t.typeCustomer("R1");
+                 t.typeInto("txtPaymentTerms", "Cash");
+                 t.typeLine("S01", "12");          // ten from the opening stock and two from the purchase
+                 t.typeLine("X01", "3");           // the syrup's lot
+                 t.typeBatchLine("T", 2, "1.06");  // a strip of the tablets' batch BT1
+                 EXPECT_EQ(t.bill().grdItem().Rows(), 5);
+                 EXPECT_EQ(t.bill().grdItem().TextMatrix(4, Col::BatchNo), "BT1");
+                 EXPECT_EQ(t.bill().lvwDupItem().Count(), 3);
+                 EXPECT_EQ(t.bill().lvwFreeItemInfo().Count(), 1);
+                 EXPECT_EQ(t.shown("txtNetAmount"), "1116.00");
+                 EXPECT_EQ(t.shown("txtReceivedAmount"), "1116.00");
+             },
+         .rows = 5,  // two lot rows of the soap, the syrup's lot row, the strip and the free row
+         .journal = {"AJ 1116.00", "AR 1116.00"},
+         // The free line stands last.
+         .reloaded = [](T& t) { EXPECT_EQ(t.bill().grdItem().TextMatrix(4, Col::ItemName), "Shampoo - Free "); },
+         .edit =
+             [](T& t) {
+                 t.typeLine("S02", "1");
+                 t.typeInto("txtReceivedAmount", "1196");
+             },
+         .editedRows = 6,
+         .editedNet = 1196,
+         .editedJournal = {"AJ 1196.00", "AR 1196.00"}},
+
+        {.name = "ACreditBillWithNothingReceivedByAUserWithTheCreditSalesRight",
+         .shop =
+             [](T& t) {
+                 t.generalUser(false, false, true);
+                 t.exec(
+                     "INSERT INTO FORMRIGHTS (UserCode, FormName, DataSave, DataUpdate, DataDelete) "
+                     "VALUES (7, 'frmSales', 1, 1, 1)");
+             },
+         .typing =
+             [](T& t) {
+                 t.typeCustomer("R1");
+                 t.typeLine("S01", "4");
+                 t.typeLine("S02", "1");
+                 t.typeInto("txtReceivedAmount", "0");
+                 EXPECT_EQ(t.shown("txtNetAmount"), "280.00");
+                 EXPECT_EQ(t.shown("txtReceivedAmount"), "0.00");
+                 EXPECT_EQ(t.shown("txtBalanceAmt"), "280.00");
+             },
+         .rows = 2,
+         .journal = {"AJ 280.00"},
+         .stored =
+             [](T& t) {
+                 Recordset s = t.query("SELECT ReceivedAmount, UserCode FROM SALES WHERE SalesNo = 'S42'");
+                 EXPECT_DOUBLE_EQ(s["ReceivedAmount"].toDouble(), 0);
+                 EXPECT_EQ(s["UserCode"].toInt(), 7);
+             },
+         // Only an administrator changes a saved bill.
+         .savedAgain = "Accesss Denied",
+         .reviewer =
+             [](T& t) {
+                 t.form.reset();
+                 gUserType = 1;
+                 gUserCode = kBuiltInUserCode;
+                 t.openForm();
+             },
+         .edit = [](T& t) { t.typeLine("S02", "1"); },
+         .editedRows = 3,
+         .editedNet = 360,
+         .editedJournal = {"AJ 360.00"}},
+
+        {.name = "ATenPercentBillDiscountOverLinesWithAVatSlotADeductionAndPacking",
+         .shop = [](T& t) { t.itemWiseTaxFoot(); },
+         .typing =
+             [](T& t) {
+                 t.typeCustomer("R1");
+                 t.typeLine("S01", "3");  // 150.00 at 5 %
+                 t.typeLine("S02", "2");  // 160.00 at 5 %
+                 t.typeLine("X01", "1");  // 112 with 12 % tax in it: 100.00
+                 t.typeInto("txtSalesOtherCharges01", "50");
+                 t.press(Qt::Key_D, Qt::ControlModifier);
+                 t.type("10");
+                 t.press(Qt::Key_Tab);
+                 // 410.00 less 41.00 and the 50.00 deducted: 319.00; packing 2 % of it 6.38; the taxes of the
+                 // discounted lines 6.75 + 7.20 and 10.80: 350.13, rounded.
+                 EXPECT_EQ(t.shown("txtNetAmount"), "350.00");
+             },
+         .rows = 3,
+         .journal = {"AJ 350.00", "AR 350.00"},
+         .stored =
+             [](T& t) {
+                 Recordset s = t.query(
+                     "SELECT SalesDiscountPercent, SalesDiscount, PFChargesPercent, PFCharges, SalesTax01, SalesTax02, "
+                     "SalesOtherCharges01, RoundOffAmount, NetAmount FROM SALES WHERE SalesNo = 'S42'");
+                 EXPECT_DOUBLE_EQ(s["SalesDiscountPercent"].toDouble(), 10);
+                 EXPECT_DOUBLE_EQ(s["SalesDiscount"].toDouble(), 41);
+                 EXPECT_DOUBLE_EQ(s["PFChargesPercent"].toDouble(), 2);
+                 EXPECT_DOUBLE_EQ(s["PFCharges"].toDouble(), 6.38);
+                 EXPECT_DOUBLE_EQ(s["SalesTax01"].toDouble(), 13.95);
+                 EXPECT_DOUBLE_EQ(s["SalesTax02"].toDouble(), 10.8);
+                 EXPECT_DOUBLE_EQ(s["SalesOtherCharges01"].toDouble(), 50);
+                 EXPECT_DOUBLE_EQ(s["RoundOffAmount"].toDouble(), -0.13);
+                 EXPECT_DOUBLE_EQ(s["NetAmount"].toDouble(), 350);
+                 // Each line keeps the tax of its discounted value.
+                 QList<double> taxes;
+                 for (Recordset r = t.query("SELECT DealerPrice FROM SALESITEMS ORDER BY SerialNo"); !r.eof();
+                      r.MoveNext())
+                     taxes << r.Fields(0).toDouble();
+                 EXPECT_EQ(taxes, QList<double>({6.75, 7.2, 10.8}));
+             },
+         .reloaded =
+             [](T& t) {
+                 EXPECT_EQ(t.shown("txtSalesTax01"), "13.95");
+                 EXPECT_EQ(t.shown("txtNetAmount"), "350.00");
+             }},
+
+        {.name = "ASecondSeriesEstimateOfTheAdministrator",
+         // The estimates sell what was bought without a bill.
+         .shop =
+             [](T& t) {
+                 t.exec("INSERT INTO PURCHASE (PurchaseNo, PurchaseType) VALUES ('PE1', 2)");
+                 t.exec(
+                     "INSERT INTO PURCHASEITEMS (PurchaseNo, PurchaseDate, SerialNo, ItemCode, ItemQuantity, "
+                     "ItemRate, ItemRateBeforeTax, SaleRate, MRPPrice, DealerPrice, BatchNo, PurchaseType) VALUES "
+                     "('PE1', ?, 1, ?, 5, 40, 40, 50, 60, 45, '', 2), ('PE1', ?, 2, ?, 5, 70, 70, 80, 90, 70, '', 2)",
+                     {QDate(2026, 11, 3), kSoap, QDate(2026, 11, 3), kShampoo});
+             },
+         .typing =
+             [](T& t) {
+                 // The screen opens in its sales type box.
+                 t.press(Qt::Key_M, Qt::ControlModifier);
+                 EXPECT_EQ(t.bill().SalesSeries(), 2);
+                 t.typeCustomer("R1");
+                 t.typeLine("S02", "2");
+                 t.typeLine("S01", "1");
+                 EXPECT_EQ(t.shown("txtNetAmount"), "210.00");
+             },
+         .number = "E8",
+         .next = "E9",
+         .series = 2,
+         .rows = 2,
+         .journal = {"AJ 210.00", "AR 210.00"},
+         .stored =
+             [](T& t) {
+                 // The second series' counter took the number; the first's is as it was.
+                 Recordset c = t.query("SELECT Sales, DSales FROM CODINGTRANS");
+                 EXPECT_EQ(c["Sales"].toInt(), 41);
+                 EXPECT_EQ(c["DSales"].toInt(), 8);
+             },
+         .reloaded = [](T& t) { EXPECT_EQ(t.w<QLabel>("lblSalesTypeGodown")->text(), "2"); }},
+
+        {.name = "ABillOfSalesTypeFourLeavingTheJournalAlone",
+         .shop =
+             [](T& t) {
+                 t.exec(
+                     "INSERT INTO SALESTYPEMASTER (SalesTypeCode, SalesTypeName, SalesTypeID) "
+                     "VALUES (4, 'SAMPLE', 'SAMPLE')");
+             },
+         .typing =
+             [](T& t) {
+                 // The screen opens in its sales type box; End picks the last type.
+                 EXPECT_EQ(focused(), "cmbSalesType");
+                 t.press(Qt::Key_End);
+                 EXPECT_EQ(t.form->salesTypeCode(), 4);
+                 t.typeCustomer("R1");
+                 t.typeLine("S02", "1");
+             },
+         .rows = 1,
+         .journal = {},
+         .stored =
+             [](T& t) {
+                 EXPECT_EQ(t.scalar("SELECT SalesTypeCode FROM SALES WHERE SalesNo = 'S42'").toInt(), 4);
+                 EXPECT_EQ(t.count("ACCTRANS"), 0);
+             },
+         .reloaded = [](T& t) { EXPECT_EQ(t.w<QComboBox>("cmbSalesType")->currentText(), "SAMPLE"); }},
+
+        // The real message boxes, answered with the operator's keys.
+        {.name = "AScheduledDrugThatWaitsAtTheDoctorFrameUntilF2PicksTheDoctor",
+         .shop =
+             [=](T& t) {
+                 lotsAndBatches(t);
+                 t.exec("UPDATE ITEM SET PharmaItem = 1, SheduledItem = 1 WHERE ItemCode = ?", {kTablet});
+                 t.exec("INSERT INTO DOCTORMASTER (DoctorCode, DoctorName, DoctorID) VALUES (9, 'Dr. Rao', 'D9')");
+             },
+         .typing =
+             [](T& t) {
+                 t.typeCustomer("R1");
+                 t.typeBatchLine("T", 2, "1");
+                 t.typeLine("S02", "1");
+                 EXPECT_EQ(t.shown("txtNetAmount"), "200.00");
+             },
+         .rows = 2,
+         .journal = {"AJ 200.00", "AR 200.00"},
+         .stored =
+             [](T& t) {
+                 Recordset s = t.query("SELECT DoctorCode, DoctorName FROM SALES WHERE SalesNo = 'S42'");
+                 EXPECT_EQ(s["DoctorCode"].toInt(), 9);
+                 EXPECT_EQ(s["DoctorName"].text(), "Dr. Rao");
+             },
+         .reloaded = [](T&) { EXPECT_EQ(gDoctorCode, 9); },
+         .save =
+             [](T& t) {
+                 // F10 stops at the doctor frame, the focus in its ID box; nothing is written or asked.
+                 {
+                     RealBoxes boxes;
+                     t.press(Qt::Key_F10);
+                     EXPECT_TRUE(boxes.shown().isEmpty());
+                 }
+                 EXPECT_FALSE(t.w("fraDoctor")->isHidden());
+                 EXPECT_EQ(focused(), "txtDoctorID");
+                 EXPECT_EQ(t.count("SALES"), 0);
+                 // F2 picks the doctor and saves: the question answered with Enter, the printing with N.
+                 t.onModal([](QWidget* search) {
+                     EXPECT_EQ(search->objectName(), "frmSearch");
+                     gLookupCode = 9;
+                     search->close();
+                 });
+                 RealBoxes boxes;
+                 boxes.answer({Qt::Key_Return}).answer({Qt::Key_N});
+                 t.press(Qt::Key_F2);
+                 t.backToTheBill();
+                 EXPECT_EQ(boxes.shown(),
+                           QStringList({" Are you wish to Save this Informations ?...", "Want to Print"}));
+                 EXPECT_TRUE(t.w("fraDoctor")->isHidden());
+             },
+         .chosenOnSave = {"txtDoctorID=D9", "txtDoctorName=Dr. Rao"}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Bills, frmSalesWholeBillTest, ::testing::ValuesIn(frmSalesWholeBillTest::bills()),
+                         [](const ::testing::TestParamInfo<WholeBill>& info) { return std::string(info.param.name); });
+
+TEST_P(frmSalesWholeBillTest, IsSavedReloadedByItsNumberTheSameAndEditedAndDeleted) {
+    const WholeBill& b = GetParam();
+    if (b.shop) b.shop(*this);
+    openForm();
+    b.typing(*this);
+    ASSERT_EQ(bill().number(), b.number);
+    QStringList typed = shownBill();
+    for (const QString& chosen : b.chosenOnSave)
+        for (QString& shown : typed)
+            if (shown.section('=', 0, 0) == chosen.section('=', 0, 0)) shown = chosen;
+    typed = comparable(typed);
+
+    // F10 saves without asking.
+    if (b.save) {
+        b.save(*this);
+    } else {
+        messages.expect("Want to Print", vbNo);
+        press(Qt::Key_F10);
+    }
     EXPECT_EQ(messages.pending(), 0u);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALES WHERE SalesNo = 'S42'").toInt(), 1);
-    const QStringList saved = storedBill("S42");
-    EXPECT_EQ(count("SALESITEMS"), 5);  // two lot rows of the soap, the syrup's lot row, the strip and the free row
-    EXPECT_EQ(scalar("SELECT SUM(Amount) FROM ACCTRANS WHERE VoucherNo = 'S42' AND VoucherType = 'AJ'").toDouble(),
-              1116);
+    const QString& no = b.number;
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM SALES WHERE SalesNo = ?", {no}).toInt(), 1);
+    EXPECT_EQ(scalar("SELECT SalesType FROM SALES WHERE SalesNo = ?", {no}).toInt(), b.series);
+    EXPECT_EQ(linesOf(no), b.rows);
+    EXPECT_EQ(linesOfSeries(no, b.series), b.rows);
+    EXPECT_EQ(journalOf(no), b.journal);
+    if (b.stored) b.stored(*this);
+    const QStringList saved = storedBill(no);
     // The screen is a new bill with the next number.
-    EXPECT_FALSE(bill().isEditing());
-    EXPECT_EQ(bill().grdItem().Rows(), 1);
-    EXPECT_EQ(bill().number(), "S43");
-    EXPECT_EQ(focused(), "txtCustRefName");
+    expectNewBill(b.next);
 
     // The number typed brings it back as it was shown.
-    typeNumber("S42");
-    EXPECT_TRUE(bill().isEditing());
-    EXPECT_EQ(bill().number(), "S42");
-    EXPECT_EQ(form->saveButton()->text(), "&Update");
-    EXPECT_TRUE(w<QPushButton>("btnRemove")->isEnabled());
-    EXPECT_TRUE(w<QPushButton>("btnPrint")->isEnabled());
-    EXPECT_EQ(focused(), "txtCustRefName");
-    EXPECT_EQ(comparable(shownBill()), typed);
-    // The free line stands last.
-    EXPECT_EQ(bill().grdItem().TextMatrix(4, Col::ItemName), "Shampoo - Free ");
+    typeNumber(no);
+    expectLoaded(no, typed);
+    if (b.reloaded) b.reloaded(*this);
 
-    // Saved again unchanged it is the same bill.
-    messages.expect("Want to Print", vbNo);
+    // Saved again unchanged it is the same bill; one who may not change it is refused and nothing changes.
+    messages.expect(b.savedAgain.isEmpty() ? QString("Want to Print") : b.savedAgain, vbNo);
     press(Qt::Key_F10);
-    {
-        const QStringList again = storedBill("S42");
-        ASSERT_EQ(again.size(), saved.size());
-        for (int i = 0; i < saved.size(); ++i) EXPECT_EQ(again[i], saved[i]);
-    }
+    EXPECT_EQ(messages.pending(), 0u);
+    expectSameRows(storedBill(no), saved);
+    EXPECT_EQ(journalOf(no), b.journal);
+    if (!b.edit) return;
 
     // F2 lists it; the choice loads it at once.
+    if (b.reviewer) b.reviewer(*this);
     onModal([](QWidget* list) {
         auto* f = qobject_cast<frmSearchVar*>(list);
         ASSERT_NE(f, nullptr);
@@ -99,45 +395,33 @@ TEST_F(frmSalesSaveTest, ATypedBillIsSavedReloadedEditedAndDeleted) {
     clickOn("txtSalesNo");
     press(Qt::Key_F2);
     backToTheBill();
-    ASSERT_TRUE(bill().isEditing());
-    EXPECT_EQ(comparable(shownBill()), typed);
+    expectLoaded(no, typed);
 
-    // Edited at another counter: a shampoo more, the lines replaced, the counter the bill was made at kept.
+    // Edited at another counter: the rows replaced, the counter the bill was made at kept.
     gCounterCode = 5;
-    typeLine("S02", "1");
-    receive(Val(bill().controls().txtNetAmount().Text));
+    b.edit(*this);
+    const QStringList edited = comparable(shownBill());
     messages.expect("Want to Print", vbNo);
     press(Qt::Key_F10);
     EXPECT_EQ(messages.pending(), 0u);
-    EXPECT_EQ(scalar("SELECT Counter FROM SALES WHERE SalesNo = 'S42'").toInt(), 2);
-    EXPECT_DOUBLE_EQ(scalar("SELECT NetAmount FROM SALES WHERE SalesNo = 'S42'").toDouble(), 1196);
-    EXPECT_EQ(count("SALESITEMS"), 6);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SALESITEMS WHERE ItemCode = ? AND ItemRate > 0", {kShampoo}).toInt(), 1);
-    EXPECT_DOUBLE_EQ(scalar("SELECT Amount FROM ACCTRANS WHERE VoucherNo = 'S42' AND VoucherType = 'AJ'").toDouble(),
-                     1196);
-    EXPECT_EQ(count("ACCTRANS"), 2);
+    EXPECT_EQ(scalar("SELECT Counter FROM SALES WHERE SalesNo = ?", {no}).toInt(), 2);
+    EXPECT_DOUBLE_EQ(scalar("SELECT NetAmount FROM SALES WHERE SalesNo = ?", {no}).toDouble(), b.editedNet);
+    EXPECT_EQ(linesOf(no), b.editedRows);
+    EXPECT_EQ(linesOfSeries(no, b.series), b.editedRows);
+    EXPECT_EQ(journalOf(no), b.editedJournal);
+    typeNumber(no);
+    expectLoaded(no, edited);
 
     // Deleted: the copies kept, the bill, its lines and its journal rows gone, a new bill on the screen.
-    typeNumber("S42");
-    const QStringList edited = storedBill("S42");
+    const StoredRows before = storedRows(no);
     messages.expect("Are U Wish to Delete this Sales informations ? ...", vbYes);
     clickOn("btnRemove");
     EXPECT_EQ(messages.pending(), 0u);
     EXPECT_EQ(count("SALES"), 0);
     EXPECT_EQ(count("SALESITEMS"), 0);
     EXPECT_EQ(count("ACCTRANS"), 0);
-    EXPECT_EQ(count("DELETEDSALES"), 1);
-    EXPECT_EQ(count("DELETEDSALESITEMS"), 6);
-    // The copy holds the bill's values in every column it has.
-    Recordset copy = query("SELECT * FROM DELETEDSALES");
-    for (int i = 0; i < copy.FieldCount(); ++i)
-        if (!copy.FieldName(i).startsWith("Deleted", Qt::CaseInsensitive))
-            EXPECT_TRUE(edited.contains(copy.FieldName(i) + "=" + copy.Fields(i).text(), Qt::CaseInsensitive))
-                << copy.FieldName(i).toStdString();
-    EXPECT_DOUBLE_EQ(copy["NetAmount"].toDouble(), 1196);
-    EXPECT_FALSE(bill().isEditing());
-    EXPECT_EQ(bill().grdItem().Rows(), 1);
-    EXPECT_FALSE(w<QPushButton>("btnRemove")->isEnabled());
+    expectDeletedCopies(before);
+    expectNewBill(b.next);
 }
 
 TEST_F(frmSalesSaveTest, TheQuestionAndTheDataCheckStopTheSaveAndWriteNothing) {

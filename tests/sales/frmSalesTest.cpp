@@ -131,6 +131,9 @@ TEST_F(frmSalesTest, FormLoadSetsTheBillValuesTheLineEntryReads) {
     SalesDocument& doc = form->document();
     EXPECT_EQ(form->Caption(), "Kavrol- Retail Price");
     EXPECT_EQ(w<QLabel>("lblRateMode")->text(), "1");
+    // The work labels hold their texts unseen.
+    for (const char* name : {"lblRateMode", "lblSalesTypeGodown", "lblRoudedOffDiifferenceAmount", "lblBillAmount"})
+        EXPECT_TRUE(w(name)->isHidden()) << name;
     EXPECT_EQ(doc.priceMode(), SalesDocument::PriceMode::Retail);
     EXPECT_TRUE(doc.VatBill());
     EXPECT_EQ(doc.CustomerCode(), 0);
