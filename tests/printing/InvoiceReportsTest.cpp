@@ -311,14 +311,31 @@ TEST_F(InvoiceReportsTest, AFailureIsLoggedUnderTheBillScreenAndNothingIsPrinted
     }
     EXPECT_EQ(logged("frmSales", "Print_rptInvoice"), 1);  // logged once a day
     EXPECT_EQ(logged("frmSalesBatch", "Regional_Print"), 1);
-    // A printer that refuses the job.
-    printers.failJobs = true;
-    exec("DELETE FROM ERRENTRY");
-    exec("INSERT INTO COMPANY (CoName) VALUES ('Shop')");
-    Regional_Print(quick, true);
-    EXPECT_EQ(logged("frmSalesBatch", "Regional_Print"), 1);
     EXPECT_TRUE(printers.jobs.empty());
     EXPECT_TRUE(previews.empty());
+}
+
+TEST_F(InvoiceReportsTest, APrinterThatCannotBeUsedIsToldAndNothingIsLogged) {
+    FakePrinters& printers = counterPrinter();
+    SalesDocument bill(Kind::Bill);
+    fill(bill, fixtureLines());
+    SalesDocument quick(Kind::QuickBill);
+    fill(quick, fixtureLines());
+    const QString driverFault = "Please Install the Proper Printer Driver, Before start printing....";
+    // A printer that refuses the job, then no printer at all.
+    printers.failJobs = true;
+    messages.expect(driverFault);
+    Regional_Print(quick, true);
+    printers.failJobs = false;
+    printers.installed.clear();
+    printers.systemDefault.clear();
+    setCurrentPrinterName(QString());
+    messages.expect(driverFault);
+    Print_rptInvoice(bill, true);
+    for (const ShownMessage& shown : messages.shown()) EXPECT_EQ(shown.title, "Printer Driver Fault");
+    EXPECT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ERRENTRY").toInt(), 0);
+    EXPECT_TRUE(printers.jobs.empty());
 }
 
 TEST_F(InvoiceReportsTest, AnAmountTooLargeForWordsLeavesTheWordsEmptyAndTheInvoiceStillPrints) {

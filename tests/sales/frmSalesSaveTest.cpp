@@ -11,6 +11,7 @@
 #include "SalesBillScreenFixture.h"
 #include "core/numbering/DocNumbers.h"
 #include "core/picklists/frmSearchVar.h"
+#include "support/FakePrinters.h"
 #include "support/RealBoxes.h"
 #include "support/RefusedStatements.h"
 
@@ -525,6 +526,10 @@ TEST_F(frmSalesSaveTest, ANumberAnotherBillHoldsIsRefusedWithTheNumberSelected) 
 }
 
 TEST_F(frmSalesSaveTest, AfterTheSaveTheMessagePrintingAndSmsFollowTheSettings) {
+    // A printer to print on, so that printing at once shows nothing.
+    FakePrinters printers;
+    printers.installed = {QStringLiteral("Counter")};
+    printers.systemDefault = QStringLiteral("Counter");
     exec("UPDATE CUSTOMER SET SendSMS = 1, SMSonSales = 1, CustMobileNo = ' 98450 ' WHERE CustCode = ?", {kCustomer});
     exec(
         "INSERT INTO CUSTOMER (CustCode, CustName, CustRefName, SendSMS, SMSonSales) VALUES (30002, 'Babu', 'B1', 1, "

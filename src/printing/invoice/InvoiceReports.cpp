@@ -1,7 +1,10 @@
 #include "printing/invoice/InvoiceReports.h"
 
 #include "core/Err.h"
+#include "core/ErrorHandler.h"
 #include "engine/SalesDocument.h"
+#include "platform/MsgBox.h"
+#include "platform/Printer.h"
 #include "printing/report/rptInvoice.h"
 #include "printing/report/rptRegionalPrint.h"
 
@@ -9,17 +12,25 @@ namespace kavrol::salesprint {
 
 namespace {
 
-// Fills the report, then prints or previews it; a failure anywhere is logged under the bill screen's name
-// and nothing is printed or shown.
+// Fills the report, then prints or previews it. A printer that cannot be used is told to the user; any
+// other failure is logged under the bill screen's name; either way nothing is printed or shown.
 void printOrPreview(SalesDocument& frm, const char* procedure, BandReport (*fill)(SalesDocument&), bool toPrinter) {
-    const QByteArray form = SalesDocument::formName(frm.kind()).toLatin1();
-    guarded(form.constData(), procedure, [&] {
+    try {
         const BandReport report = fill(frm);
         if (toPrinter)
             report.printOut();
         else
             report.preview();
-    });
+    } catch (...) {
+        Err.setFrom(std::current_exception());
+        if (printerFault(Err.Number) == PrinterFault::Driver) {
+            Err.Clear();
+            MsgBox(QStringLiteral("Please Install the Proper Printer Driver, Before start printing...."), vbInformation,
+                   QStringLiteral("Printer Driver Fault"));
+            return;
+        }
+        ErrorHandler(SalesDocument::formName(frm.kind()), QString::fromLatin1(procedure));
+    }
 }
 
 }  // namespace
