@@ -78,6 +78,7 @@ frmPurchase::frmPurchase(std::unique_ptr<PurchaseDocument> doc, QWidget* parent)
     chainTabs(tabs);
 
     wireEvents();
+    wireLineEntry();
     handle("Form_Load", [this] { Form_Load(); });
     showModel();
 }

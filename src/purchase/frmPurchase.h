@@ -14,6 +14,7 @@
 
 #include "documents/DocumentForm.h"
 #include "purchase/PurchaseDocument.h"
+#include "purchase/PurchaseLines.h"
 
 class QDateEdit;
 class QLabel;
@@ -160,6 +161,35 @@ class frmPurchase : public DocumentForm {
     QList<QLabel*> panels_;
     // Which box's type-ahead the list under the ID boxes serves ("txtSuppRefName", "txtItemRefNo", ...).
     QString idSearchFor_;
+
+    // ---- The line entry and the foot on this screen: the rules are the PurchaseLineEntry's and
+    // PurchaseFoot's; the screen answers what they ask of it, filters the numeric boxes and routes the keys
+    // of the item boxes.
+  public:
+    PurchaseLineEntry& lineEntry() { return lineEntry_; }
+    void txtPaidAmount_GotFocus();
+    void txtItemRefNo_Click();
+    // The KeyDown handler of the focused item box, before the screen's own key map; true when it spent
+    // the key.
+    bool lineKeyDown(QKeyEvent* key);
+
+  private:
+    class LineScreen : public PurchaseLineScreen {
+      public:
+        explicit LineScreen(frmPurchase& form) : form_(form) {}
+        QString caption() const override;
+        void setFocusTo(const QString& control, bool select) override;
+        void showModel() override;
+        GridView& grdIdSearch() override;
+        void placeIdSearch(const QString& underControl) override;
+        QString idSearchUnder() const override;
+
+      private:
+        frmPurchase& form_;
+    };
+    void wireLineEntry();
+    LineScreen lineScreen_{*this};
+    PurchaseLineEntry lineEntry_{*doc_, lineScreen_};
 };
 
 }  // namespace kavrol

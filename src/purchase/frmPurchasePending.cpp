@@ -37,32 +37,6 @@ void frmPurchase::dtpPurchaseDate_LostFocus() { notYet("dtpPurchaseDate_LostFocu
 void frmPurchase::btnNew_Click() { notYet("btnNew_Click"); }
 void frmPurchase::Clear_Fields() { notYet("Clear_Fields"); }
 void frmPurchase::Enable_Buttons(bool) { notYet("Enable_Buttons"); }
-void frmPurchase::btnItemAdd_Click() { notYet("btnItemAdd_Click"); }
-void frmPurchase::lvwItem_Click() { notYet("lvwItem_Click"); }
-void frmPurchase::btnItemRemove_Click() { notYet("btnItemRemove_Click"); }
-void frmPurchase::Clear_ItemDetails() { notYet("Clear_ItemDetails"); }
-void frmPurchase::btnItemNotes_Click() { notYet("btnItemNotes_Click"); }
-void frmPurchase::btnExit_Click() { notYet("btnExit_Click"); }
-void frmPurchase::txtItemRefNo_Change() { notYet("txtItemRefNo_Change"); }
-void frmPurchase::txtItemRefNo_LostFocus() { notYet("txtItemRefNo_LostFocus"); }
-void frmPurchase::txtItemName_Change() { notYet("txtItemName_Change"); }
-void frmPurchase::txtItemName_LostFocus() { notYet("txtItemName_LostFocus"); }
-void frmPurchase::cmdItemSearch_Click() { notYet("cmdItemSearch_Click"); }
-void frmPurchase::cmdItemclear_Click() { notYet("cmdItemclear_Click"); }
-void frmPurchase::cmdNewItemAdd_Click() { notYet("cmdNewItemAdd_Click"); }
-void frmPurchase::txtBatchNo_LostFocus() { notYet("txtBatchNo_LostFocus"); }
-void frmPurchase::txtItemQuantity_LostFocus() { notYet("txtItemQuantity_LostFocus"); }
-void frmPurchase::txtFreeQuantity_LostFocus() { notYet("txtFreeQuantity_LostFocus"); }
-void frmPurchase::txtItemRate_GotFocus() { notYet("txtItemRate_GotFocus"); }
-void frmPurchase::txtItemRate_LostFocus() { notYet("txtItemRate_LostFocus"); }
-void frmPurchase::txtDiscountPercent_LostFocus() { notYet("txtDiscountPercent_LostFocus"); }
-void frmPurchase::txtDiscountValue_LostFocus() { notYet("txtDiscountValue_LostFocus"); }
-void frmPurchase::txtTaxPrecentage_GotFocus() { notYet("txtTaxPrecentage_GotFocus"); }
-void frmPurchase::txtTaxPrecentage_LostFocus() { notYet("txtTaxPrecentage_LostFocus"); }
-void frmPurchase::txtMRPPrice_LostFocus() { notYet("txtMRPPrice_LostFocus"); }
-void frmPurchase::Cal_ItemValue() { notYet("Cal_ItemValue"); }
-void frmPurchase::Cal_Total() { notYet("Cal_Total"); }
-void frmPurchase::Cal_NetAmount() { notYet("Cal_NetAmount"); }
 void frmPurchase::btnSave_Click() { notYet("btnSave_Click"); }
 void frmPurchase::btnDelete_Click() { notYet("btnDelete_Click"); }
 void frmPurchase::txtPurchaseNo_LostFocus() { notYet("txtPurchaseNo_LostFocus"); }
@@ -74,16 +48,13 @@ void frmPurchase::ReAssign_Qty() { notYet("ReAssign_Qty"); }
 void frmPurchase::txtSuppRefName_KeyDown(int&, int) { notYet("txtSuppRefName_KeyDown"); }
 void frmPurchase::txtSupplier_KeyDown(int&, int) { notYet("txtSupplier_KeyDown"); }
 void frmPurchase::txtVATCategoryID_KeyDown(int&, int) { notYet("txtVATCategoryID_KeyDown"); }
-void frmPurchase::txtItemRefNo_KeyDown(int&, int) { notYet("txtItemRefNo_KeyDown"); }
-void frmPurchase::txtItemName_KeyDown(int&, int) { notYet("txtItemName_KeyDown"); }
 void frmPurchase::txtPurchaseNo_KeyDown(int&, int) { notYet("txtPurchaseNo_KeyDown"); }
 void frmPurchase::txtLorryNo_KeyDown(int&, int) { notYet("txtLorryNo_KeyDown"); }
 void frmPurchase::txtPONo_KeyDown(int&, int) { notYet("txtPONo_KeyDown"); }
 void frmPurchase::txtCreditDays_KeyPress(int&) { notYet("txtCreditDays_KeyPress"); }
 void frmPurchase::Form_KeyPress(int&) { notYet("Form_KeyPress"); }
 void frmPurchase::takeSupplier(int) { notYet("takeSupplier"); }
-void frmPurchase::footBox_LostFocus(const QString&) { notYet("footBox_LostFocus"); }
-bool frmPurchase::Form_KeyDown(QKeyEvent* key) { return DocumentForm::Form_KeyDown(key); }
+bool frmPurchase::Form_KeyDown(QKeyEvent* key) { return lineKeyDown(key) || DocumentForm::Form_KeyDown(key); }
 void frmPurchase::Form_Unload() {}
 bool frmPurchase::queryUnload() { return true; }
 void frmPurchase::Form_Load() { notYet("Form_Load"); }
