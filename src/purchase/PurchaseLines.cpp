@@ -24,37 +24,12 @@ const QString kAmount = QStringLiteral("0.00");
 
 QString amount(double value) { return Format(value, kAmount); }
 
+// The tax line n books: none without a tax percentage above 0.
+double booked(const PurchaseDocument& doc, int item) {
+    return doc.line(item).TaxPercent.value_or(0) > 0 ? doc.lineTax(item) : 0;
+}
+
 }  // namespace
-
-double bookedTax(const PurchaseLine& line, bool rateIncludesTax) {
-    const double percent = line.TaxPercent.value_or(0);
-    if (!(percent > 0)) return 0;
-    const ItemUnit unit = line.unit();
-    if (rateIncludesTax && unit.SubQtyYN) {
-        const double count = unit.count(line.Quantity);
-        return Val(amount(line.ItemRateBeforeTax / unit.SubQuantity * count - line.Rate / unit.SubQuantity * count));
-    }
-    if (rateIncludesTax)
-        return Val(amount(Val(amount(line.Quantity * line.ItemRateBeforeTax)) - line.Quantity * line.Rate));
-    return Val(amount(percent * line.Value / 100));
-}
-
-double bookedTax(const PurchaseLine& line) { return bookedTax(line, IsRateTax(line.ItemCode, true)); }
-
-bool taxesBooked(const PurchaseDocument& doc) { return doc.TaxType && doc.PurchaseType() == 1; }
-
-void bookLineTaxes(PurchaseDocument& doc, bool add, bool isVAT) {
-    for (int item = 1; item <= doc.lineCount(); ++item) {
-        const PurchaseLine line = doc.line(item);
-        const double percent = line.TaxPercent.value_or(0);
-        const double tax = bookedTax(line);
-        if (!(percent > 0) || !(tax > 0)) continue;
-        if (add)
-            AddTax(percent, line.ItemCode, doc.controls(), isVAT, tax);
-        else
-            RemoveTax(percent, tax, line.ItemCode, doc.controls(), isVAT);
-    }
-}
 
 PurchaseLineEntry::PurchaseLineEntry(PurchaseDocument& document, PurchaseLineScreen& screen)
     : doc_(document), screen_(screen) {}
@@ -125,7 +100,7 @@ PurchaseLine PurchaseLineEntry::enteredLine(PurchaseLine line) const {
     line.MRPRate = Val(doc.txtMRPPrice().Text);
     line.DealerRate = Val(doc.txtDealerprice().Text);
     line.ItemAutoUpdate = doc.ItemRunDateYN;
-    if (taxesBooked(doc)) line.TaxPercent = Val(amount(Val(doc.txtTaxPrecentage().Text)));
+    if (doc.taxesBooked()) line.TaxPercent = Val(amount(Val(doc.txtTaxPrecentage().Text)));
     return line;
 }
 
@@ -168,24 +143,23 @@ void PurchaseLineEntry::Item_Add() {
             }
         }
 
-        const bool booked = taxesBooked(doc_);
+        const bool taxed = doc_.taxesBooked();
         const auto append = [&] {
             const PurchaseLine line = enteredLine(PurchaseLine{});
-            doc_.addLine(line);
-            const double tax = bookedTax(line, doc_.RateIncludesTax);
-            if (booked && tax > 0)
+            const double tax = booked(doc_, doc_.addLine(line));
+            if (taxed && tax > 0)
                 AddTax(line.TaxPercent.value_or(0), doc_.CurrentItemCode, doc_.controls(), doc_.IsVAT(), tax);
         };
         const int selected = list.SelectedItem();
         if (doc_.LineEdit && selected >= 1) {
             const PurchaseLine old = doc_.line(selected);
+            const double oldTax = booked(doc_, selected);
             PurchaseLine changed = enteredLine(old);
             if (doc_.FormMode() == QLatin1String("C")) changed.DiffQty = Plain(doc_.QtyDifference);
             doc_.setLine(selected, changed);
-            if (booked)
-                EditTax(changed.TaxPercent.value_or(0), old.TaxPercent.value_or(0),
-                        bookedTax(changed, doc_.RateIncludesTax), bookedTax(old, doc_.RateIncludesTax), doc_.controls(),
-                        doc_.IsVAT());
+            if (taxed)
+                EditTax(changed.TaxPercent.value_or(0), old.TaxPercent.value_or(0), booked(doc_, selected), oldTax,
+                        doc_.controls(), doc_.IsVAT());
         } else {
             append();
         }
@@ -244,11 +218,7 @@ void PurchaseLineEntry::lvwItem_Click() {
         if (doc_.TaxType) {
             const double percent = line.TaxPercent.value_or(0);
             doc_.txtTaxPrecentage().Text = Plain(percent);
-            if (percent > 0) {
-                PurchaseLine shown = line;
-                shown.TaxPercent = percent;
-                doc_.txtTaxValue().Text = amount(bookedTax(shown, doc_.RateIncludesTax));
-            }
+            if (percent > 0) doc_.txtTaxValue().Text = amount(doc_.lineTax(selected));
         }
         doc_.txtMRPPrice().Text = amount(line.MRPRate);
         doc_.txtDealerprice().Text = amount(line.DealerRate);
@@ -274,14 +244,15 @@ void PurchaseLineEntry::btnItemRemove_Click() {
         const int selected = list.SelectedItem();
         if (answer == vbYes && selected >= 1) {
             const PurchaseLine line = doc_.line(selected);
+            const double tax = booked(doc_, selected);
             // The removed line is kept aside with its columns, for what the bill held of its item.
             ListModel& removed = doc_.lvwRemovedItems();
             const int kept = removed.Add(list.Text(selected));
             for (int col = 1; col < PurchaseListLayout::kColumns; ++col)
                 removed.setSubItems(kept, col, list.SubItems(selected, col));
             list.Remove(selected);
-            if (taxesBooked(doc_))
-                RemoveTax(line.TaxPercent.value_or(0), bookedTax(line), line.ItemCode, doc_.controls(), doc_.IsVAT());
+            if (doc_.taxesBooked())
+                RemoveTax(line.TaxPercent.value_or(0), tax, line.ItemCode, doc_.controls(), doc_.IsVAT());
         }
         Cal_Total(doc_);
         if (Val(doc_.controls().txtNetAmount().Text) < Val(doc_.txtPaidAmount().Text)) {

@@ -46,17 +46,6 @@ struct LastPurchase {
 };
 std::optional<LastPurchase> lastPurchase(int suppCode, int itemCode, bool rateIncludesTax);
 
-// The tax a line books into its slot, worked out from its own columns: for an item whose purchase rates
-// include tax the inclusive rate less the rate over its quantity (a two-level quantity by its sub-unit
-// count), else its tax percentage of its value; "0.00" form. 0 for a line without a tax percentage above 0.
-double bookedTax(const PurchaseLine& line, bool rateIncludesTax);
-// The same, asking the line's item whether its purchase rates include tax.
-double bookedTax(const PurchaseLine& line);
-// Whether the lines of the bill book their taxes into the slots: line taxes on and the first series.
-bool taxesBooked(const PurchaseDocument& doc);
-// Puts the booked taxes of every line of the bill into the slots of the kind (add), or takes them out.
-void bookLineTaxes(PurchaseDocument& doc, bool add, bool isVAT);
-
 // The stock of a line's item, or of its batch when the line carries one, in the bill's series, against the
 // line's own quantity in the item's unit: true when the stock covers it.
 bool Check_Stock(PurchaseDocument& doc, const PurchaseLine& line);

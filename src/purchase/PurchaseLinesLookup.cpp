@@ -72,13 +72,12 @@ void PurchaseLineEntry::hideIdSearch() {
     GridView& list = screen_.grdIdSearch();
     list.grid()->setRows(0);
     list.setVisible(false);
-    doc_.grdIdSearchBox().Visible = false;
+    screen_.placeIdSearch(QString());
 }
 
 bool PurchaseLineEntry::idSearchOffers() {
     GridView& list = screen_.grdIdSearch();
-    return doc_.grdIdSearchBox().Visible && !list.isHidden() && list.grid()->Rows() >= 1 &&
-           isItemBox(screen_.idSearchUnder());
+    return !list.isHidden() && list.grid()->Rows() >= 1 && isItemBox(screen_.idSearchUnder());
 }
 
 int PurchaseLineEntry::idSearchCode() {
@@ -98,8 +97,7 @@ void PurchaseLineEntry::txtItemRefNo_Change() {
         writeWatched(doc_.txtItemName(), QString(), &PurchaseLineEntry::txtItemName_Change);
         GridView& list = screen_.grdIdSearch();
         Grd_Search(list, QStringLiteral("ITEM"), QStringLiteral("ItemRefNo"), typed, 1300, 150, 0, 0);
-        doc_.grdIdSearchBox().Visible = !list.isHidden();
-        if (doc_.grdIdSearchBox().Visible) screen_.placeIdSearch(QStringLiteral("txtItemRefNo"));
+        if (!list.isHidden()) screen_.placeIdSearch(QStringLiteral("txtItemRefNo"));
     });
 }
 
@@ -117,8 +115,7 @@ void PurchaseLineEntry::txtItemName_Change() {
         if (name.isEmpty()) return;
         GridView& list = screen_.grdIdSearch();
         Grd_Search(list, QStringLiteral("ITEM"), QStringLiteral("NAME"), name, 1300, 150, 0, 0);
-        doc_.grdIdSearchBox().Visible = !list.isHidden();
-        if (doc_.grdIdSearchBox().Visible) screen_.placeIdSearch(QStringLiteral("txtItemName"));
+        if (!list.isHidden()) screen_.placeIdSearch(QStringLiteral("txtItemName"));
     });
 }
 

@@ -1,10 +1,9 @@
 // The line entry and the foot of the purchase bill on its screen: each handler runs the rule of the
 // PurchaseLineEntry or of the foot on the model; the screen answers what they ask of it (the focus, the
-// type-ahead list), filters the numeric boxes and routes the keys of the item boxes.
+// type-ahead list) and filters the numeric boxes.
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "core/modGenRoutines.h"
@@ -64,26 +63,6 @@ void frmPurchase::wireLineEntry() {
     events->paidBox = widgetNamed(QStringLiteral("txtPaidAmount"));
     for (QWidget* w : {events->refBox, events->paidBox})
         if (w) w->installEventFilter(events);
-}
-
-bool frmPurchase::lineKeyDown(QKeyEvent* key) {
-    const QString focus = focusedControl();
-    using KeyDown = void (frmPurchase::*)(int&, int);
-    KeyDown handler = nullptr;
-    const char* procedure = nullptr;
-    if (focus == QLatin1String("txtItemRefNo")) {
-        handler = &frmPurchase::txtItemRefNo_KeyDown;
-        procedure = "txtItemRefNo_KeyDown";
-    } else if (focus == QLatin1String("txtItemName")) {
-        handler = &frmPurchase::txtItemName_KeyDown;
-        procedure = "txtItemName_KeyDown";
-    } else {
-        return false;
-    }
-    int keyCode = vbKeyCode(key);
-    if (keyCode == 0) return false;
-    handle(procedure, [&] { (this->*handler)(keyCode, vbShift(key)); });
-    return keyCode == 0;
 }
 
 void frmPurchase::txtItemRefNo_Click() {

@@ -214,7 +214,7 @@ TEST_F(PurchaseItemLookupTest, TheTypeAheadListOffersTheItemsAndItsHighlightWins
         entry->txtItemRefNo_LostFocus();
         if (c.loaded) {
             EXPECT_EQ(doc->CurrentItemCode, c.loaded);
-            EXPECT_FALSE(doc->grdIdSearchBox().Visible);
+            EXPECT_TRUE(screen->grdIdSearch().isHidden());
             EXPECT_EQ(screen->grdIdSearch().grid()->Rows(), 0);
             EXPECT_TRUE(messages.shown().empty());
         } else {
@@ -227,7 +227,7 @@ TEST_F(PurchaseItemLookupTest, TheTypeAheadListOffersTheItemsAndItsHighlightWins
 
 TEST_F(PurchaseItemLookupTest, WithoutTheListOnlyAnExactIdLoads) {
     typeId("P");
-    EXPECT_FALSE(doc->grdIdSearchBox().Visible);
+    EXPECT_TRUE(screen->grdIdSearch().isHidden());
     messages.expect("Id not exist");
     entry->txtItemRefNo_LostFocus();
     EXPECT_EQ(messages.pending(), 0u);
@@ -243,7 +243,7 @@ TEST_F(PurchaseItemLookupTest, TheNameBoxTakesTheHighlightedItem) {
     CONTROLS.DropDownSearchYN = true;
     typeName("Bis");
     EXPECT_EQ(screen->under, "txtItemName");
-    EXPECT_TRUE(doc->grdIdSearchBox().Visible);
+    EXPECT_FALSE(screen->grdIdSearch().isHidden());
     int enter = 13;
     entry->txtItemName_KeyDown(enter, 0);
     EXPECT_EQ(enter, 0);
@@ -256,7 +256,7 @@ TEST_F(PurchaseItemLookupTest, TheNameBoxTakesTheHighlightedItem) {
     typeName("S");
     EXPECT_EQ(doc->txtItemRefNo().Text, "");
     EXPECT_EQ(doc->txtItemName().Text, "");
-    EXPECT_FALSE(doc->grdIdSearchBox().Visible);
+    EXPECT_TRUE(screen->grdIdSearch().isHidden());
 }
 
 TEST_F(PurchaseItemLookupTest, F2PicksFromTheItemSearchAndACancelClearsTheCode) {

@@ -170,11 +170,11 @@ QStringList PurchaseLineTest::slotTexts() {
 QStringList PurchaseLineTest::bookedSlotTexts() {
     const Recordset rule = gConnection.OpenRecordset(taxslot::selectFromControls(taxslot::slotRuleColumns(true, true)));
     QVector<double> sums(kTaxSlotCount, 0);
-    if (taxesBooked(*doc)) {
+    if (doc->taxesBooked()) {
         for (int item = 1; item <= doc->lineCount(); ++item) {
             const PurchaseLine line = doc->line(item);
             const int slot = taxslot::findSlot(rule, line.TaxPercent.value_or(0), doc->IsVAT(), false);
-            if (slot > 0) sums[slot - 1] += bookedTax(line);
+            if (slot > 0) sums[slot - 1] += doc->lineTax(item);
         }
     }
     QStringList texts;

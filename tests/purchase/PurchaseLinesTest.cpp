@@ -153,16 +153,14 @@ TEST_F(PurchaseLinesTest, TheSlotsHoldTheTaxesTheLinesBook) {
          {"22.26", "0.00", "0.00"}},
         {"the other kind",
          [&] {
-             bookLineTaxes(*doc, false, true);
+             doc->moveLineTaxes(true, true, true, false);
              doc->setIsVAT(false);
-             bookLineTaxes(*doc, true, false);
          },
          {"0.00", "0.00", "22.26"}},
         {"and back",
          [&] {
-             bookLineTaxes(*doc, false, false);
+             doc->moveLineTaxes(true, false, true, true);
              doc->setIsVAT(true);
-             bookLineTaxes(*doc, true, true);
          },
          {"22.26", "0.00", "0.00"}},
     };
