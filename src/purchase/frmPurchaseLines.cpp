@@ -41,7 +41,11 @@ class LineEvents : public QObject {
 }  // namespace
 
 QString frmPurchase::LineScreen::caption() const { return form_.Caption(); }
-void frmPurchase::LineScreen::setFocusTo(const QString& control, bool select) { form_.setFocusTo(control, select); }
+void frmPurchase::LineScreen::setFocusTo(const QString& control, bool select) {
+    // The control takes the focus as the model now has it (a box the handler has just enabled).
+    form_.showModel();
+    form_.setFocusTo(control, select);
+}
 void frmPurchase::LineScreen::showModel() { form_.showModel(); }
 GridView& frmPurchase::LineScreen::grdIdSearch() { return form_.grdIdSearch(); }
 QString frmPurchase::LineScreen::idSearchUnder() const { return form_.idSearchFor_; }
