@@ -1,9 +1,13 @@
 // The line list: adding, merging a repeated item, taking a line back, changing and removing it, with the
 // slots holding the taxes the lines book.
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <functional>
 
 #include "PurchaseLineFixture.h"
 #include "core/Settings.h"
+#include "core/picklists/frmItemNotes.h"
+#include "platform/FormBase.h"
 #include "platform/MsgBox.h"
 
 namespace kavrol::test {
@@ -275,6 +279,29 @@ TEST_F(PurchaseLinesTest, ClearingTheFieldsLeavesTheItemAndTheFreeQuantity) {
     EXPECT_EQ(doc->CurrentItemCode, kTablet);
     EXPECT_EQ(doc->dtpExpiryDate().Value, gWorkingDate);
     EXPECT_EQ(doc->RateWithTax, 0);
+}
+
+TEST_F(PurchaseLinesTest, TheItemNoteIsEditedInItsDialogAndLostWhenTheDialogIsClosed) {
+    doc->txtItemNotes().Text = "fragile";
+    entry->btnItemNotes_Click();  // notes off: no dialog
+    EXPECT_EQ(doc->txtItemNotes().Text, "fragile");
+
+    CONTROLS.ItemNotesYN = true;
+    onModal([&](QWidget* w) {
+        auto* dialog = static_cast<frmItemNotes*>(w);
+        EXPECT_TRUE(doc->SearchOpen);
+        EXPECT_EQ(dialog->txtItemNotes->toPlainText(), "fragile");
+        dialog->txtItemNotes->setPlainText("keep dry");
+        dialog->btnOk->click();
+    });
+    entry->btnItemNotes_Click();
+    EXPECT_EQ(doc->txtItemNotes().Text, "keep dry");
+    EXPECT_FALSE(doc->SearchOpen);
+
+    onModal([](QWidget* w) { static_cast<KForm*>(w)->Unload(); });
+    entry->btnItemNotes_Click();
+    EXPECT_EQ(doc->txtItemNotes().Text, "");
+    CONTROLS.ItemNotesYN = false;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "PurchaseLineFixture.h"
 #include "core/Settings.h"
 #include "core/picklists/frmSearchItem.h"
+#include "platform/MsgBox.h"
 #include "purchase/frmPurchase.h"
 
 namespace kavrol::test {
@@ -216,6 +217,16 @@ TEST_F(frmPurchaseLinesTest, EnteringThePaidBoxAndTheNumericBoxes) {
     w("txtPaidAmount")->selectAll();
     type("x7");
     EXPECT_EQ(w("txtPaidAmount")->text(), "7");
+}
+
+TEST_F(frmPurchaseLinesTest, CloseAsksFirst) {
+    messages.expect("Are you sure to Exit ?", vbNo);
+    QTest::mouseClick(w<QPushButton>("btnExit"), Qt::LeftButton);
+    EXPECT_FALSE(form->isUnloaded());
+    messages.expect("Are you sure to Exit ?", vbYes);
+    QTest::mouseClick(w<QPushButton>("btnExit"), Qt::LeftButton);
+    EXPECT_TRUE(!form || form->isUnloaded());
+    EXPECT_EQ(messages.pending(), 0u);
 }
 
 }  // namespace
