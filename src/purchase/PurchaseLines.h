@@ -122,6 +122,8 @@ class PurchaseLineEntry {
     void setItemBoxesEnabled(bool enabled);
     // The amount of the line before its discount: a two-level quantity by its sub-unit count.
     double grossValue();
+    // The quantity box in the current item's form: sub-units carried into units, the item's decimals.
+    void formatQuantity();
     // New quantity less the stored quantity of the line taken back, on a loaded bill.
     void workOutQtyDifference();
     // The quantity of the item on the bill's lines other than the one taken back, net of what a loaded

@@ -78,20 +78,24 @@ void PurchaseLineEntry::workOutQtyDifference() {
     doc_.QtyDifference = Val(Format(unit.shown(change), unit.QtyFormat));
 }
 
+void PurchaseLineEntry::formatQuantity() {
+    const ItemUnit& unit = doc_.itemUnit();
+    TextBox& box = doc_.txtItemQuantity();
+    if (unit.SubQtyYN) {
+        QString text = box.Text.trimmed();
+        CONVERT_TO_UOM(text, unit.SubQuantity);
+        box.Text = text;
+    }
+    box.Text = Format(Val(box.Text), unit.QtyFormat);
+}
+
 void PurchaseLineEntry::txtItemQuantity_LostFocus() {
     run("txtItemQuantity_LostFocus", [&] {
         doc_.QtyDifference = 0;
         // The item's unit afresh; with no item chosen the quantity counts in whole units.
         doc_.setItemUnit(SalesDocument::unitOf(doc_.CurrentItemCode));
-        const ItemUnit& unit = doc_.itemUnit();
-
         TextBox& box = doc_.txtItemQuantity();
-        if (unit.SubQtyYN) {
-            QString text = box.Text.trimmed();
-            CONVERT_TO_UOM(text, unit.SubQuantity);
-            box.Text = text;
-        }
-        box.Text = Format(Val(box.Text), unit.QtyFormat);
+        formatQuantity();
         workOutQtyDifference();
         // The value follows the quantity as shown: a two-level quantity by its count of sub-units.
         if (Val(box.Text) > 0)
@@ -106,14 +110,7 @@ void PurchaseLineEntry::txtFreeQuantity_LostFocus() {
     run("txtFreeQuantity_LostFocus", [&] {
         TextBox& free = doc_.txtFreeQuantity();
         if (!IsNumeric(free.Text)) free.Text = QStringLiteral("0");
-        const ItemUnit& unit = doc_.itemUnit();
-        TextBox& box = doc_.txtItemQuantity();
-        if (unit.SubQtyYN) {
-            QString text = box.Text.trimmed();
-            CONVERT_TO_UOM(text, unit.SubQuantity);
-            box.Text = text;
-        }
-        box.Text = Format(Val(box.Text), unit.QtyFormat);
+        formatQuantity();
     });
 }
 

@@ -12,8 +12,7 @@ QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char
 }  // namespace
 
 void PurchaseLineTest::SetUp() {
-    KavrolTest::SetUp();
-    gUserType = 1;
+    PurchaseScreenTest::SetUp();
     gWorkingDate = QDate(2026, 12, 1);
     exec("INSERT INTO UOM (UOMCode, UOMName) VALUES (1, 'NOS'), (2, 'BOX')");
     exec(
@@ -43,7 +42,6 @@ void PurchaseLineTest::SetUp() {
     item(kLoose, "X01", "Loose item", 5, 8, 1, 0, 3, 0);
     exec("UPDATE ITEM SET UOMCode = 99, StockRequired = 0 WHERE ItemCode = ?", {kLoose});
 
-    exec("UPDATE COMPANY SET StateCode = 1");
     exec(
         "INSERT INTO SUPPLIER (SuppCode, SuppName, SuppRefName, StateCode, SuppDueDays, SuppSTDDiscount) "
         "VALUES (?, 'First Supplier', 'SUP1', 1, 0, 0)",
@@ -75,7 +73,7 @@ void PurchaseLineTest::TearDown() {
     entry.reset();
     screen.reset();
     doc.reset();
-    KavrolTest::TearDown();
+    PurchaseScreenTest::TearDown();
 }
 
 void PurchaseLineTest::setSlot(int slot, double percent, bool vat, bool cst, const QString& op,

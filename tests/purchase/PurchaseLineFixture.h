@@ -1,7 +1,7 @@
 #pragma once
 // A small shop for the tests of the purchase line entry, and a purchase bill with its line entry on a
-// stand-in screen. Line taxes on (CONTROLS.TaxType), VAT slots 01 (5 %) and 02 (18 %), a CST slot 03 (5 %),
-// all of the purchase side and added ("+"). The items:
+// stand-in screen (the real screen opens on the same shop). Line taxes on (CONTROLS.TaxType), VAT slots 01 (5 %) and 02
+// (18 %), a CST slot 03 (5 %), all of the purchase side and added ("+"). The items:
 //   kPen     "P01" Pen: whole units; purchase price 40, sale 50, MRP 60, dealer 45; tax 5 %; a line
 //            discount of 10 % available; stock 25 (20 opening, 5 bought in batch "BT1").
 //   kSoap    "P02" Soap: purchase rates include tax; purchase price 118, sale 150; tax 18 %.
@@ -15,11 +15,11 @@
 #include <QStringList>
 #include <memory>
 
+#include "PurchaseScreenFixture.h"
 #include "core/GridSearch.h"
 #include "platform/GridView.h"
 #include "purchase/PurchaseDocument.h"
 #include "purchase/PurchaseLines.h"
-#include "support/Fixture.h"
 
 namespace kavrol::test {
 
@@ -50,7 +50,7 @@ class FakePurchaseScreen : public PurchaseLineScreen {
     GridView* grid_;
 };
 
-class PurchaseLineTest : public KavrolTest {
+class PurchaseLineTest : public PurchaseScreenTest {
   protected:
     static constexpr int kPen = 1, kSoap = 2, kBox = 3, kTablet = 4, kBulb = 5, kLoose = 6;
     static constexpr int kSupplier = 11;

@@ -26,55 +26,37 @@ class frmPurchaseLinesTest : public PurchaseLineTest {
   protected:
     void SetUp() override {
         PurchaseLineTest::SetUp();
-        for (const char* column : {"BatchNumberYN", "ExpDateYN", "DiscountPercentYN", "DiscountValueYN"})
-            exec(QStringLiteral("UPDATE CONTROLS SET %1 = 1").arg(QLatin1String(column)));
-        CONTROLS.BatchNumberYN = CONTROLS.ExpDateYN = CONTROLS.DiscountPercentYN = CONTROLS.DiscountValueYN = true;
-        CONTROLS.DropDownSearchYN = true;
-        form = new frmPurchase;
-        form->resize(1366, 760);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        for (const char* column :
+             {"BatchNumberYN", "ExpDateYN", "DiscountPercentYN", "DiscountValueYN", "DropDownSearchYN"})
+            setting(column, 1);
+        open();
     }
     void TearDown() override {
-        delete form;
-        CONTROLS.BatchNumberYN = CONTROLS.ExpDateYN = CONTROLS.DiscountPercentYN = CONTROLS.DiscountValueYN = false;
-        CONTROLS.DropDownSearchYN = false;
+        for (const char* column :
+             {"BatchNumberYN", "ExpDateYN", "DiscountPercentYN", "DiscountValueYN", "DropDownSearchYN"})
+            setting(column, 0);
         PurchaseLineTest::TearDown();
     }
 
     PurchaseDocument& bill() { return form->document(); }
-    template <class W = QLineEdit>
-    W* w(const char* name) {
-        auto* widget = form->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+    void type(const QString& keys) {
+        QTest::keyClicks(target(), keys);
+        QApplication::processEvents();
     }
-    QString focused() const { return form->focusedControl(); }
-    QWidget* target() const {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus : form.data();
-    }
-    void backToTheBill() {
+    // A key, and the screen active again after a modal form it opened (the offscreen platform gives the
+    // activation back to no window).
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        press(key, modifiers);
         QTest::qWait(1);
         if (QApplication::activeWindow()) return;
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
     }
-    void type(const QString& keys) {
-        QTest::keyClicks(target(), keys);
-        QApplication::processEvents();
-    }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(target(), key, modifiers);
-        QApplication::processEvents();
-        backToTheBill();
-    }
     // Enter from field to field up to the line's button, and Enter on it.
     void enterToTheButton() {
-        for (int i = 0; i < 20 && focused() != "btnItemAdd"; ++i) press(Qt::Key_Return);
+        for (int i = 0; i < 20 && focused() != "btnItemAdd"; ++i) key(Qt::Key_Return);
         ASSERT_EQ(focused(), "btnItemAdd");
-        press(Qt::Key_Return);
+        key(Qt::Key_Return);
     }
     QString lineText(int item) {
         return QStringList({cellOf(item, ItemRefNo), cellOf(item, Quantity), cellOf(item, Rate), cellOf(item, Value),
@@ -96,29 +78,27 @@ class frmPurchaseLinesTest : public PurchaseLineTest {
         doc.release();
         doc.reset(kept);
     }
-
-    QPointer<frmPurchase> form;
 };
 
 TEST_F(frmPurchaseLinesTest, AWholeBillsLinesTypedThroughTheKeyboard) {
     // The supplier by its typed ID.
     w("txtSuppRefName")->setFocus();
     type("SUP1");
-    press(Qt::Key_Return);
+    key(Qt::Key_Return);
     EXPECT_EQ(bill().SupplierCode(), kSupplier);
     EXPECT_TRUE(bill().IsVAT());
 
     // A pen by its ID, with a free quantity: the discount of the item proposed.
-    press(Qt::Key_F7);
+    key(Qt::Key_F7);
     EXPECT_EQ(focused(), "txtItemRefNo");
     type("P01");
     EXPECT_FALSE(form->grdIdSearch().isHidden());
-    press(Qt::Key_Return);
+    key(Qt::Key_Return);
     EXPECT_EQ(focused(), "txtItemQuantity");
     EXPECT_EQ(w("txtItemName")->text(), "Pen");
     EXPECT_EQ(w("txtItemQuantity")->selectedText(), "1");
     type("3");
-    press(Qt::Key_Return);
+    key(Qt::Key_Return);
     EXPECT_EQ(focused(), "txtFreeQuantity");
     type("1");
     expectShown();
@@ -133,11 +113,11 @@ TEST_F(frmPurchaseLinesTest, AWholeBillsLinesTypedThroughTheKeyboard) {
     w("txtItemName")->setFocus();
     type("Bis");
     EXPECT_FALSE(form->grdIdSearch().isHidden());
-    press(Qt::Key_Return);
+    key(Qt::Key_Return);
     EXPECT_EQ(focused(), "txtItemQuantity");
     EXPECT_EQ(w("txtItemRefNo")->text(), "B01");
     type("2.15");
-    press(Qt::Key_Return);
+    key(Qt::Key_Return);
     EXPECT_EQ(w("txtItemQuantity")->text(), "3.03");
     EXPECT_EQ(w("txtItemValue")->text(), "70.20");
     EXPECT_EQ(w("txtTaxValue")->text(), "3.51");
@@ -150,8 +130,8 @@ TEST_F(frmPurchaseLinesTest, AWholeBillsLinesTypedThroughTheKeyboard) {
         search->txtId->setText("P02");
         QTest::keyClick(search->txtId, Qt::Key_Return);
     });
-    press(Qt::Key_F7);
-    press(Qt::Key_F2);
+    key(Qt::Key_F7);
+    key(Qt::Key_F2);
     EXPECT_EQ(focused(), "txtItemQuantity");
     EXPECT_EQ(w("txtItemRate")->text(), "100.00");
     EXPECT_EQ(w("txtTaxValue")->text(), "18.00");
@@ -159,16 +139,16 @@ TEST_F(frmPurchaseLinesTest, AWholeBillsLinesTypedThroughTheKeyboard) {
     EXPECT_EQ(lineText(4), "P02 1.00 100.00 100.00 18.00");
 
     // A tablet in batch BT1: the batch brings its expiry and prices.
-    press(Qt::Key_F7);
+    key(Qt::Key_F7);
     type("T01");
-    press(Qt::Key_Return);
+    key(Qt::Key_Return);
     EXPECT_EQ(focused(), "txtBatchNo");
     type("bt1");
-    press(Qt::Key_Return);
+    key(Qt::Key_Return);
     EXPECT_EQ(w("txtBatchNo")->text(), "BT1");
     EXPECT_EQ(w<QDateEdit>("dtpExpiryDate")->date(), QDate(2027, 3, 1));
     EXPECT_EQ(w("txtSaleRate")->text(), "125.00");
-    for (int i = 0; i < 5 && focused() != "txtItemQuantity"; ++i) press(Qt::Key_Return);
+    for (int i = 0; i < 5 && focused() != "txtItemQuantity"; ++i) key(Qt::Key_Return);
     ASSERT_EQ(focused(), "txtItemQuantity");
     type("4");
     enterToTheButton();
