@@ -247,9 +247,8 @@ void PurchaseLineEntry::cmdItemclear_Click() {
 void PurchaseLineEntry::cmdNewItemAdd_Click() {
     run("cmdNewItemAdd_Click", [&] {
         screen_.showModel();
-        doc_.SearchOpen = true;
-        const auto lower = qScopeGuard([&] { doc_.SearchOpen = false; });
-        if (KForm* master = createForm(gProductForm)) master->ShowModal();
+        // The item master hands nothing back: the new item is looked up like any other.
+        if (KForm* master = createForm(gProductForm)) AddMasterRecord(master, doc_.SearchOpen, false);
     });
 }
 
