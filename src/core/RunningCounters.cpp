@@ -137,21 +137,37 @@ bool CounterLock::held(const QString& dataFile, const QString& counter) {
 
 // ---- the item's marks ----
 
-bool takeItemMarks(int itemCode, bool& taken) {
-    taken = false;
-    const Recordset rows =
-        gConnection.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ITEMSTOCK WHERE ItemCode = ?"), {itemCode});
-    if (rows.eof() || rows.Fields(0).toInt() == 0) return true;
-    Binds stopped;  // holders whose marks hold nothing
+namespace {
+
+// Whether a running counter holds a mark on one of the item's stock rows; the holders whose marks hold
+// nothing are gathered in stopped.
+bool heldByRunningCounter(int itemCode, Binds& stopped) {
     for (Recordset holders = gConnection.OpenRecordset(
              QStringLiteral(
                  "SELECT DISTINCT COALESCE(SelectedBy, '') FROM ITEMSTOCK WHERE ItemCode = ? AND Selected = 1"),
              {itemCode});
          !holders.eof(); holders.MoveNext()) {
         const QString holder = holders.Fields(0).text();
-        if (!holder.isEmpty() && counterRunning(holder)) return false;
+        if (!holder.isEmpty() && counterRunning(holder)) return true;
         stopped << holder;
     }
+    return false;
+}
+
+}  // namespace
+
+bool itemMarksHeld(int itemCode) {
+    Binds stopped;
+    return heldByRunningCounter(itemCode, stopped);
+}
+
+bool takeItemMarks(int itemCode, bool& taken) {
+    taken = false;
+    const Recordset rows =
+        gConnection.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ITEMSTOCK WHERE ItemCode = ?"), {itemCode});
+    if (rows.eof() || rows.Fields(0).toInt() == 0) return true;
+    Binds stopped;  // holders whose marks hold nothing
+    if (heldByRunningCounter(itemCode, stopped)) return false;
     // Taken in one statement, only while no other mark holds: of two counters saving at once one wins.
     QString free = QStringLiteral("COALESCE(Selected, 0) <> 1");
     QString holding = QStringLiteral("held.Selected = 1");
@@ -176,6 +192,12 @@ void releaseItemMarks(int itemCode) {
     gConnection.Execute(QStringLiteral("UPDATE ITEMSTOCK SET Selected = 0, SelectedBy = NULL, SelectedAt = NULL "
                                        "WHERE ItemCode = ? AND SelectedBy = ?"),
                         {itemCode, thisCounter()});
+}
+
+QString itemBusyMessage() {
+    return QStringLiteral("Please Wait , ") + QStringLiteral("\r\n") +
+           QStringLiteral("Another User Selected this Product , ") + QStringLiteral("\r\n") +
+           QStringLiteral("Try Again ");
 }
 
 }  // namespace kavrol

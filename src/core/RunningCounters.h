@@ -51,7 +51,11 @@ class CounterLock {
 // Returns false when the item is held; taken tells whether rows were marked (an item without stock rows
 // has none to mark).
 bool takeItemMarks(int itemCode, bool& taken);
+// Whether a running counter (this one included) holds a mark on one of the item's stock rows; looks only.
+bool itemMarksHeld(int itemCode);
 // Frees this counter's marks on the item's stock rows.
 void releaseItemMarks(int itemCode);
+// What a screen says when another counter holds an item it would mark.
+QString itemBusyMessage();
 
 }  // namespace kavrol

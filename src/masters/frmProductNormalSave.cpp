@@ -13,6 +13,7 @@
 #include "core/ItemAttributes.h"
 #include "core/NumText.h"
 #include "core/Public_Dec.h"
+#include "core/RunningCounters.h"
 #include "core/picklists/MasterIdBoxes.h"
 #include "core/picklists/PickList.h"
 #include "core/users/UserRights.h"
@@ -71,10 +72,7 @@ void frmProductNormal::btnSave_Click() {
         }
         switch (outcome) {
             case ItemSave::Busy:
-                MsgBox(QStringLiteral("Please Wait , ") + QStringLiteral("\r\n") +
-                           QStringLiteral("Another User Selected this Product , ") + QStringLiteral("\r\n") +
-                           QStringLiteral("Try Again "),
-                       vbInformation, Caption());
+                MsgBox(itemBusyMessage(), vbInformation, Caption());
                 return;
             case ItemSave::Duplicate:
                 MsgBox(QStringLiteral("Item ID Already Exists"), vbInformation, Caption());

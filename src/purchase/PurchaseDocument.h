@@ -4,6 +4,7 @@
 // screen's and the line entry's state. The open bill lives here alone: the line entry writes it, the save
 // reads it, loading and the purchase order fill it, New empties it. The screen puts views on it.
 #include <QDate>
+#include <QSet>
 #include <QStringList>
 #include <array>
 #include <map>
@@ -231,6 +232,10 @@ class PurchaseDocument : public DocumentModel {
     // The current item's unit. Setting it also sets gSubQtyYN, gSubQuantity, gFormatDigits and gQtyFormat.
     const ItemUnit& itemUnit() const { return unit_; }
     void setItemUnit(const ItemUnit& unit);
+
+    // ---- The save's busy marks: the items whose stock rows this screen has marked busy for the stored bill
+    // on display, those of lines removed since included; freed together when the screen leaves the bill.
+    QSet<int> MarkedItems;
 
   private:
     TextBox& box(const char* name) { return control(QString::fromLatin1(name)); }

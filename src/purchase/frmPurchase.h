@@ -130,6 +130,11 @@ class frmPurchase : public DocumentForm {
     void cmdPOSearch_Click();
     // Frees the busy marks the screen holds on its bill's items (New, close).
     void ReAssign_Qty();
+    // The save's last gate (its messages shown, the busy marks taken); loading the bill whose number the
+    // number box holds; bringing in the order the PO number box names.
+    bool Data_Check();
+    void Value_ReAssign();
+    void Restore_POItems();
 
   protected:
     bool Form_KeyDown(QKeyEvent* key) override;

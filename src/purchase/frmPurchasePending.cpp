@@ -63,26 +63,19 @@ void frmPurchase::txtMRPPrice_LostFocus() { notYet("txtMRPPrice_LostFocus"); }
 void frmPurchase::Cal_ItemValue() { notYet("Cal_ItemValue"); }
 void frmPurchase::Cal_Total() { notYet("Cal_Total"); }
 void frmPurchase::Cal_NetAmount() { notYet("Cal_NetAmount"); }
-void frmPurchase::btnSave_Click() { notYet("btnSave_Click"); }
-void frmPurchase::btnDelete_Click() { notYet("btnDelete_Click"); }
-void frmPurchase::txtPurchaseNo_LostFocus() { notYet("txtPurchaseNo_LostFocus"); }
-void frmPurchase::btnSearchPNO_Click() { notYet("btnSearchPNO_Click"); }
-void frmPurchase::cmdSupplierRefSearch_Click() { notYet("cmdSupplierRefSearch_Click"); }
-void frmPurchase::cmdSupplierRefClear_Click() { notYet("cmdSupplierRefClear_Click"); }
-void frmPurchase::cmdPOSearch_Click() { notYet("cmdPOSearch_Click"); }
-void frmPurchase::ReAssign_Qty() { notYet("ReAssign_Qty"); }
 void frmPurchase::txtSuppRefName_KeyDown(int&, int) { notYet("txtSuppRefName_KeyDown"); }
 void frmPurchase::txtSupplier_KeyDown(int&, int) { notYet("txtSupplier_KeyDown"); }
 void frmPurchase::txtVATCategoryID_KeyDown(int&, int) { notYet("txtVATCategoryID_KeyDown"); }
 void frmPurchase::txtItemRefNo_KeyDown(int&, int) { notYet("txtItemRefNo_KeyDown"); }
 void frmPurchase::txtItemName_KeyDown(int&, int) { notYet("txtItemName_KeyDown"); }
-void frmPurchase::txtPurchaseNo_KeyDown(int&, int) { notYet("txtPurchaseNo_KeyDown"); }
-void frmPurchase::txtLorryNo_KeyDown(int&, int) { notYet("txtLorryNo_KeyDown"); }
-void frmPurchase::txtPONo_KeyDown(int&, int) { notYet("txtPONo_KeyDown"); }
 void frmPurchase::txtCreditDays_KeyPress(int&) { notYet("txtCreditDays_KeyPress"); }
 void frmPurchase::Form_KeyPress(int&) { notYet("Form_KeyPress"); }
 void frmPurchase::takeSupplier(int) { notYet("takeSupplier"); }
 void frmPurchase::footBox_LostFocus(const QString&) { notYet("footBox_LostFocus"); }
+double bookedTax(const PurchaseLine&) { return 0; }
+bool taxesBooked(const PurchaseDocument& doc) { return doc.TaxType && doc.PurchaseType() == 1; }
+void bookLineTaxes(PurchaseDocument&, bool, bool) { notYet("bookLineTaxes"); }
+bool Check_Stock(PurchaseDocument&, const PurchaseLine&) { return true; }
 bool frmPurchase::Form_KeyDown(QKeyEvent* key) { return DocumentForm::Form_KeyDown(key); }
 void frmPurchase::Form_Unload() {}
 bool frmPurchase::queryUnload() { return true; }
