@@ -7,6 +7,7 @@
 #include "masters/MastersScreens.h"
 #include "messaging/MessagingScreens.h"
 #include "platform/FormBase.h"
+#include "purchase/PurchaseScreens.h"
 #include "sales/SalesScreens.h"
 
 namespace kavrol::Screens {
@@ -18,6 +19,7 @@ void registerBuiltScreens() {
     maintenance::registerScreens();
     messaging::registerScreens();
     sales::registerScreens();
+    purchase::registerScreens();
 
     // Core opens the screens it does not own (the data refresh, the estimate transfer, ...) through here.
     setFormFactory([](const QString& formName) { return qobject_cast<KForm*>(instance(formName)); });

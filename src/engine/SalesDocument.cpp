@@ -378,12 +378,16 @@ ItemUnit SalesDocument::unitOf(int itemCode) {
     return unit;
 }
 
-void SalesDocument::setItemUnit(const ItemUnit& unit) {
-    unit_ = unit;
+void setCurrentItemUnit(const ItemUnit& unit) {
     gSubQtyYN = unit.SubQtyYN;
     gSubQuantity = unit.SubQuantity;
     gFormatDigits = unit.FormatDigits;
     gQtyFormat = unit.QtyFormat;
+}
+
+void SalesDocument::setItemUnit(const ItemUnit& unit) {
+    unit_ = unit;
+    setCurrentItemUnit(unit);
 }
 
 void SalesDocument::setItemUnit(int itemCode) { setItemUnit(unitOf(itemCode)); }

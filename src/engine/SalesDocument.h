@@ -120,6 +120,9 @@ struct ItemUnit {
     double shown(double count) const;
 };
 
+// Makes the unit the current item's: gSubQtyYN, gSubQuantity, gFormatDigits and gQtyFormat.
+void setCurrentItemUnit(const ItemUnit& unit);
+
 // The form-level state of the line being entered.
 struct LineState {
     bool ItemEditMode = false;

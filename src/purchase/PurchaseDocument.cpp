@@ -3,7 +3,9 @@
 #include <QLocale>
 
 #include "core/NumText.h"
-#include "core/Public_Dec.h"
+#include "core/TaxBasis.h"
+#include "engine/TaxSlots.h"
+#include "engine/UnitConversion.h"
 #include "platform/RuntimeError.h"
 
 namespace kavrol {
@@ -34,7 +36,6 @@ const Design kDesign[] = {
     {"cmdPOSearch", nullptr, nullptr},
     {"txtVATCategoryID", "", nullptr},
     {"txtVATCategoryName", "", nullptr},
-    {"grdIdSearch", nullptr, nullptr},
     {"txtItemRefNo", "", nullptr},
     {"txtItemName", "", nullptr},
     {"cmdItemSearch", nullptr, nullptr},
@@ -120,8 +121,10 @@ PurchaseDocument::PurchaseDocument(QObject* parent)
         if (d.text) b.Text = QString::fromLatin1(d.text);
         if (d.caption) b.Caption = QString::fromLatin1(d.caption);
     }
-    boxes_[QStringLiteral("grdIdSearch")].Visible = false;
     txtTaxValue().Text = kAmount;
+    // The picture buttons beside the boxes are no tab stops.
+    for (const char* name : {"cmdPOSearch", "cmdItemSearch", "cmdItemclear", "cmdNewItemAdd"})
+        boxes_[QString::fromLatin1(name)].TabStop = false;
 
     // The foot as designed: the purchase captions, every amount "0.00". The sales bill's own foot boxes
     // (advance, received, offer card, points, order) are not on this screen.
@@ -245,6 +248,30 @@ void PurchaseDocument::renumberLines() {
     for (int item = 1; item <= lvwItem_.Count(); ++item) lvwItem_.setText(item, QString::number(item));
 }
 
+double PurchaseDocument::lineTax(int item) const {
+    const PurchaseLine l = line(item);
+    const auto money = [](double value) { return Val(amount(value)); };
+    if (!IsRateTax(l.ItemCode, true)) return money(l.TaxPercent.value_or(0) * l.Value / 100);
+    const ItemUnit unit = l.unit();
+    if (unit.SubQtyYN) {
+        const double count = CONVERT_TO_SUBUOM(l.Quantity, unit.SubQuantity, unit.FormatDigits);
+        return money(l.ItemRateBeforeTax / unit.SubQuantity * count - l.Rate / unit.SubQuantity * count);
+    }
+    return money(money(l.Quantity * l.ItemRateBeforeTax) - l.Quantity * l.Rate);
+}
+
+void PurchaseDocument::moveLineTaxes(bool wasBooked, bool wasVAT, bool nowBooked, bool nowVAT) {
+    for (int item = 1; item <= lineCount(); ++item) {
+        const PurchaseLine l = line(item);
+        const double percent = l.TaxPercent.value_or(0);
+        const double tax = lineTax(item);
+        // A line without tax books nothing (AddTax would take the entry strip's tax box for it).
+        if (percent <= 0 || tax == 0) continue;
+        if (wasBooked) RemoveTax(percent, tax, l.ItemCode, controls(), wasVAT);
+        if (nowBooked) AddTax(percent, l.ItemCode, controls(), nowVAT, tax);
+    }
+}
+
 StatusPanel& PurchaseDocument::sbrTotal(int panel) {
     if (panel < 1 || panel > PurchaseListLayout::kStatusPanels)
         raiseError(kErrSubscriptOutOfRange, QStringLiteral("Kavrol"), QStringLiteral("Subscript out of range"));
@@ -257,10 +284,7 @@ const StatusPanel& PurchaseDocument::sbrTotal(int panel) const {
 
 void PurchaseDocument::setItemUnit(const ItemUnit& unit) {
     unit_ = unit;
-    gSubQtyYN = unit.SubQtyYN;
-    gSubQuantity = unit.SubQuantity;
-    gFormatDigits = unit.FormatDigits;
-    gQtyFormat = unit.QtyFormat;
+    setCurrentItemUnit(unit);
 }
 
 }  // namespace kavrol

@@ -126,8 +126,6 @@ class PurchaseDocument : public DocumentModel {
     TextBox& cmdPOSearch() { return box("cmdPOSearch"); }
     TextBox& txtVATCategoryID() { return box("txtVATCategoryID"); }
     TextBox& txtVATCategoryName() { return box("txtVATCategoryName"); }
-    // The type-ahead list under the ID boxes; shown while Visible.
-    TextBox& grdIdSearchBox() { return box("grdIdSearch"); }
     DatePicker& dtpPODate() { return poDate_; }
     DatePicker& dtpFinalDate() { return finalDate_; }
     QDate dtpPurchaseDate() const { return date(); }
@@ -182,6 +180,15 @@ class PurchaseDocument : public DocumentModel {
     int lineCount() const { return lvwItem_.Count(); }
     // Rewrites the serial numbers 1 to n in list order.
     void renumberLines();
+    // The tax a line books into its slot, worked out from its own columns for its own item: for an item
+    // whose purchase rates include tax the rate before tax less the rate over its quantity (counted in
+    // sub-units for an item with them), else its tax percentage of its value; "0.00" form.
+    double lineTax(int item) const;
+    // Moves every line's booked tax when the bill's kind or series changes: out of the slots of the old kind
+    // while it was booked there, into those of the new kind when it is booked now. A line books its tax only
+    // with line tax on (TaxType) in the first series.
+    void moveLineTaxes(bool wasBooked, bool wasVAT, bool nowBooked, bool nowVAT);
+    bool taxesBooked() const { return TaxType && PurchaseType() == 1; }
 
     // The total row: panels 1 to 9.
     StatusPanel& sbrTotal(int panel);

@@ -64,7 +64,6 @@ frmPurchase::frmPurchase(std::unique_ptr<PurchaseDocument> doc, QWidget* parent)
     buildFootExtras();
     buildButtons();
     grdIdSearch_ = createIdSearchGrid(this);
-    binder().bindPopup(grdIdSearch_, doc_->grdIdSearchBox());
 
     QList<QWidget*> tabs;
     for (const char* name :
@@ -76,6 +75,12 @@ frmPurchase::frmPurchase(std::unique_ptr<PurchaseDocument> doc, QWidget* parent)
           "txtItemValue",     "btnItemAdd",         "btnItemRemove",    "lvwItem"})
         if (QWidget* w = widgetNamed(QString::fromLatin1(name))) tabs << w;
     chainTabs(tabs);
+    for (const char* name : {"txtPurchaseNo", "txtPONo", "txtBatchNo"})
+        if (QWidget* w = widgetNamed(QString::fromLatin1(name))) setEnterSelectsNext(w, false);
+    setKeyFilter(widgetNamed(QStringLiteral("txtCreditDays")), [this](int keyAscii) {
+        txtCreditDays_KeyPress(keyAscii);
+        return keyAscii;
+    });
 
     wireEvents();
     handle("Form_Load", [this] { Form_Load(); });
@@ -83,9 +88,14 @@ frmPurchase::frmPurchase(std::unique_ptr<PurchaseDocument> doc, QWidget* parent)
 }
 
 frmPurchase::~frmPurchase() {
-    // The widgets go before the model they show.
+    // The widgets go before the model they show, and no box's leaving runs on the way.
+    closing_ = true;
     releaseModel();
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void frmPurchase::Form_Unload() {
+    handle("Form_Unload", [this] { ReAssign_Qty(); });
 }
 
 QWidget* frmPurchase::widgetNamed(const QString& control) const { return findChild<QWidget*>(control); }
@@ -98,7 +108,9 @@ void frmPurchase::setFocusTo(const QString& control, bool select) {
 }
 
 QString frmPurchase::focusedControl() const {
+    // The screen's focused control, also while another window (a pick-list closing) is the active one.
     QWidget* w = QApplication::focusWidget();
+    if (!w || !isAncestorOf(w)) w = focusWidget();
     // A date box's inner line edit stands for the box.
     while (w && w != this && w->objectName().isEmpty()) w = w->parentWidget();
     return w && w != this ? w->objectName() : QString();
@@ -177,7 +189,7 @@ void frmPurchase::buildHeader() {
           {box("txtLorryNo", 12, 20), button("cmdSupplierRefSearch", QStyle::SP_FileDialogContentsView),
            button("cmdSupplierRefClear", QStyle::SP_DialogResetButton)});
 
-    QLineEdit* creditDays = box("txtCreditDays", 5, 4);
+    QLineEdit* creditDays = box("txtCreditDays", 5);
     creditDays->setAlignment(Qt::AlignRight);
     place(2, 0, caption(QStringLiteral("Credit Days")), {creditDays, picker("dtpFinalDate", doc_->dtpFinalDate())});
     QLineEdit* vatId = box("txtVATCategoryID", 8, 15);

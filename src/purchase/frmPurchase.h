@@ -25,6 +25,19 @@ namespace kavrol {
 class GridView;
 struct MasterIdBoxes;
 
+// Key codes of the KeyDown handlers.
+namespace PurchaseKeys {
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyInsert = 45;
+inline constexpr int kKeyF2 = 113;
+inline constexpr int kKeyF3 = 114;
+inline constexpr int kKeyF4 = 115;
+inline constexpr int kKeyF7 = 118;
+inline constexpr int kKeyF10 = 121;
+inline constexpr int kCtrlMask = 2;
+}  // namespace PurchaseKeys
+
 class frmPurchase : public DocumentForm {
     Q_OBJECT
   public:
@@ -68,7 +81,6 @@ class frmPurchase : public DocumentForm {
     void txtCreditDays_KeyPress(int& keyAscii);
     void txtCreditDays_LostFocus();
     void txtLorryNo_LostFocus();
-    void txtVATCategoryID_Change();
     void txtVATCategoryID_KeyDown(int& keyCode, int shift);
     void txtVATCategoryID_LostFocus();
     void cmdVATCategoryInsert_Click();
@@ -138,8 +150,8 @@ class frmPurchase : public DocumentForm {
 
   protected:
     bool Form_KeyDown(QKeyEvent* key) override;
+    // Closing lets go of the busy marks the bill holds.
     void Form_Unload() override;
-    bool queryUnload() override;
 
   private:
     frmPurchase(std::unique_ptr<PurchaseDocument> doc, QWidget* parent);
@@ -151,9 +163,16 @@ class frmPurchase : public DocumentForm {
     // The supplier and VAT category pairs of the header.
     MasterIdBoxes supplierBoxes();
     MasterIdBoxes vatCategoryBoxes();
-    // F2/Insert/arrows of the header's ID boxes; true when the key is spent.
-    bool headerKeyDown(QKeyEvent* key);
-    // Keys of the screen (Enter, F3, F4, F7, F10, Esc, Ctrl+M, Ctrl+R) that Form_KeyDown maps.
+    // The supplier's reference and name into the boxes, as the screen's own write.
+    void showSupplier(int suppCode);
+    void closeIdSearch();
+    void showIdSearchUnder(const char* box);
+    // Shows a master modally to add a record; nothing comes back from it.
+    void openMaster(const char* formName);
+    // The focused box's own KeyDown handler, after the screen's key map. A handler that sets the key code
+    // to 0 spends the key.
+    void fieldKeyDown(int& keyCode, int shift);
+    // The screen's keys (F3, F4, F7, F10, Esc, Ctrl+M, Ctrl+R); true when the key is spent.
     bool keyMap(int keyCode, int shift);
     void switchSeries();
     void updateItemRate();
@@ -165,6 +184,10 @@ class frmPurchase : public DocumentForm {
     QList<QLabel*> panels_;
     // Which box's type-ahead the list under the ID boxes serves ("txtSuppRefName", "txtItemRefNo", ...).
     QString idSearchFor_;
+    // Set while the screen takes its widgets down.
+    bool closing_ = false;
+    // The code the supplier boxes' look-up works on.
+    int supplierCode_ = 0;
 };
 
 }  // namespace kavrol

@@ -79,7 +79,6 @@ void frmPurchase::wireEvents() {
 
     const std::pair<const char*, Handler> changes[] = {{"txtSuppRefName", &frmPurchase::txtSuppRefName_Change},
                                                        {"txtSupplier", &frmPurchase::txtSupplier_Change},
-                                                       {"txtVATCategoryID", &frmPurchase::txtVATCategoryID_Change},
                                                        {"txtItemRefNo", &frmPurchase::txtItemRefNo_Change},
                                                        {"txtItemName", &frmPurchase::txtItemName_Change}};
     for (const auto& [name, method] : changes) {
@@ -115,7 +114,7 @@ void frmPurchase::wireEvents() {
         if (!w) continue;
         const QByteArray procedure = QByteArray(name) + "_LostFocus";
         events->onLeave(w, [this, procedure, method] {
-            if (!isUnloaded()) handle(procedure.constData(), [this, method] { (this->*method)(); });
+            if (!closing_ && !isUnloaded()) handle(procedure.constData(), [this, method] { (this->*method)(); });
         });
     }
     const std::pair<const char*, Handler> enters[] = {{"txtItemRate", &frmPurchase::txtItemRate_GotFocus},
@@ -132,7 +131,7 @@ void frmPurchase::wireEvents() {
         auto* box = findChild<QLineEdit*>(name);
         if (!box || !footBand()->isAncestorOf(box)) continue;
         events->onLeave(box, [this, name] {
-            if (!isUnloaded()) handle("footBox_LostFocus", [this, name] { footBox_LostFocus(name); });
+            if (!closing_ && !isUnloaded()) handle("footBox_LostFocus", [this, name] { footBox_LostFocus(name); });
         });
     }
 

@@ -12,31 +12,6 @@ void notYet(const char* procedure) { qWarning() << "frmPurchase:" << procedure <
 
 }  // namespace
 
-void frmPurchase::Set_SoftControl_Variables() { notYet("Set_SoftControl_Variables"); }
-void frmPurchase::Form_Control_Align() { notYet("Form_Control_Align"); }
-void frmPurchase::grdItem_Align() { notYet("grdItem_Align"); }
-void frmPurchase::Load_Default_ChargesPrecentage() { notYet("Load_Default_ChargesPrecentage"); }
-void frmPurchase::txtSuppRefName_Change() { notYet("txtSuppRefName_Change"); }
-void frmPurchase::txtSuppRefName_LostFocus() { notYet("txtSuppRefName_LostFocus"); }
-void frmPurchase::txtSupplier_Change() { notYet("txtSupplier_Change"); }
-void frmPurchase::txtSupplier_LostFocus() { notYet("txtSupplier_LostFocus"); }
-void frmPurchase::btnSupplierID_Click() { notYet("btnSupplierID_Click"); }
-void frmPurchase::btnSearchSupplier_Click() { notYet("btnSearchSupplier_Click"); }
-void frmPurchase::btnSupplierAdd_Click() { notYet("btnSupplierAdd_Click"); }
-void frmPurchase::Set_VAT() { notYet("Set_VAT"); }
-void frmPurchase::Is_SupplierLastRate() { notYet("Is_SupplierLastRate"); }
-void frmPurchase::Get_SuppDueDays() { notYet("Get_SuppDueDays"); }
-void frmPurchase::txtCreditDays_LostFocus() { notYet("txtCreditDays_LostFocus"); }
-void frmPurchase::txtLorryNo_LostFocus() { notYet("txtLorryNo_LostFocus"); }
-void frmPurchase::txtVATCategoryID_Change() { notYet("txtVATCategoryID_Change"); }
-void frmPurchase::txtVATCategoryID_LostFocus() { notYet("txtVATCategoryID_LostFocus"); }
-void frmPurchase::cmdVATCategoryInsert_Click() { notYet("cmdVATCategoryInsert_Click"); }
-void frmPurchase::cmdVATCategoryClear_Click() { notYet("cmdVATCategoryClear_Click"); }
-void frmPurchase::cmdAddVat_Click() { notYet("cmdAddVat_Click"); }
-void frmPurchase::dtpPurchaseDate_LostFocus() { notYet("dtpPurchaseDate_LostFocus"); }
-void frmPurchase::btnNew_Click() { notYet("btnNew_Click"); }
-void frmPurchase::Clear_Fields() { notYet("Clear_Fields"); }
-void frmPurchase::Enable_Buttons(bool) { notYet("Enable_Buttons"); }
 void frmPurchase::btnItemAdd_Click() { notYet("btnItemAdd_Click"); }
 void frmPurchase::lvwItem_Click() { notYet("lvwItem_Click"); }
 void frmPurchase::btnItemRemove_Click() { notYet("btnItemRemove_Click"); }
@@ -63,22 +38,12 @@ void frmPurchase::txtMRPPrice_LostFocus() { notYet("txtMRPPrice_LostFocus"); }
 void frmPurchase::Cal_ItemValue() { notYet("Cal_ItemValue"); }
 void frmPurchase::Cal_Total() { notYet("Cal_Total"); }
 void frmPurchase::Cal_NetAmount() { notYet("Cal_NetAmount"); }
-void frmPurchase::txtSuppRefName_KeyDown(int&, int) { notYet("txtSuppRefName_KeyDown"); }
-void frmPurchase::txtSupplier_KeyDown(int&, int) { notYet("txtSupplier_KeyDown"); }
-void frmPurchase::txtVATCategoryID_KeyDown(int&, int) { notYet("txtVATCategoryID_KeyDown"); }
 void frmPurchase::txtItemRefNo_KeyDown(int&, int) { notYet("txtItemRefNo_KeyDown"); }
 void frmPurchase::txtItemName_KeyDown(int&, int) { notYet("txtItemName_KeyDown"); }
-void frmPurchase::txtCreditDays_KeyPress(int&) { notYet("txtCreditDays_KeyPress"); }
-void frmPurchase::Form_KeyPress(int&) { notYet("Form_KeyPress"); }
-void frmPurchase::takeSupplier(int) { notYet("takeSupplier"); }
 void frmPurchase::footBox_LostFocus(const QString&) { notYet("footBox_LostFocus"); }
 double bookedTax(const PurchaseLine&) { return 0; }
 bool taxesBooked(const PurchaseDocument& doc) { return doc.TaxType && doc.PurchaseType() == 1; }
 void bookLineTaxes(PurchaseDocument&, bool, bool) { notYet("bookLineTaxes"); }
 bool Check_Stock(PurchaseDocument&, const PurchaseLine&) { return true; }
-bool frmPurchase::Form_KeyDown(QKeyEvent* key) { return DocumentForm::Form_KeyDown(key); }
-void frmPurchase::Form_Unload() {}
-bool frmPurchase::queryUnload() { return true; }
-void frmPurchase::Form_Load() { notYet("Form_Load"); }
 
 }  // namespace kavrol

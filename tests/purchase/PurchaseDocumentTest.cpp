@@ -67,6 +67,7 @@ TEST_F(PurchaseDocumentTest, ALineAddedOnTheScreenLeavesItsLoadColumnsEmpty) {
     l.ItemCode = 3;
     l.Quantity = 4;
     const int item = doc.addLine(l);
+    l.SlNo = 1;
     using namespace PurchaseListLayout;
     for (int col : {ExpDate, DBQty, TaxPercent, PONo, TableLockUpdated, ItemAutoUpdate})
         EXPECT_EQ(doc.lvwItem().cell(item, col), "") << col;

@@ -84,6 +84,20 @@ MasterIdBoxes MasterIdBoxes::SalesVatCategory(QLineEdit* id, QLineEdit* name, in
     return b;
 }
 
+MasterIdBoxes MasterIdBoxes::Supplier(QLineEdit* id, QLineEdit* name, int& code) {
+    MasterIdBoxes b{id, name, &code, "SUPPLIER", "SuppCode", "SuppRefName"};
+    b.searchSql = "Select SuppCode,SuppName,SuppRefName from SUPPLIER Order By SuppName";
+    b.dropDownKind = "SUPPLIER";
+    return b;
+}
+
+MasterIdBoxes MasterIdBoxes::PurchaseVatCategory(QLineEdit* id, QLineEdit* name, int& code) {
+    MasterIdBoxes b{id, name, &code, "VATCATEGORY", "VATCategoryCode", "VATCategoryID"};
+    b.condition = "VATType = 1";
+    b.searchSql = "Select VATCategoryCode,VATCategoryName,VATCategoryID from  VATCATEGORY where VATType = 1";
+    return b;
+}
+
 MasterIdBoxes& MasterIdBoxes::onBillHeader(bool paddedMessage) {
     notFound = paddedMessage ? QStringLiteral(" Id does not exist ") : QStringLiteral("Id does not exist");
     notFoundStyle = vbInformation;

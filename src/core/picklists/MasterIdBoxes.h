@@ -65,6 +65,9 @@ struct MasterIdBoxes {
     static MasterIdBoxes Customer(QLineEdit* id, QLineEdit* name, int& code);
     static MasterIdBoxes Doctor(QLineEdit* id, QLineEdit* name, int& code);
     static MasterIdBoxes SalesVatCategory(QLineEdit* id, QLineEdit* name, int& code);
+    // The supplier and purchase VAT category boxes (of the purchase bill).
+    static MasterIdBoxes Supplier(QLineEdit* id, QLineEdit* name, int& code);
+    static MasterIdBoxes PurchaseVatCategory(QLineEdit* id, QLineEdit* name, int& code);
     // The boxes as a bill's header has them: a typed ID that names no row says "Id does not exist" (with a
     // blank either side when padded), information icon, under the form's caption, and the row shown stays.
     MasterIdBoxes& onBillHeader(bool paddedMessage = false);
