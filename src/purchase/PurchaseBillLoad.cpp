@@ -73,7 +73,6 @@ void setHeader(PurchaseDocument& doc, const Recordset& rs) {
     }
     const double days = number(rs["SuppDueDays"]);
     doc.txtCreditDays().Text = Format(days, QString());
-    doc.dtpFinalDate().Value = doc.dtpPODate().Value.addDays(qint64(days));
 }
 
 }  // namespace

@@ -239,6 +239,8 @@ void releasePurchaseMarks(PurchaseDocument& doc) {
     }
     for (const int itemCode : items) releaseItemMarks(itemCode);
     doc.MarkedItems.clear();
+    // Lines that stay on the screen hold nothing any more.
+    for (int item = 1; item <= doc.lineCount(); ++item) doc.lvwItem().setSubItems(item, TableLockUpdated, QString());
 }
 
 }  // namespace kavrol

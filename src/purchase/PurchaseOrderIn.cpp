@@ -6,15 +6,8 @@
 #include "core/Public_Dec.h"
 #include "core/TaxBasis.h"
 #include "engine/TaxLookups.h"
-#include "engine/TaxSlots.h"
 
 namespace kavrol {
-
-// Of the line entry (purchase/PurchaseLines).
-double bookedTax(const PurchaseLine& line);
-bool taxesBooked(const PurchaseDocument& doc);
-void bookLineTaxes(PurchaseDocument& doc, bool add, bool isVAT);
-bool Check_Stock(PurchaseDocument& doc, const PurchaseLine& line);
 
 namespace {
 
@@ -29,14 +22,11 @@ void takeOrderHeader(PurchaseDocument& doc, const Recordset& rs) {
     const int supplier = rs["Supplier"].toInt();
     doc.setSupplierCode(supplier);
     gSuppCode = supplier;
-    const double days = number(rs["SuppDueDays"]);
-    doc.txtCreditDays().Text = Format(days, QString());
     doc.FillingSupplier = true;
     doc.txtSuppRefName().Text = rs["SuppRefName"].text();
     doc.txtSupplier().Text = rs["SuppName"].text();
     doc.FillingSupplier = false;
     doc.dtpPODate().Value = rs["PODate"].isNull() ? QDate() : rs["PODate"].toDate();
-    doc.dtpFinalDate().Value = doc.dtpPODate().Value.addDays(qint64(days));
     doc.setIsVAT(Get_SupStateCode(supplier) == Get_CoStateCode());
     const int category = rs["VATCategoryCode"].isNull() ? 0 : rs["VATCategoryCode"].toInt();
     if (category > 0 &&
@@ -66,11 +56,11 @@ DocumentQuery pendingOrderSearch(PurchaseDocument& doc) {
 bool Restore_POItems(PurchaseDocument& doc) {
     return guarded("frmPurchase", "Restore_POItems", false, [&] {
         // The lines the order replaces take their taxes out of the slots with them.
-        if (taxesBooked(doc)) bookLineTaxes(doc, false, doc.IsVAT());
+        doc.moveLineTaxes(doc.taxesBooked(), doc.IsVAT(), false, doc.IsVAT());
         doc.lvwItem().Clear();
         Recordset rs = gConnection.OpenRecordset(
             QStringLiteral(
-                "SELECT M.Supplier, M.PODate, M.VATCategoryCode, S.SuppRefName, S.SuppName, S.SuppDueDays, "
+                "SELECT M.Supplier, M.PODate, M.VATCategoryCode, S.SuppRefName, S.SuppName, "
                 "I.PONumber, I.ItemCode, I.ItemQuantity, I.ItemRate, I.SaleRate, I.TaxPercentage, I.DiscountPercent, "
                 "I.ItemRateBeforeTax, T.ItemRefNo, T.ItemName, T.SubQuantity, T.RateTaxIncluded, U.UOMName, ") +
                 kPurchased +
@@ -81,7 +71,6 @@ bool Restore_POItems(PurchaseDocument& doc) {
             {doc.txtPONo().Text.trimmed()});
         if (rs.eof()) return false;
         takeOrderHeader(doc, rs);
-        const bool booking = taxesBooked(doc);
         for (; !rs.eof(); rs.MoveNext()) {
             const double left = number(rs["ItemQuantity"]) - number(rs["Purchased"]);
             if (left <= 0) continue;
@@ -109,15 +98,10 @@ bool Restore_POItems(PurchaseDocument& doc) {
             line.TaxPercent = number(rs["TaxPercentage"]);
             line.PONo = rs["PONumber"].text();
             line.ItemRateBeforeTax = number(rs["ItemRateBeforeTax"]);
-            const int added = doc.addLine(line);
-            if (booking) {
-                // The tax as the line's columns give it, so that taking the line out takes out the same.
-                const PurchaseLine shown = doc.line(added);
-                const double tax = bookedTax(shown);
-                if (shown.TaxPercent.value_or(0) > 0 && tax > 0)
-                    AddTax(*shown.TaxPercent, shown.ItemCode, doc.controls(), doc.IsVAT(), tax);
-            }
+            doc.addLine(line);
         }
+        // Each line's tax as its columns give it, so that taking a line out takes out the same.
+        doc.moveLineTaxes(false, doc.IsVAT(), doc.taxesBooked(), doc.IsVAT());
         return true;
     });
 }

@@ -12,9 +12,9 @@ DocumentQuery pendingOrderSearch(PurchaseDocument& doc);
 
 // Restore_POItems on the model: replaces the bill's lines (their booked taxes out of the slots first) by the
 // pending lines of the order named in the PO number box, their taxes booked while the bill books taxes, and
-// takes the order's supplier, its credit days and due date, the order date, the VAT kind and the order's
-// VAT category. False when the order has no readable line (the list is then empty and the header as it
-// was). The caller works the totals out again.
+// takes the order's supplier, the order date, the VAT kind and the order's VAT category. False when the
+// order has no readable line (the list is then empty and the header as it was). The caller takes the
+// supplier's credit days and due date and works the totals out again.
 bool Restore_POItems(PurchaseDocument& doc);
 
 }  // namespace kavrol

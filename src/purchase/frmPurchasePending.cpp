@@ -41,9 +41,6 @@ void frmPurchase::Cal_NetAmount() { notYet("Cal_NetAmount"); }
 void frmPurchase::txtItemRefNo_KeyDown(int&, int) { notYet("txtItemRefNo_KeyDown"); }
 void frmPurchase::txtItemName_KeyDown(int&, int) { notYet("txtItemName_KeyDown"); }
 void frmPurchase::footBox_LostFocus(const QString&) { notYet("footBox_LostFocus"); }
-double bookedTax(const PurchaseLine&) { return 0; }
-bool taxesBooked(const PurchaseDocument& doc) { return doc.TaxType && doc.PurchaseType() == 1; }
-void bookLineTaxes(PurchaseDocument&, bool, bool) { notYet("bookLineTaxes"); }
 bool Check_Stock(PurchaseDocument&, const PurchaseLine&) { return true; }
 
 }  // namespace kavrol

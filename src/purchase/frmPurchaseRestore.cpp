@@ -9,14 +9,8 @@
 
 namespace kavrol {
 
-namespace {
-
-constexpr int kF2 = 113;
-
-}  // namespace
-
 void frmPurchase::txtPurchaseNo_KeyDown(int& keyCode, int /*shift*/) {
-    if (keyCode != kF2) return;
+    if (keyCode != PurchaseKeys::kKeyF2) return;
     const DocumentQuery q = purchaseNoSearch(*doc_);
     const QString chosen = ShowDocumentSearch(q.sql, q.binds, doc_->SearchOpen);
     if (chosen.trimmed().isEmpty()) return;
@@ -25,25 +19,18 @@ void frmPurchase::txtPurchaseNo_KeyDown(int& keyCode, int /*shift*/) {
 }
 
 void frmPurchase::btnSearchPNO_Click() {
-    int key = kF2;
+    int key = PurchaseKeys::kKeyF2;
     txtPurchaseNo_KeyDown(key, 0);
 }
 
 void frmPurchase::txtLorryNo_KeyDown(int& keyCode, int /*shift*/) {
-    if (keyCode != kF2) return;
+    if (keyCode != PurchaseKeys::kKeyF2) return;
     const DocumentQuery q = supplierInvoiceSearch(*doc_);
     const QString chosen = ShowDocumentSearch(q.sql, q.binds, doc_->SearchOpen);
     if (chosen.trimmed().isEmpty()) return;
     doc_->setNumber(chosen);
     txtPurchaseNo_LostFocus();
 }
-
-void frmPurchase::cmdSupplierRefSearch_Click() {
-    int key = kF2;
-    txtLorryNo_KeyDown(key, 0);
-}
-
-void frmPurchase::cmdSupplierRefClear_Click() { doc_->txtLorryNo().Text.clear(); }
 
 void frmPurchase::txtPurchaseNo_LostFocus() {
     PurchaseDocument& doc = *doc_;
@@ -59,7 +46,10 @@ void frmPurchase::Value_ReAssign() {
     const QString purchaseNo = doc.number().trimmed();
     if (!purchaseBillLoadable(purchaseNo)) {
         doc.setMode(DocumentModel::Mode::New);
-        setFocusTo(QStringLiteral("dtpPurchaseDate"));
+        // A new bill goes on at its date, unless the operator went to another box of the screen.
+        const QString focused = focusedControl();
+        if (focused.isEmpty() || focused == QLatin1String("txtPurchaseNo"))
+            setFocusTo(QStringLiteral("dtpPurchaseDate"));
         return;
     }
     // The screen leaves the bill it showed.
@@ -68,6 +58,7 @@ void frmPurchase::Value_ReAssign() {
     if (loaded == PurchaseLoadResult::Loaded) {
         doc.txtPurchaseNo().Tag = purchaseNo;
         Is_SupplierLastRate();
+        txtCreditDays_LostFocus();
     } else if (loaded == PurchaseLoadResult::NoLines) {
         showModel();
         MsgBox(QStringLiteral("Purchase Items Details Not Available For This PurchaseNo."), vbExclamation, Caption());
@@ -77,7 +68,7 @@ void frmPurchase::Value_ReAssign() {
 }
 
 void frmPurchase::txtPONo_KeyDown(int& keyCode, int /*shift*/) {
-    if (keyCode != kF2) return;
+    if (keyCode != PurchaseKeys::kKeyF2) return;
     PurchaseDocument& doc = *doc_;
     const DocumentQuery q = pendingOrderSearch(doc);
     doc.txtPONo().Text = ShowDocumentSearch(q.sql, q.binds, doc.SearchOpen);
@@ -86,12 +77,16 @@ void frmPurchase::txtPONo_KeyDown(int& keyCode, int /*shift*/) {
 }
 
 void frmPurchase::cmdPOSearch_Click() {
-    int key = kF2;
+    int key = PurchaseKeys::kKeyF2;
     txtPONo_KeyDown(key, 0);
 }
 
 void frmPurchase::Restore_POItems() {
-    if (kavrol::Restore_POItems(*doc_)) Is_SupplierLastRate();
+    if (kavrol::Restore_POItems(*doc_)) {
+        Is_SupplierLastRate();
+        Get_SuppDueDays();
+        txtCreditDays_LostFocus();
+    }
     // The totals follow the lines, also when the order brought none in place of those it replaced.
     Cal_NetAmount();
 }

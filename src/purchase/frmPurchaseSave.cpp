@@ -14,10 +14,7 @@
 
 namespace kavrol {
 
-// Of the line entry (purchase/PurchaseLines).
-double bookedTax(const PurchaseLine& line);
-bool taxesBooked(const PurchaseDocument& doc);
-void bookLineTaxes(PurchaseDocument& doc, bool add, bool isVAT);
+// Of the line entry.
 bool Check_Stock(PurchaseDocument& doc, const PurchaseLine& line);
 
 namespace {

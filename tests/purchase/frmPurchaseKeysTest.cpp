@@ -166,6 +166,7 @@ TEST_F(frmPurchaseKeysTest, LeavingTheBillDateOfANewBillDisablesDelete) {
     open();
     doc().btnDelete().Enabled = true;
     doc().setMode(DocumentModel::Mode::Editing);
+    doc().txtPurchaseNo().Tag = doc().number();  // as loading the bill leaves it
     form->showModel();
     focusOn("dtpPurchaseDate");
     focusOn("txtPONo");
