@@ -19,6 +19,59 @@ inline constexpr int kSyrup = 5;    // purchase rates include tax, rates written
 inline constexpr int kSupplier = 40001;
 inline constexpr int kOtherSupplier = 40002;
 
+// The shop's items, units and suppliers, the supplier Ravi Traders in the company's state and Kerala
+// Distributors in another; the series at 41 and 7.
+inline void addPurchaseShop(int companyState) {
+    auto exec = [](const QString& sql, const Binds& binds = {}) { gConnection.Execute(sql, binds); };
+    auto item = [&](int code, const QString& ref, const QString& name, int subQuantity, int digits, int rateTax) {
+        exec(
+            "INSERT INTO ITEM (ItemCode, ItemRefNo, ItemName, PurchaseRate, ItemUnitPrice, SaleRate, MRPSaleRate, "
+            "DealerSaleRate, SubQuantity, FormatDigits, UOMCode, StockRequired, BatchNoRequired, ExpDateRequired, "
+            "RateTaxIncluded, EffectOnSales, EffectOnPurchase, MasterPriceYN, RunDateYN) "
+            "VALUES (?, ?, ?, 1, 1, 2, 3, 4, ?, ?, 1, 1, 0, 0, ?, ?, ?, 0, 0)",
+            {code, ref, name, subQuantity, digits, rateTax, rateTax, rateTax});
+    };
+    auto supplier = [&](int code, const QString& ref, const QString& name, int state) {
+        exec("INSERT INTO SUPPLIER (SuppCode, SuppRefName, SuppName, StateCode, SuppDueDays) VALUES (?, ?, ?, ?, 30)",
+             {code, ref, name, state});
+        exec("INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcOpBl, NaOpBl) VALUES (?, ?, ?, 0, 0)",
+             {code, name, ref});
+    };
+    exec("UPDATE CODINGTRANS SET Purchase = 41, DPurchase = 7");
+    exec("INSERT INTO UOM (UOMCode, UOMName) VALUES (1, 'NOS'), (2, 'BOX')");
+    item(kSoap, "S01", "Soap", 1, 2, 0);
+    exec("UPDATE ITEM SET RunDateYN = 1 WHERE ItemCode = ?", {kSoap});
+    item(kBiscuit, "B01", "Biscuit", 12, 2, 0);
+    exec("UPDATE ITEM SET UOMCode = 2 WHERE ItemCode = ?", {kBiscuit});
+    item(kOil, "O01", "Oil", 1, 3, 0);
+    item(kTablet, "T01", "Tablet", 1, 0, 0);
+    exec("UPDATE ITEM SET BatchNoRequired = 1, ExpDateRequired = 1 WHERE ItemCode = ?", {kTablet});
+    item(kSyrup, "X01", "Syrup", 1, 2, 1);
+    exec("UPDATE ITEM SET RunDateYN = 1 WHERE ItemCode = ?", {kSyrup});
+    supplier(kSupplier, "RT", "Ravi Traders", companyState);
+    supplier(kOtherSupplier, "KD", "Kerala Distributors", companyState + 1);
+}
+
+// A line as the line entry leaves it.
+inline PurchaseLine purchaseLine(int itemCode, double quantity, double rate, double value, double taxPercent = 0) {
+    PurchaseLine l;
+    l.ItemCode = itemCode;
+    l.Quantity = quantity;
+    l.Rate = rate;
+    l.Value = value;
+    l.SaleRate = rate + 10;
+    l.ItemRateBeforeTax = rate;
+    if (taxPercent > 0) l.TaxPercent = taxPercent;
+    l.FormatString = "0.00";
+    if (itemCode == kBiscuit) {
+        l.ItemSubUOM = true;
+        l.SubQnty = 12;
+    }
+    if (itemCode == kOil) l.FormatString = "0.000";
+    if (itemCode == kTablet) l.FormatString = "0";
+    return l;
+}
+
 class PurchaseStoreTest : public KavrolTest {
   protected:
     void SetUp() override {
@@ -30,39 +83,12 @@ class PurchaseStoreTest : public KavrolTest {
         CONTROLS.StockCheckingYN = true;
         CONTROLS.ProcessType = true;  // single user unless a test says otherwise
         exec("UPDATE COMPANY SET StateCode = 33");
-        exec("UPDATE CODINGTRANS SET Purchase = 41, DPurchase = 7");
-        exec("INSERT INTO UOM (UOMCode, UOMName) VALUES (1, 'NOS'), (2, 'BOX')");
-        item(kSoap, "S01", "Soap", 1, 2, 0);
-        exec("UPDATE ITEM SET RunDateYN = 1 WHERE ItemCode = ?", {kSoap});
-        item(kBiscuit, "B01", "Biscuit", 12, 2, 0);
-        exec("UPDATE ITEM SET UOMCode = 2 WHERE ItemCode = ?", {kBiscuit});
-        item(kOil, "O01", "Oil", 1, 3, 0);
-        item(kTablet, "T01", "Tablet", 1, 0, 0);
-        exec("UPDATE ITEM SET BatchNoRequired = 1, ExpDateRequired = 1 WHERE ItemCode = ?", {kTablet});
-        item(kSyrup, "X01", "Syrup", 1, 2, 1);
-        exec("UPDATE ITEM SET RunDateYN = 1 WHERE ItemCode = ?", {kSyrup});
-        supplier(kSupplier, "RT", "Ravi Traders", 33);
-        supplier(kOtherSupplier, "KD", "Kerala Distributors", 32);
+        addPurchaseShop(33);
         newBill();
     }
     void TearDown() override {
         doc.reset();
         KavrolTest::TearDown();
-    }
-
-    void item(int code, const QString& ref, const QString& name, int subQuantity, int digits, int rateTax) {
-        exec(
-            "INSERT INTO ITEM (ItemCode, ItemRefNo, ItemName, PurchaseRate, ItemUnitPrice, SaleRate, MRPSaleRate, "
-            "DealerSaleRate, SubQuantity, FormatDigits, UOMCode, StockRequired, BatchNoRequired, ExpDateRequired, "
-            "RateTaxIncluded, EffectOnSales, EffectOnPurchase, MasterPriceYN, RunDateYN) "
-            "VALUES (?, ?, ?, 1, 1, 2, 3, 4, ?, ?, 1, 1, 0, 0, ?, ?, ?, 0, 0)",
-            {code, ref, name, subQuantity, digits, rateTax, rateTax, rateTax});
-    }
-    void supplier(int code, const QString& ref, const QString& name, int state) {
-        exec("INSERT INTO SUPPLIER (SuppCode, SuppRefName, SuppName, StateCode, SuppDueDays) VALUES (?, ?, ?, ?, 30)",
-             {code, ref, name, state});
-        exec("INSERT INTO ACCMASTER (AcCode, AcName, AcRefName, AcOpBl, NaOpBl) VALUES (?, ?, ?, 0, 0)",
-             {code, name, ref});
     }
 
     // An empty bill of the first series as New leaves it, dated the working date, of the supplier.
@@ -82,24 +108,8 @@ class PurchaseStoreTest : public KavrolTest {
         doc->txtSupplier().Text = name;
     }
 
-    // A line as the line entry leaves it.
     static PurchaseLine line(int itemCode, double quantity, double rate, double value, double taxPercent = 0) {
-        PurchaseLine l;
-        l.ItemCode = itemCode;
-        l.Quantity = quantity;
-        l.Rate = rate;
-        l.Value = value;
-        l.SaleRate = rate + 10;
-        l.ItemRateBeforeTax = rate;
-        if (taxPercent > 0) l.TaxPercent = taxPercent;
-        l.FormatString = "0.00";
-        if (itemCode == kBiscuit) {
-            l.ItemSubUOM = true;
-            l.SubQnty = 12;
-        }
-        if (itemCode == kOil) l.FormatString = "0.000";
-        if (itemCode == kTablet) l.FormatString = "0";
-        return l;
+        return purchaseLine(itemCode, quantity, rate, value, taxPercent);
     }
     // The foot as the foot leaves it.
     void foot(double itemTotal, double net, double paid, double roundOff = 0) {
