@@ -160,6 +160,24 @@ QString Format(double value, const QString& pattern) {
     return (negative ? QStringLiteral("-") : QString()) + prefix + out + suffix;
 }
 
+QString Plain(double value) { return cleanDecimal(value); }
+
+bool IsNumeric(const QString& text) {
+    const QString t = text.trimmed();
+    int i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
+    bool digit = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i].unicode() >= u'0' && t[i].unicode() <= u'9')
+            digit = true;
+        else if (t[i] == QLatin1Char('.') && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
 QString Format(const QDate& date, const QString& pattern) { return QLocale::c().toString(date, pattern); }
 
 double RoundAway(double value, int digits) {

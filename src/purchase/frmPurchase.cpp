@@ -83,6 +83,7 @@ frmPurchase::frmPurchase(std::unique_ptr<PurchaseDocument> doc, QWidget* parent)
     });
 
     wireEvents();
+    wireLineEntry();
     handle("Form_Load", [this] { Form_Load(); });
     showModel();
 }

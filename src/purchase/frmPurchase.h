@@ -14,6 +14,7 @@
 
 #include "documents/DocumentForm.h"
 #include "purchase/PurchaseDocument.h"
+#include "purchase/PurchaseLines.h"
 
 class QDateEdit;
 class QLabel;
@@ -188,6 +189,31 @@ class frmPurchase : public DocumentForm {
     bool closing_ = false;
     // The code the supplier boxes' look-up works on.
     int supplierCode_ = 0;
+
+    // ---- The line entry and the foot on this screen: the rules are the PurchaseLineEntry's and
+    // PurchaseFoot's; the screen answers what they ask of it and filters the numeric boxes.
+  public:
+    PurchaseLineEntry& lineEntry() { return lineEntry_; }
+    void txtPaidAmount_GotFocus();
+    void txtItemRefNo_Click();
+
+  private:
+    class LineScreen : public PurchaseLineScreen {
+      public:
+        explicit LineScreen(frmPurchase& form) : form_(form) {}
+        QString caption() const override;
+        void setFocusTo(const QString& control, bool select) override;
+        void showModel() override;
+        GridView& grdIdSearch() override;
+        void placeIdSearch(const QString& underControl) override;
+        QString idSearchUnder() const override;
+
+      private:
+        frmPurchase& form_;
+    };
+    void wireLineEntry();
+    LineScreen lineScreen_{*this};
+    PurchaseLineEntry lineEntry_{*doc_, lineScreen_};
 };
 
 }  // namespace kavrol

@@ -63,6 +63,22 @@ TEST(NumText, RoundIsBankersAndRoundAwayIsNot) {
     }
 }
 
+TEST(NumText, ThePlainFormAndWhatIsANumber) {
+    struct PlainCase {
+        double value;
+        const char* text;
+    } plain[] = {{25, "25"},         {9.9999, "9.9999"}, {1234.56 - 1235, "-0.440000000000055"},
+                 {0.1 + 0.2, "0.3"}, {-50, "-50"},       {0, "0"},
+                 {120.5, "120.5"}};
+    for (const auto& c : plain) EXPECT_EQ(Plain(c.value), c.text) << c.text;
+    struct Numeric {
+        const char* text;
+        bool number;
+    } numeric[] = {{"12", true}, {" 12.5 ", true}, {"-3", true},   {".5", true}, {"5.", true},   {"", false},
+                   {" ", false}, {"1.2.3", false}, {"12a", false}, {"-", false}, {"1e5", false}, {"1,000", false}};
+    for (const auto& c : numeric) EXPECT_EQ(IsNumeric(c.text), c.number) << c.text;
+}
+
 TEST(NumText, DatesAndDecimalPatterns) {
     EXPECT_EQ(Format(QDate(2026, 1, 5), "dd/MM/yyyy"), "05/01/2026");
     EXPECT_EQ(Format(QDate(2026, 1, 5), "MMM-yyyy"), "Jan-2026");

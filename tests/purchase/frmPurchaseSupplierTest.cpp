@@ -190,13 +190,14 @@ TEST_F(frmPurchaseSupplierTest, ASupplierOfTheOtherKindMovesTheLinesBookedTaxes)
     focusOn("txtCreditDays");
     press(Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(d.PurchaseType(), 2);
-    EXPECT_EQ(foot.slotBox(1).Text, "0.00");
+    // The foot of the second series writes its slot amounts "0".
+    EXPECT_EQ(foot.slotBox(1).Text, "0");
     typeSupplier("S2");
-    EXPECT_EQ(foot.slotBox(2).Text, "0.00");
+    EXPECT_EQ(foot.slotBox(2).Text, "0");
     focusOn("txtCreditDays");
     press(Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(d.PurchaseType(), 1);
-    EXPECT_EQ(foot.slotBox(1).Text, "0.00");
+    EXPECT_EQ(foot.slotBox(1).Text, "0");
     EXPECT_EQ(foot.slotBox(2).Text, "7.00");
 }
 
