@@ -10,12 +10,10 @@
 #include "platform/MsgBox.h"
 #include "purchase/PurchaseBillDelete.h"
 #include "purchase/PurchaseBillStore.h"
+#include "purchase/PurchaseLines.h"
 #include "purchase/frmPurchase.h"
 
 namespace kavrol {
-
-// Of the line entry.
-bool Check_Stock(PurchaseDocument& doc, const PurchaseLine& line);
 
 namespace {
 

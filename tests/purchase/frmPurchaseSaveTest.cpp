@@ -359,4 +359,25 @@ TEST_F(frmPurchaseSaveTest, TheDeleteIsRefusedWithItsMessage) {
     }
 }
 
+TEST_F(frmPurchaseSaveTest, ALineWhoseGoodsWentOutIsShownBeforeTheQuestion) {
+    open();
+    storedBill();
+    // Both soaps bought on the bill are sold since.
+    exec("INSERT INTO SALESITEMS (SalesNo, SalesType, SerialNo, ItemCode, ItemQuantity) VALUES ('S1', 1, 1, ?, 2)",
+         {kSoap});
+    messages.expect("Are U Sure Want To Remove This Purchase No.!!", vbNo);
+    form->btnDelete_Click();
+    EXPECT_EQ(doc().lvwItem().SelectedItem(), 1);
+    EXPECT_TRUE(doc().LineEdit);
+    EXPECT_EQ(w("txtItemRefNo")->text(), "S01");
+    EXPECT_EQ(count("PURCHASE"), 1);
+
+    // Without stock checking nothing is taken back.
+    CONTROLS.StockCheckingYN = false;
+    messages.expect("Are U Sure Want To Remove This Purchase No.!!", vbYes)
+        .expect("Given Purchase Number Is Deleted Successfully");
+    form->btnDelete_Click();
+    EXPECT_EQ(count("PURCHASE"), 0);
+}
+
 }  // namespace kavrol::test
