@@ -61,6 +61,22 @@ QVariant valueOrNull(const Recordset& rs, const char* column) {
 
 }  // namespace
 
+JournalRow documentRow(const QString& voucherNo, const QDate& date, int drCode, int crCode, double amount,
+                       const QString& transFlag, const QString& voucherType, const QVariant& userCode,
+                       int voucherMode) {
+    JournalRow r;
+    r.VoucherNo = voucherNo;
+    r.VoucherDate = date;
+    r.DrCode = drCode;
+    r.CrCode = crCode;
+    r.Amount = amount;
+    r.TransFlag = transFlag;
+    r.VoucherType = voucherType;
+    r.UserCode = userCode;
+    r.VoucherMode = voucherMode;
+    return r;
+}
+
 QString refNoOf(const QString& reference) {
     const QString ref = reference.trimmed();
     if (ref.isEmpty() || ref == QLatin1String("0") || ref.compare(QLatin1String("OPENING"), Qt::CaseInsensitive) == 0)

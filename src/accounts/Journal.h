@@ -58,6 +58,11 @@ struct JournalRow {
     QVariant ManualNo;
 };
 
+// A document's own row: its number and date, the accounts debited and credited, the amount, the source and
+// the kind of row, the user and the series; the other columns as a JournalRow leaves them.
+JournalRow documentRow(const QString& voucherNo, const QDate& date, int drCode, int crCode, double amount,
+                       const QString& transFlag, const QString& voucherType, const QVariant& userCode, int voucherMode);
+
 // The RefNo a money row stores for the reference typed or picked: "0" for an empty one, for "0" and for
 // "OPENING" in any case; otherwise the bill's number trimmed.
 QString refNoOf(const QString& reference);

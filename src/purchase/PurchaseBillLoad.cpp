@@ -152,15 +152,27 @@ bool Restore_PurchaseItems(PurchaseDocument& doc, const QString& purchaseNo) {
     });
 }
 
-DocumentQuery purchaseNoSearch(PurchaseDocument& doc) {
-    DocumentQuery q{QStringLiteral("SELECT P.PurchaseNo, S.SuppName, P.PurchaseNo FROM PURCHASE P INNER JOIN SUPPLIER "
-                                   "S ON P.Supplier = S.SuppCode WHERE P.PurchaseType = ? AND ") +
+namespace {
+
+// The series' ordinary purchases listed with the given columns, the bill's supplier's only when one is
+// chosen.
+DocumentQuery billSearch(PurchaseDocument& doc, const QString& columns) {
+    DocumentQuery q{QStringLiteral("SELECT %1 FROM PURCHASE P INNER JOIN SUPPLIER S ON P.Supplier = S.SuppCode WHERE "
+                                   "P.PurchaseType = ? AND ")
+                            .arg(columns) +
                         kOrdinary,
                     {doc.PurchaseType()}};
     if (!doc.txtSuppRefName().Text.trimmed().isEmpty()) {
         q.sql += QStringLiteral(" AND S.SuppCode = ?");
         q.binds << doc.SupplierCode();
     }
+    return q;
+}
+
+}  // namespace
+
+DocumentQuery purchaseNoSearch(PurchaseDocument& doc) {
+    DocumentQuery q = billSearch(doc, QStringLiteral("P.PurchaseNo, S.SuppName, P.PurchaseNo"));
     if (!doc.txtLorryNo().Text.trimmed().isEmpty()) {
         q.sql += QStringLiteral(" AND UPPER(TRIM(P.LorryNo)) = UPPER(?)");
         q.binds << doc.txtLorryNo().Text.trimmed();
@@ -170,14 +182,7 @@ DocumentQuery purchaseNoSearch(PurchaseDocument& doc) {
 }
 
 DocumentQuery supplierInvoiceSearch(PurchaseDocument& doc) {
-    DocumentQuery q{QStringLiteral("SELECT P.PurchaseNo, COALESCE(P.LorryNo, ''), S.SuppName FROM PURCHASE P INNER "
-                                   "JOIN SUPPLIER S ON P.Supplier = S.SuppCode WHERE P.PurchaseType = ? AND ") +
-                        kOrdinary,
-                    {doc.PurchaseType()}};
-    if (!doc.txtSuppRefName().Text.trimmed().isEmpty()) {
-        q.sql += QStringLiteral(" AND S.SuppCode = ?");
-        q.binds << doc.SupplierCode();
-    }
+    DocumentQuery q = billSearch(doc, QStringLiteral("P.PurchaseNo, COALESCE(P.LorryNo, ''), S.SuppName"));
     q.sql += QStringLiteral(" ORDER BY P.SortPurchaseNo");
     return q;
 }

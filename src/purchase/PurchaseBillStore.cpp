@@ -155,18 +155,10 @@ void Acc_Replace(PurchaseDocument& doc, const QString& purchaseNo) {
     const double net = Val(doc.controls().txtNetAmount().Text);
     const double paid = Val(doc.txtPaidAmount().Text);
     auto row = [&](int dr, int cr, double value, const QString& type) {
-        journal::JournalRow r;
-        r.VoucherNo = purchaseNo;
-        r.VoucherDate = doc.date();
-        r.DrCode = dr;
-        r.CrCode = cr;
-        r.Amount = value;
-        r.TransFlag = journal::kPurchase;
-        r.VoucherType = type;
+        journal::JournalRow r = journal::documentRow(purchaseNo, doc.date(), dr, cr, value, journal::kPurchase, type,
+                                                     gUserCode, doc.PurchaseType());
         r.RefNo = purchaseNo;
         r.Narration = doc.txtLorryNo().Text.trimmed();
-        r.UserCode = gUserCode;
-        r.VoucherMode = doc.PurchaseType();
         return r;
     };
     QList<journal::JournalRow> rows;

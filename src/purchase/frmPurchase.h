@@ -148,6 +148,8 @@ class frmPurchase : public DocumentForm {
     bool Data_Check();
     void Value_ReAssign();
     void Restore_POItems();
+    // Loads the bill chosen from a pick-list of stored bills (the query and its values).
+    void loadChosenBill(const QString& sql, const QVariantList& binds);
 
   protected:
     bool Form_KeyDown(QKeyEvent* key) override;

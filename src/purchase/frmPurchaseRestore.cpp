@@ -10,12 +10,10 @@
 namespace kavrol {
 
 void frmPurchase::txtPurchaseNo_KeyDown(int& keyCode, int /*shift*/) {
-    if (keyCode != PurchaseKeys::kKeyF2) return;
-    const DocumentQuery q = purchaseNoSearch(*doc_);
-    const QString chosen = ShowDocumentSearch(q.sql, q.binds, doc_->SearchOpen);
-    if (chosen.trimmed().isEmpty()) return;
-    doc_->setNumber(chosen);
-    txtPurchaseNo_LostFocus();
+    if (keyCode == PurchaseKeys::kKeyF2) {
+        const DocumentQuery bills = purchaseNoSearch(*doc_);
+        loadChosenBill(bills.sql, bills.binds);
+    }
 }
 
 void frmPurchase::btnSearchPNO_Click() {
@@ -24,9 +22,14 @@ void frmPurchase::btnSearchPNO_Click() {
 }
 
 void frmPurchase::txtLorryNo_KeyDown(int& keyCode, int /*shift*/) {
-    if (keyCode != PurchaseKeys::kKeyF2) return;
-    const DocumentQuery q = supplierInvoiceSearch(*doc_);
-    const QString chosen = ShowDocumentSearch(q.sql, q.binds, doc_->SearchOpen);
+    if (keyCode == PurchaseKeys::kKeyF2) {
+        const DocumentQuery bills = supplierInvoiceSearch(*doc_);
+        loadChosenBill(bills.sql, bills.binds);
+    }
+}
+
+void frmPurchase::loadChosenBill(const QString& sql, const QVariantList& binds) {
+    const QString chosen = ShowDocumentSearch(sql, binds, doc_->SearchOpen);
     if (chosen.trimmed().isEmpty()) return;
     doc_->setNumber(chosen);
     txtPurchaseNo_LostFocus();

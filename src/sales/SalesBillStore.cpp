@@ -354,16 +354,8 @@ void postSalesBill(SalesDocument& doc, const QString& salesNo) {
     const QDateTime stamp(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
     QList<journal::JournalRow> rows;
     auto row = [&](int dr, int cr, double value, const QString& type) {
-        journal::JournalRow r;
-        r.VoucherNo = salesNo;
-        r.VoucherDate = doc.date();
-        r.DrCode = dr;
-        r.CrCode = cr;
-        r.Amount = value;
-        r.TransFlag = journal::kSale;
-        r.VoucherType = type;
-        r.UserCode = gUserCode;
-        r.VoucherMode = doc.SalesSeries();
+        journal::JournalRow r = journal::documentRow(salesNo, doc.date(), dr, cr, value, journal::kSale, type,
+                                                     gUserCode, doc.SalesSeries());
         r.VoucherTime = stamp;
         return r;
     };

@@ -1,5 +1,6 @@
 // Deleting a stored purchase bill: the copies kept in the deleted-bill tables, the rows removed, and the
 // refusals.
+#include "PurchaseRows.h"
 #include "PurchaseStoreFixture.h"
 #include "accounts/Journal.h"
 #include "purchase/PurchaseBillDelete.h"
@@ -37,17 +38,6 @@ class PurchaseBillDeleteTest : public PurchaseStoreTest {
         gUserCode = 9;
         gWorkingDate = QDate(2026, 12, 3);
     }
-    QStringList rows(const QString& table, const QString& columns) {
-        QStringList out;
-        for (Recordset rs =
-                 query(QString("SELECT %1 FROM %2 WHERE PurchaseNo = 'P42' ORDER BY %1").arg(columns, table));
-             !rs.eof(); rs.MoveNext()) {
-            QStringList row;
-            for (int i = 0; i < rs.FieldCount(); ++i) row << rs.Fields(i).text();
-            out << row.join("|");
-        }
-        return out;
-    }
 };
 
 const QString kHeaderCopy = "PurchaseNo, PurchaseDate, Supplier, LorryNo, TotalPrice, NetAmount, UserCode";
@@ -60,14 +50,14 @@ const QString kLineCopy =
 
 TEST_F(PurchaseBillDeleteTest, ADeletedBillIsKeptInTheDeletedBillsAndNothingOfItIsLeft) {
     storedBill();
-    const QStringList header = rows("PURCHASE", kHeaderCopy);
-    const QStringList lines = rows("PURCHASEITEMS", kLineCopy);
+    const QStringList header = purchaseRows("PURCHASE", kHeaderCopy);
+    const QStringList lines = purchaseRows("PURCHASEITEMS", kLineCopy);
     ASSERT_EQ(lines.size(), 3);
     ASSERT_FALSE(purchaseDeleteRefusal("P42").has_value());
 
     EXPECT_EQ(deletePurchaseBill(" P42 ").result, Result::Deleted);
-    EXPECT_EQ(rows("DELETEDPURCHASE", kHeaderCopy), header);
-    EXPECT_EQ(rows("DELETEDPURCHASEITEMS", kLineCopy), lines);
+    EXPECT_EQ(purchaseRows("DELETEDPURCHASE", kHeaderCopy), header);
+    EXPECT_EQ(purchaseRows("DELETEDPURCHASEITEMS", kLineCopy), lines);
     Recordset d = query("SELECT UserCode, DeletedDate, DeletedUser, DeletedTime FROM DELETEDPURCHASE");
     EXPECT_EQ(d["UserCode"].toInt(), 5);
     EXPECT_EQ(d["DeletedDate"].toDate(), QDate(2026, 12, 3));

@@ -1,12 +1,11 @@
 // Loading a stored purchase bill on the screen (the number typed, the pick-lists of the number box and of
 // the supplier invoice box) and bringing a pending purchase order in with F2 in the PO number box.
-#include <QListWidget>
 #include <QPushButton>
 
 #include "PurchaseScreenFixture.h"
 #include "PurchaseStoreFixture.h"
-#include "core/picklists/frmSearchVar.h"
 #include "purchase/PurchaseBillStore.h"
+#include "support/DocumentPickList.h"
 
 namespace kavrol::test {
 
@@ -49,18 +48,8 @@ class frmPurchaseRestoreTest : public PurchaseScreenTest {
     // The document pick-list answers with this number (empty: cancelled); what it listed is kept.
     void documentListAnswers(const QString& number) {
         onModal([this, number](QWidget* shown) {
-            auto* list = qobject_cast<frmSearchVar*>(shown);
-            ASSERT_NE(list, nullptr);
             EXPECT_TRUE(doc().SearchOpen);
-            listed.clear();
-            for (int i = 0; i < list->lstSearch->count(); ++i)
-                listed << list->lstSearch->item(i)->data(Qt::UserRole).toString();
-            if (number.isEmpty()) {
-                list->cmdCancel->click();
-                return;
-            }
-            list->lstSearch->setCurrentRow(int(listed.indexOf(number)));
-            list->cmdOk->click();
+            choosingDocument(number, listed)(shown);
         });
     }
     QStringList listed;

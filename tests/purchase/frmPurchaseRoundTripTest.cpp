@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "PurchaseLineFixture.h"
+#include "PurchaseRows.h"
 #include "purchase/frmPurchase.h"
 
 namespace kavrol::test {
@@ -91,18 +92,6 @@ class frmPurchaseRoundTripTest : public PurchaseLineTest {
         type(number);
         focusOn("txtLorryNo");
     }
-    // The rows of bill P42 in a table.
-    QStringList rows(const QString& table, const QString& columns) {
-        QStringList out;
-        for (Recordset rs =
-                 query(QString("SELECT %1 FROM %2 WHERE PurchaseNo = 'P42' ORDER BY %1").arg(columns, table));
-             !rs.eof(); rs.MoveNext()) {
-            QStringList row;
-            for (int i = 0; i < rs.FieldCount(); ++i) row << rs.Fields(i).text();
-            out << row.join('|');
-        }
-        return out;
-    }
 };
 
 }  // namespace
@@ -152,7 +141,7 @@ TEST_F(frmPurchaseRoundTripTest, ABillTypedSavedLoadedChangedAndDeleted) {
     const QStringList changed = lines();
     messages.expect("Given Purchase Details Are Updated Successfully");
     press(Qt::Key_F10);
-    EXPECT_EQ(rows("PURCHASEITEMS", "SerialNo, ItemCode"),
+    EXPECT_EQ(purchaseRows("PURCHASEITEMS", "SerialNo, ItemCode"),
               QStringList({"1|" + QString::number(kPen), "2|" + QString::number(kBox), "3|" + QString::number(kTablet),
                            "4|" + QString::number(kBulb)}));
     EXPECT_EQ(scalar("SELECT ItemQuantity FROM PURCHASEITEMS WHERE PurchaseNo = 'P42' AND SerialNo = 2").toDouble(),
@@ -166,12 +155,13 @@ TEST_F(frmPurchaseRoundTripTest, ABillTypedSavedLoadedChangedAndDeleted) {
     const QString items =
         "PurchaseNo, PurchaseDate, BatchNo, ItemCode, ExpiryDate, ItemQuantity, ItemRate, DiscountPercent, "
         "DiscountValue, TaxPercentage, ItemValue, SaleRate, UserCode, SerialNo, ItemRateBeforeTax";
-    const QStringList storedHeader = rows("PURCHASE", header), storedItems = rows("PURCHASEITEMS", items);
+    const QStringList storedHeader = purchaseRows("PURCHASE", header),
+                      storedItems = purchaseRows("PURCHASEITEMS", items);
     messages.expect("Are U Sure Want To Remove This Purchase No.!!", vbYes)
         .expect("Given Purchase Number Is Deleted Successfully");
     QTest::mouseClick(w<QPushButton>("btnDelete"), Qt::LeftButton);
-    EXPECT_EQ(rows("DELETEDPURCHASE", header), storedHeader);
-    EXPECT_EQ(rows("DELETEDPURCHASEITEMS", items), storedItems);
+    EXPECT_EQ(purchaseRows("DELETEDPURCHASE", header), storedHeader);
+    EXPECT_EQ(purchaseRows("DELETEDPURCHASEITEMS", items), storedItems);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PURCHASE WHERE PurchaseNo = 'P42'").toInt(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PURCHASEITEMS WHERE PurchaseNo = 'P42'").toInt(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ACCTRANS").toInt(), 0);

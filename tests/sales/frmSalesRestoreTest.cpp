@@ -1,11 +1,10 @@
 // A saved sales bill brought back onto its screen by the number typed or picked with F2, and deleted with
 // the Delete button: the bills the screen may load, what a number of no bill leaves, the refusals.
 #include <QComboBox>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "SalesBillScreenFixture.h"
-#include "core/picklists/frmSearchVar.h"
+#include "support/DocumentPickList.h"
 #include "support/RefusedStatements.h"
 
 namespace kavrol::test {
@@ -44,21 +43,7 @@ class frmSalesRestoreTest : public SalesBillScreenTest {
     void billInHand() { readyBill(); }
 
     // Takes over the number pick-list: notes the numbers it lists and chooses one (empty: cancels).
-    void pickListChooses(const QString& number) {
-        onModal([this, number](QWidget* w) {
-            auto* list = qobject_cast<frmSearchVar*>(w);
-            ASSERT_NE(list, nullptr);
-            listed.clear();
-            for (int i = 0; i < list->lstSearch->count(); ++i)
-                listed << list->lstSearch->item(i)->data(Qt::UserRole).toString();
-            if (number.isEmpty()) {
-                list->cmdCancel->click();
-                return;
-            }
-            list->lstSearch->setCurrentRow(int(listed.indexOf(number)));
-            list->cmdOk->click();
-        });
-    }
+    void pickListChooses(const QString& number) { onModal(choosingDocument(number, listed)); }
     QStringList listed;
 };
 
