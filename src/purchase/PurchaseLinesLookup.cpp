@@ -34,11 +34,13 @@ bool isItemBox(const QString& control) {
 }  // namespace
 
 std::optional<LastPurchase> lastPurchase(int suppCode, int itemCode, bool rateIncludesTax) {
-    // The latest purchase first; an empty date or sort number counts as the earliest.
+    // The latest purchase first; an empty date or sort number counts as the earliest. The supplier's
+    // purchases lead (a few hundred), each asked for the item through the (ItemCode, PurchaseNo) index: led
+    // by the item, a busy item's thousands of lines each looked up their purchase.
     const Recordset rs = gConnection.OpenRecordset(
         QStringLiteral("SELECT T.ItemRate, T.ItemRateBeforeTax, T.DealerPrice, T.MRPPrice, T.DiscountPercent "
-                       "FROM PURCHASEITEMS T INNER JOIN PURCHASE H ON H.PurchaseNo = T.PurchaseNo "
-                       "WHERE T.ItemCode = ? AND H.Supplier = ? "
+                       "FROM PURCHASE H CROSS JOIN PURCHASEITEMS T "
+                       "WHERE T.PurchaseNo = H.PurchaseNo AND T.ItemCode = ? AND H.Supplier = ? "
                        "ORDER BY CASE WHEN H.PurchaseDate IS NULL THEN 0 ELSE 1 END DESC, H.PurchaseDate DESC, "
                        "CASE WHEN H.SortPurchaseNo IS NULL THEN 0 ELSE 1 END DESC, H.SortPurchaseNo DESC, "
                        "T.SerialNo DESC LIMIT 1"),
@@ -245,9 +247,8 @@ void PurchaseLineEntry::cmdItemclear_Click() {
 void PurchaseLineEntry::cmdNewItemAdd_Click() {
     run("cmdNewItemAdd_Click", [&] {
         screen_.showModel();
-        doc_.SearchOpen = true;
-        const auto lower = qScopeGuard([&] { doc_.SearchOpen = false; });
-        if (KForm* master = createForm(gProductForm)) master->ShowModal();
+        // The item master hands nothing back: the new item is looked up like any other.
+        if (KForm* master = createForm(gProductForm)) AddMasterRecord(master, doc_.SearchOpen, false);
     });
 }
 

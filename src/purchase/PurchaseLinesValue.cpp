@@ -197,11 +197,12 @@ void PurchaseLineEntry::txtBatchNo_LostFocus() {
 
 void PurchaseLineEntry::Fill_BatchDetails() {
     run("Fill_BatchDetails", [&] {
-        // The batch's details come from the item's own earlier lines, the latest first.
+        // The batch's details come from the item's own earlier lines, the latest first. Batch numbers are
+        // stored trimmed, as the stock of a batch reads them.
         const Recordset rs = gConnection.OpenRecordset(
             QStringLiteral("SELECT T.ExpiryDate, T.DealerPrice, T.MRPPrice, T.SaleRate FROM PURCHASEITEMS T "
                            "LEFT JOIN PURCHASE H ON H.PurchaseNo = T.PurchaseNo "
-                           "WHERE T.ItemCode = ? AND TRIM(T.BatchNo) = ? "
+                           "WHERE T.ItemCode = ? AND T.BatchNo = ? "
                            "ORDER BY CASE WHEN COALESCE(H.PurchaseDate, T.PurchaseDate) IS NULL THEN 0 ELSE 1 END "
                            "DESC, COALESCE(H.PurchaseDate, T.PurchaseDate) DESC, "
                            "CASE WHEN H.SortPurchaseNo IS NULL THEN 0 ELSE 1 END DESC, H.SortPurchaseNo DESC, "
