@@ -18,16 +18,7 @@ class JournalTest : public KavrolTest {
     }
     static JournalRow row(const QString& no, const QString& flag, const QString& type, int dr, int cr, double amount,
                           const QDate& date = QDate(2025, 5, 1), int mode = 1) {
-        JournalRow r;
-        r.VoucherNo = no;
-        r.VoucherDate = date;
-        r.DrCode = dr;
-        r.CrCode = cr;
-        r.Amount = amount;
-        r.VoucherType = type;
-        r.TransFlag = flag;
-        r.VoucherMode = mode;
-        return r;
+        return journal::documentRow(no, date, dr, cr, amount, flag, type, QVariant(), mode);
     }
     void post(const QList<JournalRow>& rows) {
         DbTransaction t(gConnection);
