@@ -65,7 +65,7 @@ void setHeader(PurchaseDocument& doc, const Recordset& rs) {
     doc.VATCategoryCode = rs["VATCategoryCode"].isNull() ? 0 : rs["VATCategoryCode"].toInt();
     const int series = rs["PurchaseType"].isNull() ? 1 : rs["PurchaseType"].toInt();
     doc.setPurchaseType(series);
-    doc.txtPurchaseNo().BackColor = series == 1 ? 0xFFFFFF : 0xC0C0C0;
+    doc.txtPurchaseNo().BackColor = PurchaseDocument::seriesColor(series);
     if (doc.VATCategoryCode > 0 &&
         GetData(QStringLiteral("VATCATEGORY"), QStringLiteral("VATCategoryCode"), doc.VATCategoryCode, QString())) {
         doc.txtVATCategoryName().Text = gLookupName.trimmed();

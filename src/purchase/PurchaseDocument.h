@@ -243,6 +243,8 @@ class PurchaseDocument : public DocumentModel {
     // ---- The save's busy marks: the items whose stock rows this screen has marked busy for the stored bill
     // on display, those of lines removed since included; freed together when the screen leaves the bill.
     QSet<int> MarkedItems;
+    // The number box's colour for the series: light grey marks the second series, white the first.
+    static qint64 seriesColor(int series) { return series == 2 ? 12632256 : 16777215; }
 
   private:
     TextBox& box(const char* name) { return control(QString::fromLatin1(name)); }

@@ -19,10 +19,6 @@ using namespace PurchaseKeys;
 
 namespace {
 
-// The number box's colours: light grey marks the second series, white the first.
-constexpr qint64 kSecondSeriesColor = 12632256;
-constexpr qint64 kFirstSeriesColor = 16777215;
-
 double money(const QString& text) { return Val(Format(Val(text), QStringLiteral("0.00"))); }
 
 }  // namespace
@@ -106,7 +102,7 @@ void frmPurchase::switchSeries() {
     doc.setPurchaseType(series);
     doc.moveLineTaxes(wasBooked, doc.IsVAT(), doc.taxesBooked(), doc.IsVAT());
     if (wasBooked != doc.taxesBooked() && doc.lineCount() > 0) Cal_NetAmount();
-    doc.txtPurchaseNo().BackColor = series == 2 ? kSecondSeriesColor : kFirstSeriesColor;
+    doc.txtPurchaseNo().BackColor = PurchaseDocument::seriesColor(series);
     doc.setNumber(Gen_Code(series == 2 ? QStringLiteral("DPurchase") : QStringLiteral("Purchase"),
                            QStringLiteral("CODINGTRANS"), false));
 }
