@@ -228,6 +228,16 @@ QString SalesSaveOutcome::message() const {
     return QStringLiteral("The bill could not be saved; nothing was written.");
 }
 
+namespace {
+
+// The values of one SALESITEMS row that differ between line, lot and free rows, in the insert's order.
+struct SalesItemRow {
+    QVariant orderNo, dcNo, salesman, item, notes, batch, expiry, quantity, rate, disPercent, disValue, taxPercent,
+        value, serial, rateBeforeTax, purchaseNo, purchasePrice, addMode, taxValue, godown, baseItem;
+};
+
+}  // namespace
+
 void writeSalesItems(SalesDocument& doc, const QString& salesNo) {
     gConnection.Execute(QStringLiteral("DELETE FROM SALESITEMS WHERE SalesNo = ?"), {salesNo});
     GridModel& grid = doc.grdItem();
@@ -236,6 +246,14 @@ void writeSalesItems(SalesDocument& doc, const QString& salesNo) {
     // Lines are numbered as they are stored: the free lines, which only show the free rows, take no number,
     // so that a loaded bill (which shows them last) is stored again the same.
     int serial = 0;
+    // One stored row: the bill's number, date, user and series are the same on every row.
+    auto insertRow = [&](const SalesItemRow& r) {
+        gConnection.Execute(kInsertItem, {salesNo,   date,         r.orderNo,       r.dcNo,       r.salesman,
+                                          r.item,    r.notes,      r.batch,         r.expiry,     r.quantity,
+                                          r.rate,    r.disPercent, r.disValue,      r.taxPercent, r.value,
+                                          gUserCode, r.serial,     r.rateBeforeTax, r.purchaseNo, r.purchasePrice,
+                                          r.addMode, r.taxValue,   r.godown,        r.baseItem,   series});
+    };
     for (int row = 1; row < grid.Rows(); ++row) {
         if (isFreeLine(doc, row)) continue;
         ++serial;
@@ -257,90 +275,78 @@ void writeSalesItems(SalesDocument& doc, const QString& salesNo) {
                 const double q = storedQuantity(unit, lot.ItemQuantity, false);
                 const double gross = unit.SubQtyYN ? rate / unit.SubQuantity * q : q * rate;
                 const double discount = disPercent / 100 * gross;
-                gConnection.Execute(kInsertItem, {salesNo,
-                                                  date,
-                                                  orderNo,
-                                                  dcNo,
-                                                  salesman,
-                                                  item,
-                                                  cell(ItemNotes),
-                                                  cell(BatchNo),
-                                                  QVariant(kNoExpiry),
-                                                  q,
-                                                  rate,
-                                                  disPercent,
-                                                  Round(discount, 2),
-                                                  taxPercent,
-                                                  Round(gross - discount, 2),
-                                                  gUserCode,
-                                                  serial,
-                                                  rateBeforeTax,
-                                                  lot.PurchaseNo.trimmed(),
-                                                  lot.PurchasePrice,
-                                                  int(Val(lot.ItemAddMode)),
-                                                  taxValue,
-                                                  lot.GodownCode,
-                                                  0,
-                                                  series});
+                insertRow({orderNo,
+                           dcNo,
+                           salesman,
+                           item,
+                           cell(ItemNotes),
+                           cell(BatchNo),
+                           QVariant(kNoExpiry),
+                           q,
+                           rate,
+                           disPercent,
+                           Round(discount, 2),
+                           taxPercent,
+                           Round(gross - discount, 2),
+                           serial,
+                           rateBeforeTax,
+                           lot.PurchaseNo.trimmed(),
+                           lot.PurchasePrice,
+                           int(Val(lot.ItemAddMode)),
+                           taxValue,
+                           lot.GodownCode,
+                           0});
             }
             continue;
         }
         const Lot lot = carriesBatchLot(item) ? batchLot(item, batch) : openingLot(item);
-        gConnection.Execute(kInsertItem, {salesNo,
-                                          date,
-                                          orderNo,
-                                          dcNo,
-                                          salesman,
-                                          item,
-                                          cell(ItemNotes),
-                                          cell(BatchNo),
-                                          QVariant(expiryOf(batch, cell(ExpDate))),
-                                          storedQuantity(unit, Val(cell(Quantity)), true),
-                                          rate,
-                                          disPercent,
-                                          amount(cell(DisValue)),
-                                          taxPercent,
-                                          amount(cell(Value)),
-                                          gUserCode,
-                                          serial,
-                                          rateBeforeTax,
-                                          lot.purchaseNo,
-                                          lot.price,
-                                          1,
-                                          taxValue,
-                                          nullInt(),
-                                          0,
-                                          series});
+        insertRow({orderNo,
+                   dcNo,
+                   salesman,
+                   item,
+                   cell(ItemNotes),
+                   cell(BatchNo),
+                   QVariant(expiryOf(batch, cell(ExpDate))),
+                   storedQuantity(unit, Val(cell(Quantity)), true),
+                   rate,
+                   disPercent,
+                   amount(cell(DisValue)),
+                   taxPercent,
+                   amount(cell(Value)),
+                   serial,
+                   rateBeforeTax,
+                   lot.purchaseNo,
+                   lot.price,
+                   1,
+                   taxValue,
+                   nullInt(),
+                   0});
     }
     ListModel& free = doc.lvwFreeItemInfo();
     for (int i = 1; i <= free.Count(); ++i) {
         const FreeRow f = doc.freeRow(free, i);
         const ItemUnit unit = SalesDocument::unitOf(f.ItemCode);
-        gConnection.Execute(kInsertItem, {salesNo,
-                                          date,
-                                          QStringLiteral("0"),
-                                          QStringLiteral("0"),
-                                          0,
-                                          f.ItemCode,
-                                          QString(""),
-                                          QString(""),
-                                          QVariant(kNoExpiry),
-                                          storedQuantity(unit, f.Quantity, true),
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          gUserCode,
-                                          10000,
-                                          f.EarningRate,
-                                          f.PurchaseNo.trimmed(),
-                                          f.PurchasePrice,
-                                          1,
-                                          nullNumber(),
-                                          nullInt(),
-                                          f.BaseItemCode,
-                                          series});
+        insertRow({QStringLiteral("0"),
+                   QStringLiteral("0"),
+                   0,
+                   f.ItemCode,
+                   QString(""),
+                   QString(""),
+                   QVariant(kNoExpiry),
+                   storedQuantity(unit, f.Quantity, true),
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   10000,
+                   f.EarningRate,
+                   f.PurchaseNo.trimmed(),
+                   f.PurchasePrice,
+                   1,
+                   nullNumber(),
+                   nullInt(),
+                   f.BaseItemCode});
     }
 }
 
